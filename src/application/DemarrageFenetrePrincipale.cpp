@@ -386,10 +386,19 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
         quoi = aRecente->FSecours ? genre + QStringLiteral(" de vos données, plus récente que votre fichier de "
                                                            "données, existe")
                                   : genre + QStringLiteral(" plus récente que votre fichier de données existe");
-    zk::TBoiteMessage boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                            QStringLiteral("%1 (%2). Voulez-vous la restaurer\u00A0?")
-                                .arg(quoi, texteIlYA(aRecente->FDerniereEcriture.secsTo(zk::THorloge::maintenant()))),
-                            QMessageBox::Yes | QMessageBox::No, &FFenetre);
+    // Another year in the data file since: said, and kept before « Oui » replaces it.
+    const QString autreAnnee =
+        aRecente->FDonneesAutreAnnee
+            ? QStringLiteral(" Votre fichier de données contient maintenant une autre année que celle de cette "
+                             "séance (un autre programme l'a remplacé ou modifié\u00A0; il a été écrit le %1)\u00A0: "
+                             "« Oui » le garde dans vos sauvegardes avant de le remplacer.")
+                  .arg(formateDateHeureApercu(donnees.lastModified()))
+            : QString();
+    zk::TBoiteMessage boite(
+        QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
+        QStringLiteral("%1 (%2).%3 Voulez-vous la restaurer\u00A0?")
+            .arg(quoi, texteIlYA(aRecente->FDerniereEcriture.secsTo(zk::THorloge::maintenant())), autreAnnee),
+        QMessageBox::Yes | QMessageBox::No, &FFenetre);
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                  comparaisonApercus(fichier, apercuDonnees, aRecente->FDerniereEcriture, apercuSauvegarde,
                                     aRecente->FSecours ? QStringLiteral("Copie de secours")
@@ -422,6 +431,15 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     // The data file joins the backups first: the restore can itself be undone.
     QString conserve;
     try {
+        // Another year stays until she removes it, outside the rotation of her backups.
+        if (aRecente->FDonneesAutreAnnee) {
+            try {
+                const QString garde = gardeFichierRemplace(fichier, FContexte.emplacements());
+                ZK_TRACE(u"Autre année gardée", garde);
+            } catch (const zk::Exception &e) {
+                throw zk::Exception(messageRestaurationNonFaite(e.message()));
+            }
+        }
         conserve = restaureFichierDonnees(aRecente->FChemin, FContexte.emplacements(),
                                           FContexte.FPenseBete.FModeFonctionnement, aRecente->FOctets);
     } catch (const zk::Exception &e) {

@@ -136,7 +136,8 @@ void TFermetureFenetrePrincipale::demarreSuiviSession(const QString &aReportee)
     if (!suivi)
         return;
     // The state at once, so that a step noted before the write is kept.
-    suivi->commence(aReportee);
+    suivi->commence(aReportee,
+                    FContexte.FDonnees ? FContexte.FDonnees->empreinteFichierDonnees() : zk::TEmpreinteOctets{});
     // Beside the start-up backup, if it runs already: the start's writes end with both.
     FSauvegardeDemarrage =
         std::async(std::launch::async, [this, suivi, sauvegarde = std::move(FSauvegardeDemarrage)]() mutable {
@@ -262,8 +263,10 @@ bool TFermetureFenetrePrincipale::sauveDonnees(TActionQuitterProgramme aQuitter)
         return false;
     for (;;) {
         const std::optional<TEchecSauvegarde> echec = essaieSauveDonnees(aQuitter);
-        if (!echec)
+        if (!echec) {
+            afficheAvertissementSauvegarde();
             return true;
+        }
         if (!echec->FFichierChange) {
             zk::afficheErreur(
                 zk::contexteEtDetail(QStringLiteral("Vos données n'ont pas pu être sauvées"), echec->FMessage));
@@ -287,11 +290,12 @@ std::optional<TFermetureFenetrePrincipale::TEchecSauvegarde>
 TFermetureFenetrePrincipale::essaieSauveDonnees(TActionQuitterProgramme aQuitter)
 {
     attendSauvegardeDemarrage();
+    FAvertissementSauvegarde.clear();
     try {
-        FContexte.FDonnees->sauve(FContexte.nomFichierDonnees(), DECALAGE_FICHIER_DONNEES, aQuitter,
-                                  TActionSauverDonnees::avec,
-                                  TFichierBinaireActions{FContexte.commandLine().TracerActions},
-                                  DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
+        FAvertissementSauvegarde = FContexte.FDonnees->sauve(
+            FContexte.nomFichierDonnees(), DECALAGE_FICHIER_DONNEES, aQuitter, TActionSauverDonnees::avec,
+            TFichierBinaireActions{FContexte.commandLine().TracerActions}, DECALAGE_FICHIER_ACTIONS,
+            FContexte.emplacements());
         return std::nullopt;
     } catch (const zk::ECibleChangee &e) {
         ZK_TRACE(u"Le fichier de données a changé : il n'est pas remplacé", e.message());
@@ -312,6 +316,45 @@ bool TFermetureFenetrePrincipale::fichierDonneesIntact() const
     }
 }
 
+void TFermetureFenetrePrincipale::afficheAvertissementSauvegarde()
+{
+    if (FAvertissementSauvegarde.isEmpty())
+        return;
+    // The system's reason alone: the box names the file already.
+    const qsizetype deuxPoints = FAvertissementSauvegarde.lastIndexOf(QStringLiteral("\u00A0: "));
+    QString raison = zk::suiteApresDeuxPoints(deuxPoints >= 0 ? FAvertissementSauvegarde.mid(deuxPoints + 3)
+                                                              : FAvertissementSauvegarde)
+                         .trimmed();
+    if (!raison.endsWith(QLatin1Char('.')))
+        raison += QLatin1Char('.');
+    zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                            QStringLiteral("Vos données ont été enregistrées."), QMessageBox::Ok, &FFenetre);
+    prepareBoite(boite, QStringLiteral("boiteAvertissementSauvegarde"),
+                 QStringLiteral("Votre fichier de données « %1 » contient vos données, mais le système n'a pas pu "
+                                "confirmer que son dossier est à jour sur le disque\u00A0: %2\n\nSi l'ordinateur "
+                                "s'arrêtait brusquement dans les instants qui viennent, l'ancien fichier pourrait "
+                                "revenir à sa place. Le prochain enregistrement réessaiera.")
+                     .arg(QDir::toNativeSeparators(FContexte.nomFichierDonnees()), raison));
+    boite.exec();
+}
+
+namespace {
+
+// Her data file named as she knows it and, for a link, the file it leads to: where the other year is.
+QString nommeFichierDonnees(const QString &aFichier)
+{
+    QString nom = QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(aFichier));
+    try {
+        if (const QString reel = zk::TFichierAtomique::cheminReel(aFichier); reel != aFichier)
+            nom += QStringLiteral(" (un lien vers le fichier « %1 »)").arg(QDir::toNativeSeparators(reel));
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(e.message());
+    }
+    return nom;
+}
+
+} // namespace
+
 TFermetureFenetrePrincipale::TChoixFichierChange
 TFermetureFenetrePrincipale::choixFichierDonneesChange(bool aEnFermeture)
 {
@@ -324,40 +367,57 @@ TFermetureFenetrePrincipale::choixFichierDonneesChange(bool aEnFermeture)
     } catch (const zk::Exception &e) {
         ZK_TRACE(e.message());
     }
-    const QString quand =
-        present.FExiste ? QStringLiteral(" le %1").arg(formateDateHeureApercu(present.derniereEcriture())) : QString();
-    const QString chemin = QDir::toNativeSeparators(fichier);
+    const QString nom = nommeFichierDonnees(fichier);
     QString texte = FContexte.FDonnees->identiteFichierDonnees().FExiste
-                        ? QStringLiteral("Votre fichier de données « %1 » a été modifié ou remplacé%2 par un autre "
-                                         "programme (une synchronisation, une restauration, un autre ordinateur) "
-                                         "depuis que ce programme l'a ouvert ou enregistré.")
-                              .arg(chemin, quand)
+                        ? QStringLiteral("Votre fichier de données %1 a été modifié ou remplacé par un autre programme "
+                                         "(une synchronisation, une restauration, un autre ordinateur) depuis que ce "
+                                         "programme l'a ouvert ou enregistré.")
+                              .arg(nom)
                         : QStringLiteral("Un fichier se trouve désormais à l'emplacement de votre fichier de données "
-                                         "« %1 » (écrit%2), alors qu'il n'y en avait aucun au début de cette séance.")
-                              .arg(chemin, quand);
+                                         "%1, alors qu'il n'y en avait aucun au début de cette séance.")
+                              .arg(nom);
+    // When the file there was written: after this session opened, or before (an older file put back).
+    if (present.FExiste) {
+        const QDateTime ecrit = present.derniereEcriture();
+        texte +=
+            QStringLiteral(" Le fichier présent a été écrit le %1, %2.")
+                .arg(formateDateHeureApercu(ecrit), ecrit > zk::enQDateTime(FContexte.FPenseBete.FDateHeureDemarrage)
+                                                        ? QStringLiteral("depuis l'ouverture de cette séance")
+                                                        : QStringLiteral("avant l'ouverture de cette séance"));
+    }
     texte += QStringLiteral(" Pour ne rien perdre, le programme ne l'a pas remplacé par vos données.\n\n");
-    texte +=
-        copie.isEmpty()
-            ? QStringLiteral("Les modifications de cette séance n'ont pas pu être copiées dans vos sauvegardes\u00A0: "
-                             "elles ne sont encore que dans le programme.")
-            : QStringLiteral("Les modifications de cette séance sont enregistrées dans la copie « %1 ».")
-                  .arg(QDir::toNativeSeparators(copie));
+    texte += copie.isEmpty()
+                 ? QStringLiteral("Les modifications de cette séance n'ont pu être copiées nulle part\u00A0: elles ne "
+                                  "sont encore que dans le programme. Enregistrez-les ailleurs avant toute autre "
+                                  "chose.")
+                 : QStringLiteral("Les modifications de cette séance sont enregistrées dans la copie « %1 »%2.")
+                       .arg(QDir::toNativeSeparators(copie),
+                            // Said only where it is: the state or temporary folder when the backups are refused.
+                            QDir(QFileInfo(copie).absolutePath()) ==
+                                    QDir(renvoieRepertoireSauvegarde(FContexte.emplacements()))
+                                ? QStringLiteral(", qui reste dans vos sauvegardes")
+                                : QString());
     texte += QStringLiteral("\n\nQue souhaitez-vous faire\u00A0?");
     zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("Votre fichier de données a changé pendant cette séance."),
                             QMessageBox::NoButton, &FFenetre);
     prepareBoite(boite, QStringLiteral("boiteFichierDonneesChange"), texte);
     QPushButton *ouvrir = boite.addButton(QStringLiteral("Ouvrir le fichier présent"), QMessageBox::AcceptRole);
-    ouvrir->setToolTip(QStringLiteral("Le programme redémarre sur le fichier présent\u00A0; vos modifications restent "
-                                      "dans la copie nommée ci-dessus."));
+    ouvrir->setToolTip(copie.isEmpty()
+                           ? QStringLiteral("Le programme redémarre sur le fichier présent\u00A0; les modifications "
+                                            "de cette séance, copiées nulle part, seraient perdues (une confirmation "
+                                            "vous est demandée).")
+                           : QStringLiteral("Le programme redémarre sur le fichier présent\u00A0; vos modifications "
+                                            "restent dans la copie nommée ci-dessus."));
     QPushButton *ailleurs =
         boite.addButton(QStringLiteral("Enregistrer vos données ailleurs…"), QMessageBox::ActionRole);
     QPushButton *remplacer =
         boite.addButton(QStringLiteral("Remplacer le fichier présent"), QMessageBox::DestructiveRole);
-    remplacer->setToolTip(QStringLiteral("Le fichier présent est d'abord copié dans vos sauvegardes, puis remplacé par "
-                                         "vos données."));
+    remplacer->setToolTip(QStringLiteral("Le fichier présent est d'abord gardé dans vos sauvegardes, jusqu'à ce que "
+                                         "vous le supprimiez, puis remplacé par vos données."));
     QPushButton *annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-    boite.setDefaultButton(ouvrir);
+    // Without a copy, the button that keeps her work comes first.
+    boite.setDefaultButton(copie.isEmpty() ? ailleurs : ouvrir);
     boite.setEscapeButton(annuler);
     boite.exec();
     // The system's end closed the box: her work is in the copy, the close goes on as the system's.
@@ -365,6 +425,11 @@ TFermetureFenetrePrincipale::choixFichierDonneesChange(bool aEnFermeture)
         return TChoixFichierChange::annuler;
     const QAbstractButton *clique = boite.clickedButton();
     if (clique == ouvrir) {
+        // Her work is nowhere else: never dropped without a second word.
+        if (copie.isEmpty() &&
+            !FContexte.confirme(QStringLiteral("Ouvrir le fichier présent et perdre les modifications de cette "
+                                               "séance\u00A0? Elles n'ont pu être copiées nulle part.")))
+            return TChoixFichierChange::annuler;
         redemarreSurFichierPresent(aEnFermeture);
         return TChoixFichierChange::ouvrir;
     }
@@ -378,21 +443,28 @@ TFermetureFenetrePrincipale::choixFichierDonneesChange(bool aEnFermeture)
 bool TFermetureFenetrePrincipale::prendFichierPresentCommeRemplacable()
 {
     const QString fichier = FContexte.nomFichierDonnees();
+    QString garde;
     try {
         // What is copied is what the save may replace: a file changed during the copy is
         // found by the save again.
         const zk::TIdentiteFichier present = zk::identiteFichier(fichier);
-        const QString copie =
-            backupFichierDonnees(fichier, FContexte.FPenseBete.FModeFonctionnement, FContexte.emplacements());
-        ZK_TRACE(u"Fichier présent copié dans les sauvegardes avant d'être remplacé", copie);
+        garde = gardeFichierRemplace(fichier, FContexte.emplacements());
+        ZK_TRACE(u"Fichier présent gardé dans les sauvegardes avant d'être remplacé", garde);
         FContexte.FDonnees->fixeIdentiteFichierDonnees(present);
-        return true;
     } catch (const zk::Exception &e) {
         zk::afficheErreur(QStringLiteral("Le fichier présent à l'emplacement de votre fichier de données n'a pas pu "
                                          "être copié dans vos sauvegardes\u00A0: %1\n\nIl n'a pas été remplacé.")
                               .arg(zk::suiteApresDeuxPoints(e.message())));
         return false;
     }
+    // Where the other year stays, and how she finds it again.
+    if (!garde.isEmpty()) {
+        const std::unique_ptr<QMessageBox> boite =
+            zk::creeMessage(zk::TTypeMessage::tmInformation, messageFichierRemplaceGarde(garde), &FFenetre);
+        boite->setObjectName(QStringLiteral("boiteFichierPresentGarde"));
+        boite->exec();
+    }
+    return true;
 }
 
 void TFermetureFenetrePrincipale::redemarreSurFichierPresent(bool aEnFermeture)
@@ -525,8 +597,11 @@ bool TFermetureFenetrePrincipale::sauvegardeEnSortant()
     ZK_TRACE(u"On sauve le fichier de données");
     for (;;) {
         const std::optional<TEchecSauvegarde> echec = essaieSauveDonnees(TActionQuitterProgramme::avec);
-        if (!echec)
+        if (!echec) {
+            if (!p.FFermetureSansQuestion && !p.FArretSystemeDemande)
+                afficheAvertissementSauvegarde();
             return true;
+        }
         // The system ends the run: no box would be answered.
         if (p.FFermetureSansQuestion || p.FArretSystemeDemande) {
             finSystemeSansSauvegarde(echec->FMessage);
@@ -709,6 +784,7 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours(TPorteeCopie aPortee)
             ZK_TRACE(u"Copie de secours des données écrite", cible);
             if (TSuiviSession *suivi = donnees.suiviSession())
                 suivi->noteCopieSecours(cible);
+            remplaceCopieDeLaSeance(aLieu, QFileInfo(cible).fileName());
             return cible;
         } catch (const std::exception &e) {
             ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(aLieu.chemin()),
@@ -734,6 +810,27 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours(TPorteeCopie aPortee)
         return QString();
     }
     return ecrisDans(lieu, dossier);
+}
+
+void TFermetureFenetrePrincipale::remplaceCopieDeLaSeance(const zk::TDossierPrive &aLieu, const QString &aNom)
+{
+    const QString precedente = FNomCopieSeance;
+    const zk::TDossierPrive lieu = FLieuCopieSeance;
+    FLieuCopieSeance = aLieu;
+    FNomCopieSeance = aNom;
+    // One copy per session: the new one holds all that the previous one held, and the record
+    // names the new one. Hers only, from its folder checked again.
+    if (precedente.isEmpty() || (lieu.chemin() == aLieu.chemin() && precedente == aNom))
+        return;
+    zk::TDossierOuvert dossier;
+    QString raison = lieu.ouvre(zk::TCreationDossier::sans, dossier);
+    if (raison.isEmpty())
+        raison = zk::effaceSiASoi(dossier, precedente);
+    if (raison.isEmpty())
+        ZK_TRACE(u"Copie de secours précédente de la séance retirée", lieu.chemin() + precedente);
+    else
+        ZK_TRACE(QStringLiteral("Copie de secours précédente laissée en place \"%1\"").arg(lieu.chemin() + precedente),
+                 raison);
 }
 
 void TFermetureFenetrePrincipale::finSystemeSansSauvegarde(const QString &aRaison)

@@ -5,6 +5,8 @@
 // asked by the system (signals) or by the desktop session, and the restart after the data
 // file was erased or replaced. Nothing writes the data file in viewer mode; every write is
 // the atomic save.
+#include "zk/src/DossierPrive.h"
+
 #include <QString>
 
 #include <functional>
@@ -73,6 +75,9 @@ public:
 
     // The save of the menu: the failure shown; false when nothing was written.
     bool sauveDonnees(TActionQuitterProgramme aQuitter);
+    // What the last save of the data file warned of (its folder not synced), empty when nothing:
+    // the data are saved all the same.
+    const QString &avertissementSauvegarde() const { return FAvertissementSauvegarde; }
     // The set-up has reached a step worth keeping (identity, wizard, new year): the data
     // file is written at once, as « Sauver » does, not at the first autosave or quit.
     void sauveFinAssistant();
@@ -124,9 +129,13 @@ private:
     // The data file changed under the session: her work first goes into a copy of her own, then
     // she chooses in one box. aEnFermeture: asked by the close, which goes on by itself.
     TChoixFichierChange choixFichierDonneesChange(bool aEnFermeture);
-    // The file at the data file's place now joins her backups and becomes the one a save may
-    // replace; false, told, when it could not be copied.
+    // The file at the data file's place now joins her backups, kept until she removes it, and
+    // becomes the one a save may replace; false, told, when it could not be copied.
     bool prendFichierPresentCommeRemplacable();
+    // The save's warning, when there is one, in a box.
+    void afficheAvertissementSauvegarde();
+    // The session's emergency copy is now aNom in aLieu: the one it wrote before is removed.
+    void remplaceCopieDeLaSeance(const zk::TDossierPrive &aLieu, const QString &aNom);
     // A restart on the data file as it is, nothing saved. aEnFermeture: within the close, which
     // then ends the window itself.
     void redemarreSurFichierPresent(bool aEnFermeture);
@@ -166,6 +175,10 @@ private:
     // The autosave fails since its last completed pass.
     bool FSauvegardeAutomatiqueEnEchec = false;
     int FCodeSortie = 0;
+    QString FAvertissementSauvegarde;
+    // The emergency copy this session wrote last (none: empty name).
+    zk::TDossierPrive FLieuCopieSeance;
+    QString FNomCopieSeance;
 };
 
 } // namespace thrx

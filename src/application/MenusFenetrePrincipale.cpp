@@ -370,7 +370,9 @@ void TMenusFenetrePrincipale::sauverLesDonnees()
         return;
     if (!FFenetre.fermeture().sauveDonnees(TActionQuitterProgramme::sans))
         return;
-    if (FContexte.FDonnees->parametresApplication().autres()->messageQuandOnSauveDonnees())
+    // A warning said instead: not « correctement ».
+    if (FContexte.FDonnees->parametresApplication().autres()->messageQuandOnSauveDonnees() &&
+        FFenetre.fermeture().avertissementSauvegarde().isEmpty())
         zk::afficheInformation(
             QStringLiteral("Vos données ont été sauvées correctement dans votre répertoire utilisateur."));
     FFenetre.miseAJourStatusBar();
@@ -390,16 +392,21 @@ void TMenusFenetrePrincipale::effacerFichierDeDonnees()
 
 void TMenusFenetrePrincipale::ouvreCopieFichierDonnees()
 {
+    // The save of « Enregistrer »: a data file changed during the session gets its box.
     if (FContexte.FDonnees)
-        afficheEcran14CopierFichierDeDonnees(&FFenetre, *FContexte.FDonnees, FContexte.emplacements(),
-                                             FContexte.FDispatcher.get(), &FContexte.commandLine());
+        afficheEcran14CopierFichierDeDonnees(
+            &FFenetre, *FContexte.FDonnees, FContexte.emplacements(), FContexte.FDispatcher.get(),
+            &FContexte.commandLine(),
+            [this](TActionQuitterProgramme aQuitter) { return FFenetre.fermeture().sauveDonnees(aQuitter); });
 }
 
 void TMenusFenetrePrincipale::ouvreRecuperationFichierDonnees()
 {
     if (FContexte.FDonnees &&
-        afficheEcran21RecupererFichierDeDonnees(&FFenetre, *FContexte.FDonnees, FContexte.emplacements(),
-                                                FContexte.FPenseBete.FModeFonctionnement, &FContexte.commandLine()))
+        afficheEcran21RecupererFichierDeDonnees(
+            &FFenetre, *FContexte.FDonnees, FContexte.emplacements(), FContexte.FPenseBete.FModeFonctionnement,
+            &FContexte.commandLine(),
+            [this](TActionQuitterProgramme aQuitter) { return FFenetre.fermeture().sauveDonnees(aQuitter); }))
         FFenetre.fermeture().redemarreApresRemplacement();
 }
 

@@ -11,6 +11,7 @@
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
 
@@ -407,6 +408,34 @@ QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFi
                                                  "n'est pas sûr\u00A0: %1")
                                       .arg(raison);
     return message;
+}
+
+QString gardeFichierRemplace(const QString &aCheminCompletFichier, const TEmplacementsFichiers &aEmplacements)
+{
+    ZK_TRACE_ROUTINE("gardeFichierRemplace");
+    if (!QFileInfo(aCheminCompletFichier).isFile())
+        return QString();
+    // Named by when it is taken: a file dated weeks ago would sort before her backups and go
+    // at their next rotation, which never counts this kind anyway.
+    const QDateTime prise = zk::THorloge::maintenant();
+    return dansRepertoireSauvegarde(aEmplacements, TRotationSauvegardes::differee,
+                                    [&](const QString &aRepertoire, const zk::TDossierOuvert &aDossier) {
+                                        const TSourceSauvegarde source(aCheminCompletFichier);
+                                        const QString nom =
+                                            zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::remplace, prise),
+                                                           source.lecture(), source.derniereEcriture());
+                                        ZK_TRACE(u"Fichier présent gardé", aRepertoire + nom);
+                                        return aRepertoire + nom;
+                                    });
+}
+
+QString messageFichierRemplaceGarde(const QString &aCopie)
+{
+    return QStringLiteral("Le fichier qui se trouvait à la place de votre fichier de données est gardé dans le "
+                          "fichier « %1 », jusqu'à ce que vous le supprimiez\u00A0: l'écran « Restaurer un fichier "
+                          "de données sauvegardé automatiquement » (menu Fichier, Outils) le liste, et « Récupérer "
+                          "un fichier de données » peut le reprendre. Vos données vont maintenant le remplacer.")
+        .arg(QDir::toNativeSeparators(aCopie));
 }
 
 QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
@@ -1079,6 +1108,8 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
     for (const TLieuReleve &lieu : aReleve.FLieux)
         if (lieu.FParmiSauvegardes && !lieu.FRaison.isEmpty())
             perdu.FSauvegardesRefusees = lieu.FRaison;
+    perdu.FDonneesAutreAnnee = donneesDUneAutreAnnee(aCheminCompletFichier, aReleve);
+    perdu.FEcritureDonnees = donnees.lastModified();
     ZK_TRACE(u"Séance interrompue sans que ses modifications soient proposées, depuis",
              perdu.FDepuis.toString(Qt::ISODate));
     return perdu;
@@ -1093,6 +1124,11 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
         !aTravail.FCopieRestauree.isEmpty()
             ? QStringLiteral("Votre fichier de données s'ouvre avec la copie « %1 », que vous venez de restaurer.")
                   .arg(QDir::toNativeSeparators(aTravail.FCopieRestauree))
+        : aTravail.FDonneesAutreAnnee
+            ? QStringLiteral("Votre fichier de données s'ouvre tel qu'il est maintenant, avec une autre année que "
+                             "celle de cette séance\u00A0: un autre programme (une synchronisation, une restauration, "
+                             "un autre ordinateur) l'a remplacé ou modifié, et il a été écrit le %1.")
+                  .arg(aTravail.FEcritureDonnees.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")))
         : aTravail.FDepuisEnregistrement
             ? QStringLiteral("Votre fichier de données s'ouvre tel qu'il a été enregistré à ce moment-là.")
             : QStringLiteral("Votre fichier de données s'ouvre tel qu'il était au début de cette séance.");
@@ -1320,10 +1356,21 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
     return releve;
 }
 
+bool donneesDUneAutreAnnee(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
+{
+    return aReleve.FSession && aReleve.FSession->FEmpreinteDonnees.estConnue() &&
+           QFileInfo(aCheminCompletFichier).isFile() &&
+           !zk::fichierALesOctets(aCheminCompletFichier, aReleve.FSession->FEmpreinteDonnees);
+}
+
 TBilanDemarrage bilanDemarrage(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
 {
-    return {renvoieSauvegardePlusRecente(aCheminCompletFichier, aReleve),
-            renvoieTravauxRefuses(aCheminCompletFichier, aReleve), renvoieTravailPerdu(aCheminCompletFichier, aReleve)};
+    TBilanDemarrage bilan{renvoieSauvegardePlusRecente(aCheminCompletFichier, aReleve),
+                          renvoieTravauxRefuses(aCheminCompletFichier, aReleve),
+                          renvoieTravailPerdu(aCheminCompletFichier, aReleve)};
+    if (bilan.FOffre)
+        bilan.FOffre->FDonneesAutreAnnee = donneesDUneAutreAnnee(aCheminCompletFichier, aReleve);
+    return bilan;
 }
 
 QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements)

@@ -105,6 +105,17 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
 // lies among the backups (the restore screen lists it) or is empty.
 QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFichiers &aEmplacements);
 
+// The file at the data file's place that she replaces by her work, another year than her session's
+// (« Remplacer le fichier présent »): copied into the backup folder (made when missing) as a file
+// kept before a replacement, named by the time of the copy (renvoieNomFichierRemplace, never over
+// another file), its last write kept as the file's own. Outside the rotation, it stays until she
+// removes it: the restore screen lists it and « Récupérer un fichier de données » takes it back.
+// Fails with a zk::Exception when the folder is refused or the copy fails. Answers its full name,
+// empty when there is no such file.
+QString gardeFichierRemplace(const QString &aCheminCompletFichier, const TEmplacementsFichiers &aEmplacements);
+// What a box says of aCopie (from gardeFichierRemplace), in French: where it stays and how to take it back.
+QString messageFichierRemplaceGarde(const QString &aCopie);
+
 // The data file aCheminCompletFichier set aside when she asks to start anew (« Effacer »): never
 // deleted, it is renamed beside itself as a file kept before a replacement (renvoieNomFichierRemplace,
 // renvoieNomFichierEndommage when it could not be read), without reading it (a file whose read
@@ -239,6 +250,8 @@ struct TSauvegardePlusRecente
     bool FASoi = true;
     // Who owns the file read (-1: unknown): the offer names another account.
     qint64 FProprietaire = -1;
+    // The data file holds another year than that run had (donneesDUneAutreAnnee).
+    bool FDonneesAutreAnnee = false;
 };
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TReleveDemarrage &aReleve);
@@ -323,6 +336,9 @@ struct TTravailPerdu
     QString FCopieRestauree;
     // Why the backup folder is refused (empty: admitted): the autosave could keep nothing there.
     QString FSauvegardesRefusees;
+    // The data file holds another year than that run had (donneesDUneAutreAnnee), written then.
+    bool FDonneesAutreAnnee = false;
+    QDateTime FEcritureDonnees;
 };
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve,
                                                  const QString &aRefuseeACeDemarrage = QString());
@@ -330,6 +346,11 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
                                                  const TEmplacementsFichiers &aEmplacements);
 // What the start says of it, in French, with the date and time since when the changes are lost.
 QString messageTravailPerdu(const TTravailPerdu &aTravail);
+
+// Whether the data file aCheminCompletFichier holds another year than the previous run had: not
+// the bytes that its record says it read or last wrote there (a file put in its place during that
+// run or since, by a sync client, a restore, another computer). False when the record knows none.
+bool donneesDUneAutreAnnee(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
 
 // All that the start asks of the previous run, from one look (aReleve, after the cleaning),
 // before any box changes the data file: what it offers, what it tells as refused, what it tells

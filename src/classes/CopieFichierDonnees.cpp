@@ -130,9 +130,14 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         {};
         if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0 && etat.st_uid != ::geteuid())
             autreCompte = zk::nommeUtilisateur(etat.st_uid);
-        liste.push_back({f.absoluteFilePath(), f.lastModified(), raison, autreCompte});
+        const QDateTime prise = dateNomCopie(f.fileName());
+        liste.push_back({f.absoluteFilePath(), f.lastModified(), prise.isValid() ? prise : f.lastModified(),
+                         genreCopie(f.fileName()), raison, autreCompte});
     }
+    // By when each was taken, whatever its kind's prefix; the name decides between two of a second.
     std::sort(liste.begin(), liste.end(), [](const TSauvegardeRestaurable &a, const TSauvegardeRestaurable &b) {
+        if (a.FDatePrise != b.FDatePrise)
+            return a.FDatePrise > b.FDatePrise;
         return QFileInfo(a.FChemin).fileName() > QFileInfo(b.FChemin).fileName();
     });
     return liste;

@@ -8,6 +8,7 @@
 // recovering first keep the current data file (among the backups, else where
 // conserveAvantRemplacement admits it), and never take the data file itself as their source.
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/GenresCopies.h"
 #include "src/classes/ModesFonctionnement.h"
 #include "zk/src/FichierPlace.h"
 
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,10 @@ struct TSauvegardeRestaurable
 {
     QString FChemin;
     QDateTime FDateFichier; // last write, local
+    // When it was taken, as its name says (its last write for a name of no copy).
+    QDateTime FDatePrise;
+    // What it is (none: a file of another name).
+    std::optional<TGenreCopie> FGenre;
     // Why the program will not restore it (raisonSauvegardeNonSure: somebody who may not write
     // the data file could have written it), empty when it will.
     QString FRaisonRefus;
@@ -40,8 +46,9 @@ struct TSauvegardeRestaurable
 };
 
 // The files of the backup folder (top level) whose name ends with ".hrxdonnees", that
-// exact case, sorted by name from the last to the first: the names begin with their date,
-// so the newest comes first. Empty when the folder holds none or cannot be listed. A file
+// exact case, the last taken first (by the date of their names, whatever their kind: a backup,
+// an emergency copy, a file kept before a replacement). Empty when the folder holds none or
+// cannot be listed. A file
 // that another user could have written is listed with its reason (traced), never hidden; one
 // that another account owns, with that account.
 std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements);
@@ -95,5 +102,10 @@ QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichie
 // recorded, the quit action when asked, the journal file too under TracerActions.
 void sauveDonneesAvantCopie(TDonneesProgramme &aDonnees, const TEmplacementsFichiers &aEmplacements,
                             const TCommandLine *aCommandLine, TActionQuitterProgramme aActionQuitter);
+// The save that comes before a copy or a replacement of the data file, as the screen that makes it
+// is given it: true once the open data are in the data file. The main window's own (a data file
+// that changed during the session gets its box, her work kept first); sauveDonneesAvantCopie alone
+// where no window is (a failure then goes on as an exception).
+using TSauvegardeAvantCopie = std::function<bool(TActionQuitterProgramme aActionQuitter)>;
 
 } // namespace thrx

@@ -143,6 +143,7 @@ TDonneesProgramme::TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TD
     lisEtTermine(flux, aNomFichierDeDonnees, aDateDemarrageActuel, aEtapes, true, aAjouterActionDemarrage,
                  aAjouterActionChargementDonnees);
     FIdentiteFichierDonnees = flux.identiteFichier();
+    FEmpreinteFichierDonnees = flux.empreinte();
 }
 
 TDonneesProgramme::TDonneesProgramme(const QByteArray &aOctets, const QString &aNomFichierDeDonnees,
@@ -390,22 +391,34 @@ void TDonneesProgramme::ecrisFichier(const QString &aNomFichier, const QByteArra
     zk::TFichierAtomique::ecrireFichier(aNomFichier, aOctets);
 }
 
-zk::TIdentiteFichier TDonneesProgramme::ecrisFichierDonnees(const QString &aNomFichier, const QByteArray &aOctets,
-                                                            const zk::TIdentiteFichier &aAttendu)
+TDonneesProgramme::TFichierDonneesEcrit
+TDonneesProgramme::ecrisFichierDonnees(const QString &aNomFichier, const QByteArray &aOctets,
+                                       const zk::TIdentiteFichier &aAttendu,
+                                       const zk::TEmpreinteOctets &aOctetsAttendus)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.ecrisFichierDonnees");
     zk::TFichierAtomique fichier(aNomFichier);
-    fichier.exigeCible(aAttendu);
+    fichier.exigeCible(aAttendu, aOctetsAttendus);
     fichier.ecrire(aOctets);
-    fichier.valider();
-    return fichier.identiteEcrite();
+    TFichierDonneesEcrit ecrit;
+    try {
+        fichier.valider();
+    } catch (const zk::Exception &e) {
+        // Renamed into place: only the folder's sync failed. The file is hers now, written.
+        if (!fichier.estValide())
+            throw;
+        ZK_TRACE(u"Fichier de données écrit, mais son dossier n'a pas pu être synchronisé", e.message());
+        ecrit.FAvertissement = e.message();
+    }
+    ecrit.FIdentite = fichier.identiteEcrite();
+    return ecrit;
 }
 
-void TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
-                              TActionQuitterProgramme aAjouterActionQuitterProgramme,
-                              TActionSauverDonnees aAjouterActionSauverDonnees,
-                              TFichierBinaireActions aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
-                              const TEmplacementsFichiers &aEmplacements)
+QString TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
+                                 TActionQuitterProgramme aAjouterActionQuitterProgramme,
+                                 TActionSauverDonnees aAjouterActionSauverDonnees,
+                                 TFichierBinaireActions aSauverFichierBinaireActions,
+                                 int aDecalageInterneReadWriteActions, const TEmplacementsFichiers &aEmplacements)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.sauve");
     const QFileInfo info(aNomFichierDeDonnees);
@@ -417,16 +430,24 @@ void TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalage
     const TDonneesSerialisees donnees = serialise(
         aNomFichierDeDonnees, aDecalageInterneReadWrite, aAjouterActionQuitterProgramme, aAjouterActionSauverDonnees,
         aSauverFichierBinaireActions, aDecalageInterneReadWriteActions, aEmplacements);
-    // The data file replaces only the file these data were read from or last written to.
-    if (fichierDonnees)
-        FIdentiteFichierDonnees = ecrisFichierDonnees(aNomFichierDeDonnees, donnees.FOctets, FIdentiteFichierDonnees);
-    else
+    // The data file replaces only the file these data were read from or last written to, or one
+    // that holds the same bytes.
+    QString avertissement;
+    if (fichierDonnees) {
+        const TFichierDonneesEcrit ecrit = ecrisFichierDonnees(aNomFichierDeDonnees, donnees.FOctets,
+                                                               FIdentiteFichierDonnees, FEmpreinteFichierDonnees);
+        FIdentiteFichierDonnees = ecrit.FIdentite;
+        FEmpreinteFichierDonnees = zk::TEmpreinteOctets::de(donnees.FOctets);
+        avertissement = ecrit.FAvertissement;
+    } else {
         ecrisFichier(aNomFichierDeDonnees, donnees.FOctets);
+    }
     // Only now is the file in place.
     essai.valide();
     marqueFichierDonneesSauve(donnees.FMarque);
     if (TSuiviSession *suivi = suiviSession(); suivi && fichierDonnees)
-        suivi->noteSauvegarde();
+        suivi->noteSauvegarde(FEmpreinteFichierDonnees);
+    return avertissement;
 }
 
 void TDonneesProgramme::marqueFichierDonneesSauve(const TMarqueModifications &aMarque)

@@ -181,27 +181,39 @@ public:
     // file, sync, rename, sync of the folder). Any thread; touches no model object.
     static void ecrisFichier(const QString &aNomFichier, const QByteArray &aOctets);
 
-    // The same for the data file: only over the file aAttendu (made, never over another, when it
-    // is absent); fails with zk::ECibleChangee, nothing replaced, when another file stands there.
-    // Answers the file written.
-    static zk::TIdentiteFichier ecrisFichierDonnees(const QString &aNomFichier, const QByteArray &aOctets,
-                                                    const zk::TIdentiteFichier &aAttendu);
+    // The same for the data file: only over the file aAttendu, or another file that holds exactly
+    // the bytes of aOctetsAttendus (made, never over another, when it is absent); fails with
+    // zk::ECibleChangee, nothing replaced, when another year stands there. Once the file is in
+    // place it is written, even when its folder could not be synced after the rename: FAvertissement
+    // then says why.
+    struct TFichierDonneesEcrit
+    {
+        zk::TIdentiteFichier FIdentite;
+        QString FAvertissement;
+    };
+    static TFichierDonneesEcrit ecrisFichierDonnees(const QString &aNomFichier, const QByteArray &aOctets,
+                                                    const zk::TIdentiteFichier &aAttendu,
+                                                    const zk::TEmpreinteOctets &aOctetsAttendus = {});
 
     // serialise, ecrisFichier (ecrisFichierDonnees over identiteFichierDonnees() when aNomFichierDeDonnees
     // is the data file of aEmplacements), then (only once the file is in place) the data file's mark
     // := the serialised mark. A failure goes on to the caller with the previous file
     // intact, the journal as it was and the data still modified; zk::ECibleChangee when the data
-    // file is no longer the one these data come from.
-    void sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
-               TActionQuitterProgramme aAjouterActionQuitterProgramme, TActionSauverDonnees aAjouterActionSauverDonnees,
-               TFichierBinaireActions aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
-               const TEmplacementsFichiers &aEmplacements);
+    // file holds another year than these data come from. Answers what the data file's save warns
+    // of (its folder not synced after the rename: the data are saved), empty when nothing.
+    QString sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
+                  TActionQuitterProgramme aAjouterActionQuitterProgramme,
+                  TActionSauverDonnees aAjouterActionSauverDonnees, TFichierBinaireActions aSauverFichierBinaireActions,
+                  int aDecalageInterneReadWriteActions, const TEmplacementsFichiers &aEmplacements);
 
     // The data file as these data last saw it: as read, then as each save wrote it; absent for
     // data begun without a file. Main thread. Fixed by hand when she takes another file as hers
     // (one replaced once copied into the backups).
     const zk::TIdentiteFichier &identiteFichierDonnees() const { return FIdentiteFichierDonnees; }
     void fixeIdentiteFichierDonnees(const zk::TIdentiteFichier &aIdentite) { FIdentiteFichierDonnees = aIdentite; }
+    // The bytes of the data file as these data read or last wrote them (unknown without a file):
+    // a file there that holds them is her year, whatever its identity says.
+    const zk::TEmpreinteOctets &empreinteFichierDonnees() const { return FEmpreinteFichierDonnees; }
 
     // The journal's counters as last saved to the data file. Any thread.
     void marqueFichierDonneesSauve(const TMarqueModifications &aMarque);
@@ -319,6 +331,7 @@ private:
     // growing a buffer of megabytes step by step.
     qsizetype FTailleSerialisation = 0;
     zk::TIdentiteFichier FIdentiteFichierDonnees;
+    zk::TEmpreinteOctets FEmpreinteFichierDonnees;
     std::atomic<quint64> FMarqueDonnees{0};
     std::atomic<quint64> FMarqueDonneesEtAffichage{0};
     std::atomic<TSuiviSession *> FSuiviSession{nullptr};

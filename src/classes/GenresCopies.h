@@ -18,7 +18,8 @@ enum class TGenreCopie {
     sauvegarde,    // a dated backup, in the backup folder
     secours,       // an emergency copy: what a run ended by the system could not save
     nonSauvegarde, // the autosave's file that the start could not copy into the backups
-    remplace,      // a readable data file kept, outside the backups, before a replacement
+    remplace,      // a readable data file kept before a replacement: outside the backups, or among
+                   // them, named by when it was kept, when she put her year in place of another
     endommage,     // an unreadable data file kept before a replacement
 };
 

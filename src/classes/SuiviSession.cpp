@@ -129,6 +129,7 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
     e.FNumeroCopieSecours = numero("copieSecours");
     e.FCopieSecours = texte("cheminCopieSecours");
     e.FReportee = texte("reportee");
+    e.FEmpreinteDonnees = zk::TEmpreinteOctets::deTexte(valeurs.value("empreinteDonnees"));
     const QByteArray fin = valeurs.value("fin");
     e.FFinPropre = fin == "propre";
     valide = valide && (fin == "propre" || fin == "interrompue");
@@ -254,19 +255,20 @@ void TSuiviSession::fixeRefusEcriture(const QString &aRaison, TSuppression aSupp
     refusSuppression = aSuppression;
 }
 
-void TSuiviSession::demarre(const QString &aReportee)
+void TSuiviSession::demarre(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees)
 {
-    commence(aReportee);
+    commence(aReportee, aDonnees);
     ecrisDebut();
 }
 
-void TSuiviSession::commence(const QString &aReportee)
+void TSuiviSession::commence(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees)
 {
     const std::lock_guard verrou(FMutex);
     FEtat = TEtatSession{};
     FEtat.FDebut = zk::THorloge::maintenant();
     FEtat.FSeance = nouvelleSeance();
     FEtat.FReportee = aReportee;
+    FEtat.FEmpreinteDonnees = aDonnees;
     FDemarre = true;
     FEcrit = false;
 }
@@ -287,13 +289,14 @@ bool TSuiviSession::estDemarre() const
     return FDemarre;
 }
 
-void TSuiviSession::noteSauvegarde()
+void TSuiviSession::noteSauvegarde(const zk::TEmpreinteOctets &aDonnees)
 {
     const std::lock_guard verrou(FMutex);
     if (!FDemarre)
         return;
     FEtat.FNumeroSauvegarde = ++FEtat.FNumero;
     FEtat.FDateSauvegarde = zk::THorloge::maintenant();
+    FEtat.FEmpreinteDonnees = aDonnees;
     ecris();
 }
 
@@ -388,6 +391,7 @@ void TSuiviSession::ecris()
     ligne("copieSecours", QByteArray::number(FEtat.FNumeroCopieSecours));
     ligne("cheminCopieSecours", texteDeSession(FEtat.FCopieSecours));
     ligne("reportee", texteDeSession(FEtat.FReportee));
+    ligne("empreinteDonnees", FEtat.FEmpreinteDonnees.texte());
     ligne("fin", FEtat.FFinPropre ? QByteArrayLiteral("propre") : QByteArrayLiteral("interrompue"));
     FEcrit = true;
     QString raison;

@@ -17,6 +17,7 @@
 #include "src/classes/EmplacementsFichiers.h"
 
 #include "zk/src/Ecrivains.h"
+#include "zk/src/IdentiteFichier.h"
 
 #include <QDateTime>
 #include <QString>
@@ -49,6 +50,9 @@ struct TEtatSession
     // An offer of the start closed without an answer: offered again by the next start
     // unless this session saved the data file (it counts as number 0).
     QString FReportee;
+    // The bytes of the data file as the session read or last wrote them (unknown: no file, or a
+    // record of an older run): the next start tells a data file that holds another year.
+    zk::TEmpreinteOctets FEmpreinteDonnees;
     bool FFinPropre = false;
 
     bool operator==(const TEtatSession &) const = default;
@@ -109,15 +113,16 @@ public:
 
     const QString &fichier() const { return FFichier; }
     // Replaces the previous run's record by this session's: begun now, nothing saved yet,
-    // aReportee carried over (an offer left unanswered).
-    void demarre(const QString &aReportee = QString());
+    // aReportee carried over (an offer left unanswered), on the data file's bytes aDonnees.
+    void demarre(const QString &aReportee = QString(), const zk::TEmpreinteOctets &aDonnees = {});
     // demarre in two steps, so that the write may leave the first frame: the state at once
     // (a step noted from then on writes the record itself), then its first write, which does
     // nothing when a step has written it already.
-    void commence(const QString &aReportee);
+    void commence(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees = {});
     void ecrisDebut();
     bool estDemarre() const;
-    void noteSauvegarde();
+    // A save of the data file, which now holds the bytes aDonnees.
+    void noteSauvegarde(const zk::TEmpreinteOctets &aDonnees = {});
     // Written at the first change after a save only: later calls cost a lock.
     void noteModification();
     // An autosave pass takes its number where it reads the data (the main thread, no write,

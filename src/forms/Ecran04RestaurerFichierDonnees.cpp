@@ -36,11 +36,45 @@ namespace thrx {
 namespace {
 
 constexpr int LARGEUR_COLONNE_COMPTE = 130;
+constexpr int LARGEUR_COLONNE_GENRE = 130;
+constexpr int LARGEUR_COLONNE_DATE = 200;
 
 // « écrite par un autre compte que le vôtre (paul, 1002) », as the start's offer names it.
 QString ecriteParAutreCompte(const QString &aCompte)
 {
     return QStringLiteral("écrite par un autre compte que le vôtre (%1)").arg(aCompte);
+}
+
+// What a copy is, in a word for the list and in a sentence for its tooltip.
+struct TGenreAffiche
+{
+    QString FMot;
+    QString FPhrase;
+};
+TGenreAffiche genreAffiche(const TSauvegardeRestaurable &aCopie)
+{
+    const QString prise = formateDateHeureApercu(aCopie.FDatePrise);
+    switch (aCopie.FGenre.value_or(TGenreCopie::endommage)) {
+    case TGenreCopie::sauvegarde:
+        return {QStringLiteral("Sauvegarde"), QStringLiteral("Sauvegarde de votre fichier de données.")};
+    case TGenreCopie::secours:
+        return {QStringLiteral("Copie de secours"),
+                QStringLiteral("Copie de secours de votre travail, faite le %1 quand il n'a pas pu être enregistré "
+                               "dans votre fichier de données.")
+                    .arg(prise)};
+    case TGenreCopie::remplace:
+        return {QStringLiteral("Fichier remplacé"),
+                QStringLiteral("Le fichier qui se trouvait à la place de votre fichier de données, gardé le %1 avant "
+                               "d'être remplacé\u00A0; il avait été écrit le %2.")
+                    .arg(prise, formateDateHeureApercu(aCopie.FDateFichier))};
+    case TGenreCopie::nonSauvegarde:
+        return {QStringLiteral("Copie mise de côté"),
+                QStringLiteral("Copie de votre travail mise de côté par un démarrage du programme.")};
+    case TGenreCopie::endommage:
+        break;
+    }
+    return {QStringLiteral("Autre fichier"),
+            QStringLiteral("Un fichier de données que le programme n'a pas nommé lui-même.")};
 }
 
 } // namespace
@@ -68,22 +102,24 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FLblNombreFichiers->setObjectName(QStringLiteral("lblNombreFichiers"));
     gauche->addWidget(FLblNombreFichiers);
 
-    FGrille = new QTableWidget(static_cast<int>(FSauvegardes.size()), 4);
+    FGrille = new QTableWidget(static_cast<int>(FSauvegardes.size()), 5);
     FGrille->setObjectName(QStringLiteral("grille"));
-    FGrille->setHorizontalHeaderLabels(
-        {QString(), QStringLiteral("n°"), QStringLiteral("Date"), QStringLiteral("Écrite par")});
+    FGrille->setHorizontalHeaderLabels({QString(), QStringLiteral("n°"), QStringLiteral("Date"),
+                                        QStringLiteral("Écrite par"), QStringLiteral("Nature")});
     FGrille->setColumnHidden(0, true);
     FGrille->setColumnWidth(1, 45);
-    FGrille->setColumnWidth(2, 241);
+    FGrille->setColumnWidth(2, LARGEUR_COLONNE_DATE);
     FGrille->setColumnWidth(3, LARGEUR_COLONNE_COMPTE);
+    FGrille->setColumnWidth(4, LARGEUR_COLONNE_GENRE);
     FGrille->horizontalHeader()->setFixedHeight(26);
     FGrille->verticalHeader()->hide();
     FGrille->verticalHeader()->setDefaultSectionSize(22);
     FGrille->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrille->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGrille->setFixedWidth(45 + 241 + LARGEUR_COLONNE_COMPTE + 2 * FGrille->frameWidth() + 20);
-    // Newest first, numbered from the count down to 1.
+    FGrille->setFixedWidth(45 + LARGEUR_COLONNE_DATE + LARGEUR_COLONNE_COMPTE + LARGEUR_COLONNE_GENRE +
+                           2 * FGrille->frameWidth() + 20);
+    // The last taken first, whatever its kind, numbered from the count down to 1.
     const int n = static_cast<int>(FSauvegardes.size());
     for (int r = 0; r < n; ++r) {
         const TSauvegardeRestaurable &s = FSauvegardes[static_cast<size_t>(r)];
@@ -91,8 +127,12 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
         auto *numero = new QTableWidgetItem(QStringLiteral("n°%1").arg(n - r));
         numero->setTextAlignment(Qt::AlignCenter);
         FGrille->setItem(r, 1, numero);
-        auto *date = new QTableWidgetItem(formateDateHeureApercu(s.FDateFichier));
+        auto *date = new QTableWidgetItem(formateDateHeureApercu(s.FDatePrise));
         FGrille->setItem(r, 2, date);
+        const TGenreAffiche genre = genreAffiche(s);
+        auto *nature = new QTableWidgetItem(genre.FMot);
+        nature->setToolTip(widgets::infobulleTexteBrut(genre.FPhrase));
+        FGrille->setItem(r, 4, nature);
         // Whose it is: the date is the one its owner gave it.
         auto *compte = new QTableWidgetItem(s.FAutreCompte.isEmpty() ? QStringLiteral("vous") : s.FAutreCompte);
         if (!s.FAutreCompte.isEmpty()) {
@@ -105,7 +145,7 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
         FGrille->setItem(r, 3, compte);
         if (!s.FRaisonRefus.isEmpty()) {
             date->setText(date->text() + QStringLiteral(" (refusée)"));
-            for (QTableWidgetItem *item : {numero, date, compte}) {
+            for (QTableWidgetItem *item : {numero, date, compte, nature}) {
                 item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
                 // The reason names a path, which may look like markup: shown as written.
                 item->setToolTip(widgets::infobulleTexteBrut(s.FRaisonRefus));

@@ -40,6 +40,10 @@ TFormCopierFichierDeDonnees::TFormCopierFichierDeDonnees(QWidget *aOwner, TDonne
             this, QStringLiteral("Choisir le répertoire dans lequel copier votre fichier de données"), aDepart);
     };
     ouvreDossier = [](const QString &aDossier) { zk::ouvreDossier(aDossier); };
+    sauveDonnees = [this](TActionQuitterProgramme aQuitter) {
+        sauveDonneesAvantCopie(FDonnees, FEmplacements, FCommandLine, aQuitter);
+        return true;
+    };
 
     FHelper = creeFormHelperOutilFichier(this, titreFenetre(107, aCommandLine),
                                          renvoieURLPageAide(QStringLiteral("21_outils_01_copier_fichier_donnees.php")));
@@ -107,7 +111,11 @@ bool TFormCopierFichierDeDonnees::callbackHote()
         return false;
     autres.setRepertoireDestinationCopie(repertoire);
     FDonnees.actionsCollector().actionCopierFichierDonnees(repertoire);
-    sauveDonneesAvantCopie(FDonnees, FEmplacements, FCommandLine, TActionQuitterProgramme::sans);
+    // What is copied is the data file: her data go there first, or nothing is copied.
+    if (sauveDonnees && !sauveDonnees(TActionQuitterProgramme::sans)) {
+        reject();
+        return false;
+    }
     copieFichierDonneesVers(FEmplacements, repertoire, pris ? zk::TPlacement::nomRemplace : zk::TPlacement::nouveau);
     zk::afficheInformation(QStringLiteral("Votre fichier de données a été copié correctement dans le répertoire "
                                           "\"%1\"")
@@ -120,10 +128,13 @@ bool TFormCopierFichierDeDonnees::callbackHote()
 
 bool afficheEcran14CopierFichierDeDonnees(QWidget *aOwner, TDonneesProgramme &aDonnees,
                                           const TEmplacementsFichiers &aEmplacements,
-                                          TEvenementsDispatcher *aDispatcher, const TCommandLine *aCommandLine)
+                                          TEvenementsDispatcher *aDispatcher, const TCommandLine *aCommandLine,
+                                          const TSauvegardeAvantCopie &aSauve)
 {
     ZK_TRACE_ROUTINE("afficheEcran14CopierFichierDeDonnees");
     TFormCopierFichierDeDonnees form(aOwner, aDonnees, aEmplacements, aCommandLine);
+    if (aSauve)
+        form.sauveDonnees = aSauve;
     constexpr int ACTION_AFFICHER_ECRAN14 = 195;
     aDonnees.actionsCollector().collectActionPublique(ACTION_AFFICHER_ECRAN14, QString());
     zk::retaille(&form, true);

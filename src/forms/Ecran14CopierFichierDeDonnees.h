@@ -1,6 +1,7 @@
 #pragma once
 // Screen 14: copy the data file into another folder (a USB key, typically). The open data
 // are saved first; the copy is atomic and a failure is shown as one.
+#include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
 
 #include <QDialog>
@@ -38,6 +39,9 @@ public:
     // The folder picker (empty: cancelled) and the folder opener; replaceable (tests).
     std::function<QString(const QString &aDepart)> choisitRepertoire;
     std::function<void(const QString &)> ouvreDossier;
+    // The save before the copy (sauveDonneesAvantCopie unless replaced): the form closes, nothing
+    // copied, when the data could not go into the data file.
+    TSauvegardeAvantCopie sauveDonnees;
 
 private:
     TDonneesProgramme &FDonnees;
@@ -52,8 +56,10 @@ private:
 // True when closed by "Fermer" or after a copy. Raises the settings event of the other
 // settings when the check box ends in another state than it started (aDispatcher may be
 // null).
+// aSauve, when given, is the save before the copy.
 bool afficheEcran14CopierFichierDeDonnees(QWidget *aOwner, TDonneesProgramme &aDonnees,
                                           const TEmplacementsFichiers &aEmplacements,
-                                          TEvenementsDispatcher *aDispatcher, const TCommandLine *aCommandLine);
+                                          TEvenementsDispatcher *aDispatcher, const TCommandLine *aCommandLine,
+                                          const TSauvegardeAvantCopie &aSauve = {});
 
 } // namespace thrx

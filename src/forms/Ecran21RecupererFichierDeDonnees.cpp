@@ -46,6 +46,10 @@ TFormRecupererFichierDeDonnees::TFormRecupererFichierDeDonnees(QWidget *aOwner, 
             return QString();
         return dialogue.selectedFiles().constFirst();
     };
+    sauveDonnees = [this](TActionQuitterProgramme aQuitter) {
+        sauveDonneesAvantCopie(FDonnees, FEmplacements, FCommandLine, aQuitter);
+        return true;
+    };
     FHelper =
         creeFormHelperOutilFichier(this, titreFenetre(108, aCommandLine),
                                    renvoieURLPageAide(QStringLiteral("21_outils_02_recuperer_fichier_donnees.php")));
@@ -111,8 +115,11 @@ bool TFormRecupererFichierDeDonnees::callbackHote()
         return false;
     autres.setDernierRepertoireFichierRecuperation(QFileInfo(fichier).absolutePath());
     FDonnees.actionsCollector().actionRecupererFichierDonnees(fichier);
-    if (estModeNormal(FModeFonctionnement))
-        sauveDonneesAvantCopie(FDonnees, FEmplacements, FCommandLine, TActionQuitterProgramme::avec);
+    // Her data go into the data file first, which is then kept: or nothing is replaced.
+    if (estModeNormal(FModeFonctionnement) && sauveDonnees && !sauveDonnees(TActionQuitterProgramme::avec)) {
+        reject();
+        return false;
+    }
     const QString conserve = recupereFichierDonnees(fichier, FEmplacements, FModeFonctionnement);
     QString information = QStringLiteral("Votre fichier de données a été remplacé par le fichier \"%1\". Le programme "
                                          "va maintenant redémarrer pour prendre en compte ce nouveau fichier de "
@@ -131,10 +138,13 @@ bool TFormRecupererFichierDeDonnees::callbackHote()
 
 bool afficheEcran21RecupererFichierDeDonnees(QWidget *aOwner, TDonneesProgramme &aDonnees,
                                              const TEmplacementsFichiers &aEmplacements,
-                                             TModesFonctionnement aModeFonctionnement, const TCommandLine *aCommandLine)
+                                             TModesFonctionnement aModeFonctionnement, const TCommandLine *aCommandLine,
+                                             const TSauvegardeAvantCopie &aSauve)
 {
     ZK_TRACE_ROUTINE("afficheEcran21RecupererFichierDeDonnees");
     TFormRecupererFichierDeDonnees form(aOwner, aDonnees, aEmplacements, aModeFonctionnement, aCommandLine);
+    if (aSauve)
+        form.sauveDonnees = aSauve;
     aDonnees.actionsCollector().actionOuvrirEcran21RecupererFichierDonnees();
     zk::retaille(&form, true);
     form.exec();

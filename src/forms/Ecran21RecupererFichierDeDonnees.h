@@ -3,6 +3,7 @@
 // the program kept aside beside it (estFichierDonneesRecuperable). Only a readable file named
 // like the data file or as those kept aside is taken; the open data are saved and kept first
 // (conserveAvantRemplacement, whose place the closing box names), and the copy is atomic.
+#include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
 
@@ -37,6 +38,9 @@ public:
 
     // The file picker (empty: cancelled); replaceable (tests).
     std::function<QString(const QString &aDepart)> choisitFichier;
+    // The save before the copy (sauveDonneesAvantCopie unless replaced): the form closes, nothing
+    // copied, when the data could not go into the data file.
+    TSauvegardeAvantCopie sauveDonnees;
 
 private:
     TDonneesProgramme &FDonnees;
@@ -50,9 +54,10 @@ private:
 
 // True only when the data file was replaced: the window then clears its save flag and
 // restarts.
+// aSauve, when given, is the save before the replacement.
 bool afficheEcran21RecupererFichierDeDonnees(QWidget *aOwner, TDonneesProgramme &aDonnees,
                                              const TEmplacementsFichiers &aEmplacements,
-                                             TModesFonctionnement aModeFonctionnement,
-                                             const TCommandLine *aCommandLine);
+                                             TModesFonctionnement aModeFonctionnement, const TCommandLine *aCommandLine,
+                                             const TSauvegardeAvantCopie &aSauve = {});
 
 } // namespace thrx

@@ -163,6 +163,49 @@ TEST_F(EcransDonnees, RestaurerCentSauvegardesLaPlusRecenteEnTeteEtApercu)
     EXPECT_TRUE(form.restaurerFichier());
 }
 
+// Every copy of the backup folder by when it was taken, whatever the prefix of its kind, each saying
+// what it is: a backup, an emergency copy of her work, the file that was there before she put her
+// year in its place (taken after weeks elsewhere: its own write is older than every backup).
+TEST_F(EcransDonnees, RestaurerRangeChaqueCopieParSaPriseEtDitCeQuElleEst)
+{
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    const QString dossier = QDir(renvoieRepertoireSauvegarde(FEmplacements)).absolutePath() + QLatin1Char('/');
+    const QDateTime debut(QDate(2024, 1, 1), QTime(8, 0));
+    const QString remplace = dossier + renvoieNomFichierRemplace(debut.addDays(1));
+    const QString secours = dossier + renvoieNomFichierSecours(debut.addDays(2));
+    for (const QString &chemin : {sauvegarde(0), remplace, secours, sauvegarde(3)})
+        sauveDans(autre, chemin);
+    {
+        QFile f(remplace);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(debut.addDays(-40), QFileDevice::FileModificationTime));
+    }
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    QTableWidget &g = *form.grille();
+    ASSERT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(g.horizontalHeaderItem(4)->text(), QStringLiteral("Nature"));
+    const std::pair<QString, QString> attendus[] = {{sauvegarde(3), QStringLiteral("Sauvegarde")},
+                                                    {secours, QStringLiteral("Copie de secours")},
+                                                    {remplace, QStringLiteral("Fichier remplacé")},
+                                                    {sauvegarde(0), QStringLiteral("Sauvegarde")}};
+    for (int r = 0; r < 4; ++r) {
+        const auto &[chemin, nature] = attendus[r];
+        EXPECT_EQ(QFileInfo(g.item(r, 0)->text()).fileName(), QFileInfo(chemin).fileName()) << "row " << r;
+        EXPECT_EQ(g.item(r, 4)->text(), nature) << "row " << r;
+        EXPECT_EQ(g.item(r, 1)->text(), QStringLiteral("n°%1").arg(4 - r));
+    }
+    // When it was kept, and when it had been written.
+    EXPECT_EQ(g.item(2, 2)->text(), formateDateHeureApercu(debut.addDays(1)));
+    EXPECT_TRUE(g.item(2, 4)->toolTip().contains(
+        QStringLiteral("il avait été écrit le %1").arg(formateDateHeureApercu(debut.addDays(-40)))))
+        << g.item(2, 4)->toolTip().toStdString();
+    EXPECT_TRUE(g.item(1, 4)->toolTip().contains(QStringLiteral("Copie de secours de votre travail")));
+    form.show();
+    g.setCurrentCell(2, 1);
+    EXPECT_TRUE(form.btnRestaurer()->isEnabled());
+    enregistre(form, QStringLiteral("restaurer_genres_de_copies.png"));
+}
+
 // A colleague's file among her backups, in the data folder her group shares: whose it is shows in
 // the list, under it once selected, and in the question before restoring, as the start's offer
 // names it; her own backups say « vous ».

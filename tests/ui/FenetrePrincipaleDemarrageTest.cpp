@@ -898,6 +898,10 @@ TEST_F(DemarrageFenetre, FichierApparuApresLaNouvelleAnneeNEstJamaisCouvert)
                                          texte = b.informativeText();
                                          cliqueBouton(b, c.reponse);
                                      }});
+            std::optional<DialogueAttendu> gardee;
+            if (c.reponse == remplacer)
+                gardee.emplace(QStringLiteral("boiteFichierPresentGarde"),
+                               [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
             switch (c.chemin) {
             case Chemin::enregistrer:
                 EXPECT_FALSE(f->fermeture().sauveDonnees(thrx::TActionQuitterProgramme::sans));
@@ -911,12 +915,16 @@ TEST_F(DemarrageFenetre, FichierApparuApresLaNouvelleAnneeNEstJamaisCouvert)
             }
             EXPECT_EQ(boites.vues(), c.reponse.isEmpty() ? 0U : 1U);
             if (!c.reponse.isEmpty()) {
+                // Her link and the file it leads to, where the other year is.
                 const QString attendu =
                     c.ecriteAvant
-                        ? QStringLiteral("Votre fichier de données « %1 » a été modifié ou remplacé le")
+                        ? QStringLiteral("Votre fichier de données « %1 » (un lien vers le fichier « %2 ») a été "
+                                         "modifié ou remplacé par un autre programme")
                         : QStringLiteral("Un fichier se trouve désormais à l'emplacement de votre fichier de données "
-                                         "« %1 » (écrit le");
-                EXPECT_TRUE(texte.contains(attendu.arg(fichierDonnees()))) << texte.toStdString();
+                                         "« %1 » (un lien vers le fichier « %2 »), alors qu'il n'y en avait aucun");
+                EXPECT_TRUE(texte.contains(attendu.arg(fichierDonnees(), cible))) << texte.toStdString();
+                EXPECT_TRUE(texte.contains(QStringLiteral("Le fichier présent a été écrit le"))) << texte.toStdString();
+                EXPECT_EQ(gardee.has_value(), gardee && gardee->vue());
             }
             f.reset();
             // Her real year: where the link leads, or, replaced on her word, in her backups.

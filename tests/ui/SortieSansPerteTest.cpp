@@ -11,6 +11,8 @@
 #include "src/classes/modele/VersionFormat.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/forms/Ecran14CopierFichierDeDonnees.h"
+#include "src/forms/Ecran21RecupererFichierDeDonnees.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
@@ -20,6 +22,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/RoutinesWindows.h"
+#include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
 #include <QAction>
@@ -34,6 +37,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <optional>
 
 using thrx::TFormPrincipale;
@@ -49,6 +54,7 @@ const QString COPIE = QStringLiteral("Enregistrer une copie ailleurs…");
 const QString QUITTER = QStringLiteral("Quitter sans enregistrer");
 const QString ANNULER = QStringLiteral("Annuler");
 const QString QUESTION_SANS_ENREGISTRER = QStringLiteral("Quitter SANS enregistrer\u00A0?");
+const QString QUESTION_OUVRIR_SANS_COPIE = QStringLiteral("Ouvrir le fichier présent et perdre");
 
 class SortieSansPerte : public ::testing::Test
 {
@@ -68,11 +74,25 @@ protected:
         auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
         f->setConfirmation([this](const QString &aTexte) {
             FQuestions << aTexte;
+            if (aTexte.startsWith(QUESTION_OUVRIR_SANS_COPIE))
+                return FReponseOuvrirSansCopie;
             return aTexte.startsWith(QUESTION_SANS_ENREGISTRER) ? FReponseSansEnregistrer : true;
         });
         f->fermeture().setRedemarreur([](const QStringList &) { return true; });
         // Nothing else writes while a fault is laid on the files.
         f->fermeture().attendSauvegardeDemarrage();
+        return f;
+    }
+    // lance, shown, its restarts kept in aRedemarrage and « ailleurs » answered with aCle.
+    std::unique_ptr<TFormPrincipale> lanceAvecCle(const QString &aCle, QStringList &aRedemarrage)
+    {
+        auto f = lance();
+        f->fermeture().setRedemarreur([&aRedemarrage](const QStringList &aArguments) {
+            aRedemarrage = aArguments;
+            return true;
+        });
+        f->fermeture().setChoixDossier([aCle] { return aCle; });
+        f->show();
         return f;
     }
     static void fixeDate(const QString &aFichier, const QDateTime &aDate)
@@ -88,6 +108,8 @@ protected:
     QStringList FQuestions;
     // The answer to the second question of « Quitter sans enregistrer »; Yes to the others.
     bool FReponseSansEnregistrer = true;
+    // The answer to « Ouvrir le fichier présent » when her work is in no copy.
+    bool FReponseOuvrirSansCopie = true;
 };
 
 } // namespace
@@ -742,6 +764,8 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
         Chemin chemin;
         QString reponse; // empty: no box expected
         bool remplace;   // the data file then holds her work
+        // After a signal, her answer to the next start's offer.
+        QMessageBox::StandardButton offre = QMessageBox::Yes;
     };
     const Cas cas[] = {
         {"« Enregistrer », Annuler", Chemin::enregistrer, ANNULER, false},
@@ -752,7 +776,8 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
         {"quitter, ouvrir le fichier présent", Chemin::quitter, OUVRIR_PRESENT, false},
         {"quitter, ailleurs", Chemin::quitter, AILLEURS, false},
         {"quitter, remplacer", Chemin::quitter, REMPLACER_PRESENT, true},
-        {"un signal", Chemin::signal, QString(), false},
+        {"un signal, puis Oui", Chemin::signal, QString(), false},
+        {"un signal, puis Non", Chemin::signal, QString(), false, QMessageBox::No},
         {"la sauvegarde automatique", Chemin::sauvegardeAutomatique, QString(), false},
     };
     for (const Cas &c : cas)
@@ -761,14 +786,8 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
             QDir(cle).removeRecursively();
             QDir().mkpath(cle);
             ecritFichierFactice();
-            auto f = lance();
             QStringList redemarrage;
-            f->fermeture().setRedemarreur([&redemarrage](const QStringList &aArguments) {
-                redemarrage = aArguments;
-                return true;
-            });
-            f->fermeture().setChoixDossier([cle] { return cle; });
-            f->show();
+            auto f = lanceAvecCle(cle, redemarrage);
             modifieTitrePlanningActif(*f, travail);
             ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), autre));
             const QString quand =
@@ -778,6 +797,15 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
             std::optional<MessageDonneesSauvees> sauvees;
             if (c.chemin == Chemin::enregistrer && c.remplace)
                 sauvees.emplace();
+            // « Remplacer » names where the other year stays.
+            QString garde;
+            std::optional<DialogueAttendu> gardee;
+            if (c.remplace)
+                gardee.emplace(QStringLiteral("boiteFichierPresentGarde"), [&garde](QWidget *w) {
+                    auto *b = qobject_cast<QMessageBox *>(w);
+                    garde = b->text();
+                    b->accept();
+                });
             BoitesSuccessives boites(BOITE_FICHIER_CHANGE, {[&](QMessageBox &b) {
                                          texte = b.informativeText();
                                          if (c.chemin == Chemin::enregistrer && c.reponse == ANNULER)
@@ -818,16 +846,26 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
             if (!c.reponse.isEmpty()) {
                 texte.replace(QChar(0x00A0), QLatin1Char(' '));
                 EXPECT_TRUE(
-                    texte.contains(QStringLiteral("Votre fichier de données « %1 » a été modifié ou remplacé le %2")
-                                       .arg(fichierDonnees(), quand)))
+                    texte.contains(QStringLiteral("Votre fichier de données « %1 » a été modifié ou remplacé par "
+                                                  "un autre programme")
+                                       .arg(fichierDonnees())))
+                    << texte.toStdString();
+                // When the file there was written, and that it was after the session opened.
+                EXPECT_TRUE(texte.contains(QStringLiteral("Le fichier présent a été écrit le %1, depuis l'ouverture de "
+                                                          "cette séance.")
+                                               .arg(quand)))
                     << texte.toStdString();
                 EXPECT_TRUE(texte.contains(QStringLiteral("enregistrées dans la copie « %1 »").arg(siens.front())))
                     << texte.toStdString();
             }
             if (c.remplace) {
                 EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), travail);
-                // The file it replaced is in her backups.
-                EXPECT_FALSE(fichiersIntitules(dossierSauvegardes(), ailleurs).isEmpty());
+                // The file it replaced is in her backups, kept apart from their rotation, and named.
+                const QStringList gardes = fichiersIntitules(dossierSauvegardes(), ailleurs);
+                ASSERT_EQ(gardes.size(), 1);
+                EXPECT_TRUE(thrx::estNomFichierRemplace(QFileInfo(gardes.front()).fileName()))
+                    << gardes.front().toStdString();
+                EXPECT_TRUE(garde.contains(gardes.front())) << garde.toStdString();
             } else {
                 EXPECT_EQ(lireOctets(fichierDonnees()), autre) << "the other file's bytes kept";
             }
@@ -844,22 +882,50 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
             f->fermeture().redemarreApresRemplacement();
             if (c.chemin != Chemin::signal)
                 return;
-            // Killed by the system without a box: the next start offers her copy, and its « Oui »
-            // keeps the other file among her backups.
+            // Killed by the system without a box: the next start offers her copy and says that the
+            // data file holds another year now; its « Oui » keeps the other file among her backups,
+            // its « Non » says that the data file opens with that other year.
             f.reset();
             QString offre;
             DialogueAttendu boite(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
                 auto *b = qobject_cast<QMessageBox *>(w);
                 offre = b->text();
-                b->button(QMessageBox::Yes)->click();
+                b->button(c.offre)->click();
             });
+            QString perte;
+            std::optional<DialogueAttendu> avis;
+            if (c.offre == QMessageBox::No)
+                avis.emplace(QStringLiteral("boiteTravailRefuse"), [&perte](QWidget *w) {
+                    auto *b = qobject_cast<QMessageBox *>(w);
+                    perte = b->text();
+                    b->accept();
+                });
             auto suivant = lance();
             EXPECT_TRUE(boite.vue());
+            offre.replace(QChar(0x00A0), QLatin1Char(' '));
             EXPECT_TRUE(offre.startsWith(QStringLiteral("Une copie de secours de vos données a été écrite après le "
                                                         "dernier enregistrement de votre fichier de données")))
                 << offre.toStdString();
-            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), travail);
-            EXPECT_FALSE(fichiersIntitules(dossierSauvegardes(), ailleurs).isEmpty());
+            EXPECT_TRUE(offre.contains(QStringLiteral("Votre fichier de données contient maintenant une autre année "
+                                                      "que celle de cette séance")))
+                << offre.toStdString();
+            if (c.offre == QMessageBox::Yes) {
+                EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), travail);
+                // Kept until she removes it: among them, one of the kind no rotation counts.
+                const QStringList gardes = fichiersIntitules(dossierSauvegardes(), ailleurs);
+                EXPECT_TRUE(std::any_of(gardes.cbegin(), gardes.cend(), [](const QString &g) {
+                    return thrx::estNomFichierRemplace(QFileInfo(g).fileName());
+                })) << gardes.join(QLatin1Char(' ')).toStdString();
+            } else {
+                EXPECT_EQ(lireOctets(fichierDonnees()), autre);
+                ASSERT_TRUE(avis && avis->vue());
+                perte.replace(QChar(0x00A0), QLatin1Char(' '));
+                EXPECT_TRUE(perte.contains(QStringLiteral("Votre fichier de données s'ouvre tel qu'il est maintenant, "
+                                                          "avec une autre année que celle de cette séance")))
+                    << perte.toStdString();
+                EXPECT_FALSE(perte.contains(QStringLiteral("tel qu'il a été enregistré à ce moment-là")))
+                    << perte.toStdString();
+            }
             suivant->close();
         });
 }
@@ -880,4 +946,316 @@ TEST_F(SortieSansPerte, FichierInchangeSauveSansQuestion)
     EXPECT_TRUE(f->close());
     EXPECT_EQ(boites.vues(), 0U);
     EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Puis en quittant"));
+}
+
+// The file that « Remplacer » keeps stays until she removes it: with her hundred backups and, at the
+// data file's place, a file written weeks ago (an older copy put back), neither the next start's
+// backup nor an autosave pass removes it.
+TEST_F(SortieSansPerte, RemplacerGardeLAutreAnneeMalgreLaRotation)
+{
+    ecritFichierFactice();
+    ASSERT_TRUE(QDir().mkpath(dossierSauvegardes()));
+    // Of the last hours: what they hold does not count for the rotation.
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const auto sienne = [&](int i) {
+        return dossierSauvegardes() + thrx::renvoieNomFichierBackup(maintenant.addSecs(-600 * i));
+    };
+    for (int i = 1; i <= thrx::NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i)
+        ecrireOctets(sienne(i), "une sauvegarde");
+    const QByteArray autre = anneeIntitulee(QStringLiteral("Remise en place"));
+    {
+        auto f = lance();
+        f->show();
+        modifieTitrePlanningActif(*f, QStringLiteral("Son travail"));
+        ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), autre));
+        fixeDate(fichierDonnees(), maintenant.addDays(-30));
+        QString texte;
+        BoitesSuccessives boites(BOITE_FICHIER_CHANGE, {[&texte](QMessageBox &b) {
+                                     texte = b.informativeText();
+                                     cliqueBouton(b, REMPLACER_PRESENT);
+                                 }});
+        DialogueAttendu gardee(QStringLiteral("boiteFichierPresentGarde"), [](QWidget *w) {
+            enregistre(*w, QStringLiteral("fichier_present_garde.png"));
+            qobject_cast<QMessageBox *>(w)->accept();
+        });
+        MessageDonneesSauvees sauvees;
+        f->menus().sauverLesDonnees();
+        ASSERT_EQ(boites.vues(), 1U);
+        // Its words: written before this session opened, not « depuis ».
+        EXPECT_TRUE(
+            texte.contains(QStringLiteral("Le fichier présent a été écrit le %1, avant l'ouverture de cette séance.")
+                               .arg(maintenant.addDays(-30).toString(QStringLiteral("dd/MM/yyyy 'à' hh:mm:ss")))))
+            << texte.toStdString();
+        EXPECT_TRUE(gardee.vue());
+        EXPECT_TRUE(sauvees.vue());
+        EXPECT_TRUE(f->close());
+    }
+    // The next start backs the data file up, then an autosave pass: each rotates her backups.
+    auto f = lance();
+    f->show();
+    modifieTitrePlanningActif(*f, QStringLiteral("Le lendemain"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->fermeture().threadSauvegardeAutomatique() != nullptr; }, 60000))
+        << "the autosave, waited for 60 s";
+    bool faite = false;
+    QObject::connect(f->fermeture().threadSauvegardeAutomatique(), &thrx::TSauvegardeAutomatique::sauvegardeEffectuee,
+                     f.get(), [&] { faite = true; });
+    f->fermeture().threadSauvegardeAutomatique()->fixePeriodeEnMillisecondes(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return faite; }, 60000)) << "an autosave pass, waited for 60 s";
+    f->fermeture().tuerThreadSauvegardeAutomatique();
+    EXPECT_FALSE(QFileInfo::exists(sienne(thrx::NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE))) << "the rotation ran";
+    const QStringList gardes = fichiersIntitules(dossierSauvegardes(), QStringLiteral("Remise en place"));
+    ASSERT_EQ(gardes.size(), 1) << "the other year's bytes in a file of hers";
+    EXPECT_EQ(lireOctets(gardes.front()), autre);
+    EXPECT_EQ(QFileInfo(gardes.front()).ownerId(), ::geteuid());
+    f->fermeture().redemarreApresRemplacement();
+}
+
+// Her own bytes at the data file's place are her year, whatever their inode or dates say: a sync
+// client's identical copy renamed over it, or a bare touch, before or after a save of the session.
+// « Enregistrer » and the quit then save with no box.
+TEST_F(SortieSansPerte, SesPropresOctetsSansBoite)
+{
+    enum class Geste { copieRenommee, toucher };
+    struct Cas
+    {
+        const char *nom;
+        Geste geste;
+        bool apresEnregistrement;
+    };
+    const Cas cas[] = {
+        {"copie identique renommée, sur le fichier lu", Geste::copieRenommee, false},
+        {"copie identique renommée, sur le fichier écrit", Geste::copieRenommee, true},
+        {"touché, sur le fichier lu", Geste::toucher, false},
+        {"touché, sur le fichier écrit", Geste::toucher, true},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            QDir(dossierDonnees()).removeRecursively();
+            ecritFichierFactice();
+            auto f = lance();
+            f->show();
+            BoitesSuccessives boites(BOITE_FICHIER_CHANGE, {[](QMessageBox &b) { cliqueBouton(b, ANNULER); }});
+            if (c.apresEnregistrement) {
+                modifieTitrePlanningActif(*f, QStringLiteral("Premier enregistrement"));
+                MessageDonneesSauvees sauvees;
+                f->menus().sauverLesDonnees();
+                ASSERT_TRUE(sauvees.vue());
+            }
+            const auto geste = [&] {
+                if (c.geste == Geste::copieRenommee)
+                    remplaceParRenommage(fichierDonnees(), lireOctets(fichierDonnees()));
+                else
+                    fixeDate(fichierDonnees(), QDateTime::currentDateTime().addSecs(90));
+            };
+            ASSERT_NO_FATAL_FAILURE(geste());
+            modifieTitrePlanningActif(*f, QStringLiteral("Sa modification"));
+            MessageDonneesSauvees sauvees;
+            f->menus().sauverLesDonnees();
+            EXPECT_TRUE(sauvees.vue());
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sa modification"));
+            ASSERT_NO_FATAL_FAILURE(geste());
+            modifieTitrePlanningActif(*f, QStringLiteral("En quittant"));
+            EXPECT_TRUE(f->close());
+            EXPECT_EQ(boites.vues(), 0U);
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("En quittant"));
+            EXPECT_TRUE(QDir(dossierSauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files).isEmpty());
+        });
+}
+
+// Each box writes her work into a copy first: one per session, each replacing the one before, the
+// newest always kept and named; an earlier session's copy stays, and the copy that the session's
+// end leaves is the one the next start offers.
+TEST_F(SortieSansPerte, AnnulerRepeteNeGardeQueLaDerniereCopie)
+{
+    ecritFichierFactice();
+    ASSERT_TRUE(QDir().mkpath(dossierSauvegardes()));
+    const QString anterieure =
+        dossierSauvegardes() + thrx::renvoieNomFichierSecours(QDateTime::currentDateTime().addDays(-2));
+    ecrireOctets(anterieure, anneeIntitulee(QStringLiteral("Une séance d'avant")));
+    auto f = lance();
+    f->show();
+    ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre année"))));
+    const auto copies = [this, &anterieure] {
+        QStringList noms = QDir(dossierSauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files);
+        noms.removeOne(QFileInfo(anterieure).fileName());
+        return noms;
+    };
+    for (int i = 1; i <= 4; ++i) {
+        const QString titre = QStringLiteral("Travail %1").arg(i);
+        modifieTitrePlanningActif(*f, titre);
+        QString texte;
+        BoitesSuccessives boites(BOITE_FICHIER_CHANGE, {[&](QMessageBox &b) {
+                                     texte = b.informativeText();
+                                     cliqueBouton(b, ANNULER);
+                                 }});
+        f->menus().sauverLesDonnees();
+        ASSERT_EQ(boites.vues(), 1U);
+        const QStringList siennes = copies();
+        ASSERT_EQ(siennes.size(), 1) << siennes.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(titrePlanningActifFichier(dossierSauvegardes() + siennes.front()), titre);
+        EXPECT_TRUE(texte.contains(dossierSauvegardes() + siennes.front())) << texte.toStdString();
+    }
+    modifieTitrePlanningActif(*f, QStringLiteral("Au signal"));
+    f->fermeture().fermetureDemandeeParLeSysteme(SIGTERM);
+    ASSERT_EQ(copies().size(), 1) << copies().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(titrePlanningActifFichier(anterieure), QStringLiteral("Une séance d'avant"));
+    f.reset();
+    DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                          [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
+    auto suivant = lance();
+    EXPECT_TRUE(offre.vue());
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Au signal"));
+    suivant->close();
+}
+
+// No place takes her copy (the backup folder open to others, the state and temporary folders not
+// folders): the box says so, its default button saves her work elsewhere, and « Ouvrir le fichier
+// présent » drops it only after a second question.
+TEST_F(SortieSansPerte, CopieImpossibleLeBoutonParDefautGardeSonTravail)
+{
+    ecritFichierFactice();
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    ASSERT_TRUE(QDir().mkpath(cle));
+    QStringList redemarrage;
+    auto f = lanceAvecCle(cle, redemarrage);
+    modifieTitrePlanningActif(*f, QStringLiteral("Seul exemplaire"));
+    const QString pasUnDossier = FDossier.racine() + QStringLiteral("/pas_un_dossier");
+    ecrireOctets(pasUnDossier, "un fichier");
+    const VariableEnvironnement etat("XDG_STATE_HOME", pasUnDossier);
+    const VariableEnvironnement temporaire("TMPDIR", pasUnDossier);
+    ASSERT_TRUE(QDir().mkpath(dossierSauvegardes()));
+    ASSERT_EQ(::chmod(QFile::encodeName(dossierSauvegardes()).constData(), 0777), 0);
+    ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre année"))));
+    FReponseOuvrirSansCopie = false;
+    QString texte;
+    QString defaut;
+    QString infobulle;
+    std::optional<ReponseMessage> information;
+    BoitesSuccessives boites(BOITE_FICHIER_CHANGE,
+                             {[&](QMessageBox &b) {
+                                  texte = b.informativeText();
+                                  defaut = b.defaultButton()->text();
+                                  for (QAbstractButton *bouton : b.buttons())
+                                      if (bouton->text() == OUVRIR_PRESENT)
+                                          infobulle = bouton->toolTip();
+                                  enregistre(b, QStringLiteral("fichier_donnees_change_sans_copie.png"));
+                                  cliqueBouton(b, OUVRIR_PRESENT);
+                              },
+                              [&](QMessageBox &b) {
+                                  information.emplace(QMessageBox::Ok);
+                                  b.defaultButton()->click();
+                              }});
+    EXPECT_FALSE(f->fermeture().sauveDonnees(thrx::TActionQuitterProgramme::sans));
+    EXPECT_EQ(FQuestions.filter(QUESTION_OUVRIR_SANS_COPIE).size(), 1);
+    EXPECT_TRUE(redemarrage.isEmpty()) << "her « Non » keeps the session";
+    EXPECT_FALSE(f->fermeture().sauveDonnees(thrx::TActionQuitterProgramme::sans));
+    ASSERT_EQ(boites.vues(), 2U);
+    ASSERT_TRUE(information && information->vue());
+    ASSERT_EQ(::chmod(QFile::encodeName(dossierSauvegardes()).constData(), 0700), 0);
+    EXPECT_EQ(defaut, AILLEURS);
+    texte.replace(QChar(0x00A0), QLatin1Char(' '));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Les modifications de cette séance n'ont pu être copiées nulle part")))
+        << texte.toStdString();
+    EXPECT_FALSE(infobulle.contains(QStringLiteral("copie nommée"))) << infobulle.toStdString();
+    EXPECT_EQ(titrePlanningActifFichier(cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")),
+              QStringLiteral("Seul exemplaire"));
+    f->fermeture().redemarreApresRemplacement();
+}
+
+// The folder's sync failing once the file is renamed into place: the data are saved, said as a
+// warning, and the next save finds its own file there (no box).
+TEST_F(SortieSansPerte, SynchronisationEnEchecEstUnAvertissement)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    modifieTitrePlanningActif(*f, QStringLiteral("Écrit malgré tout"));
+    BoitesSuccessives changees(BOITE_FICHIER_CHANGE, {[](QMessageBox &b) { cliqueBouton(b, ANNULER); }});
+    QString avertissement;
+    {
+        DialogueAttendu boite(QStringLiteral("boiteAvertissementSauvegarde"), [&](QWidget *w) {
+            auto *b = qobject_cast<QMessageBox *>(w);
+            avertissement = b->text() + QLatin1Char('\n') + b->informativeText();
+            enregistre(*b, QStringLiteral("avertissement_synchronisation.png"));
+            b->accept();
+        });
+        zk::TFichierAtomique::fixeEchecSynchronisationDossier(EIO);
+        f->menus().sauverLesDonnees();
+        zk::TFichierAtomique::fixeEchecSynchronisationDossier(0);
+        EXPECT_TRUE(boite.vue());
+    }
+    EXPECT_TRUE(avertissement.startsWith(QStringLiteral("Vos données ont été enregistrées.")))
+        << avertissement.toStdString();
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Écrit malgré tout"));
+    EXPECT_FALSE(f->donnees()->donneesModifiees(false)) << "the data count as saved";
+    modifieTitrePlanningActif(*f, QStringLiteral("Puis sans avertissement"));
+    MessageDonneesSauvees sauvees;
+    f->menus().sauverLesDonnees();
+    EXPECT_TRUE(sauvees.vue());
+    EXPECT_EQ(changees.vues(), 0U);
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Puis sans avertissement"));
+    EXPECT_TRUE(f->close());
+}
+
+// « Copier votre fichier de données actuel » and « Récupérer un fichier de données » save before
+// they act: on a data file that changed during the session they take the path of « Enregistrer »,
+// her work in a copy, then the box; « Annuler » there copies and replaces nothing.
+TEST_F(SortieSansPerte, CopierEtRecupererSurUnFichierChange)
+{
+    const QString travail = QStringLiteral("Travail à copier");
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    const QString surLaCle = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QByteArray autre = anneeIntitulee(QStringLiteral("Autre année"));
+    const QByteArray deLaCle = anneeIntitulee(QStringLiteral("De la clé"));
+    for (const bool copier : {true, false})
+        essaieLigne(copier ? "« Copier »" : "« Récupérer »", [&] {
+            QDir(dossierDonnees()).removeRecursively();
+            QDir(cle).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(cle));
+            if (!copier)
+                ecrireOctets(surLaCle, deLaCle);
+            ecritFichierFactice();
+            auto f = lance();
+            f->show();
+            modifieTitrePlanningActif(*f, travail);
+            ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), autre));
+            QString texte;
+            BoitesSuccessives boites(BOITE_FICHIER_CHANGE, {[&](QMessageBox &b) {
+                                         texte = b.informativeText();
+                                         cliqueBouton(b, ANNULER);
+                                     }});
+            std::optional<ReponseMessage> confirmation;
+            DialogueAttendu ecran(copier ? QStringLiteral("Ecran14CopierFichierDeDonnees")
+                                         : QStringLiteral("Ecran21RecupererFichierDeDonnees"),
+                                  [&](QWidget *w) {
+                                      confirmation.emplace(QMessageBox::Yes);
+                                      bool fait = true;
+                                      if (auto *copie = qobject_cast<thrx::TFormCopierFichierDeDonnees *>(w)) {
+                                          copie->choisitRepertoire = [cle](const QString &) { return cle; };
+                                          EXPECT_NO_THROW(fait = copie->callbackHote());
+                                      } else if (auto *recupere =
+                                                     qobject_cast<thrx::TFormRecupererFichierDeDonnees *>(w)) {
+                                          recupere->choisitFichier = [surLaCle](const QString &) { return surLaCle; };
+                                          EXPECT_NO_THROW(fait = recupere->callbackHote());
+                                      }
+                                      EXPECT_FALSE(fait);
+                                      // Closed by the refused save, else by the test.
+                                      if (w->isVisible())
+                                          qobject_cast<QDialog *>(w)->reject();
+                                  });
+            if (copier)
+                f->menus().ouvreCopieFichierDonnees();
+            else
+                f->menus().ouvreRecuperationFichierDonnees();
+            ASSERT_TRUE(ecran.vue());
+            EXPECT_TRUE(confirmation && confirmation->vue());
+            EXPECT_EQ(boites.vues(), 1U);
+            EXPECT_TRUE(texte.contains(QStringLiteral("enregistrées dans la copie"))) << texte.toStdString();
+            EXPECT_FALSE(fichiersIntitules(dossierSauvegardes(), travail).isEmpty()) << "her work in a copy";
+            EXPECT_EQ(lireOctets(fichierDonnees()), autre);
+            EXPECT_EQ(QFileInfo::exists(surLaCle), !copier);
+            if (!copier)
+                EXPECT_EQ(lireOctets(surLaCle), deLaCle);
+            f->fermeture().redemarreApresRemplacement();
+        });
 }

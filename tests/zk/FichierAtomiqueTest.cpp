@@ -2,13 +2,16 @@
 #include "tests/support/TestSupport.h"
 #include "zk/src/Exception.h"
 #include "zk/src/IdentiteFichier.h"
+#include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -199,9 +202,26 @@ TEST(FichierAtomique, NeRemplaceQueLeFichierAttendu)
     };
     const auto cree = [](const QString &aCible) { testsupport::ecrireOctets(aCible, "autre année"); };
     const auto retire = [](const QString &aCible) { ASSERT_TRUE(QFile::remove(aCible)); };
+    // A sync client's copy of what it had: another file, the very bytes the save was told of.
+    const auto renommeCopie = [](const QByteArray &aOctets) {
+        return [aOctets](const QString &aCible) {
+            testsupport::ecrireOctets(aCible + QStringLiteral(".copie"), aOctets);
+            ASSERT_EQ(::rename(QFile::encodeName(aCible + QStringLiteral(".copie")).constData(),
+                               QFile::encodeName(aCible).constData()),
+                      0);
+        };
+    };
+    const auto touche = [](const QString &aCible) {
+        QFile f(aCible);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(3), QFileDevice::FileModificationTime));
+    };
     const Cas cas[] = {
         {"inchangé", true, {}, true, "nouvelle"},
         {"remplacé par un renommage", true, renomme, false, "autre année"},
+        {"remplacé par une copie de ses octets", true, renommeCopie("ancienne"), true, "nouvelle"},
+        {"touché", true, touche, true, "nouvelle"},
+        {"remplacé par d'autres octets de même taille", true, renommeCopie("ANCIENNE"), false, "ANCIENNE"},
         {"réécrit en place", true, enPlace, false, "ancienne modifiée"},
         {"disparu", true, retire, true, "nouvelle"},
         {"toujours absent", false, {}, true, "nouvelle"},
@@ -225,7 +245,8 @@ TEST(FichierAtomique, NeRemplaceQueLeFichierAttendu)
                 const TIdentiteFichier lue = identiteFichier(cible);
                 ASSERT_EQ(lue.FExiste, c.present);
                 TFichierAtomique f(cible);
-                f.exigeCible(lue);
+                // Told of the bytes it read too: a file there that holds them is hers.
+                f.exigeCible(lue, c.present ? TEmpreinteOctets::de("ancienne") : TEmpreinteOctets{});
                 f.ecrire("nouvelle");
                 if (c.change)
                     c.change(reelle);
@@ -247,6 +268,58 @@ TEST(FichierAtomique, NeRemplaceQueLeFichierAttendu)
                 for (const QString &nom : fichiersDe(reels) + fichiersDe(dossier.racine()))
                     EXPECT_TRUE(TFichierAtomique::cibleDuFichierTemporaire(nom).isEmpty()) << nom.toStdString();
             });
+}
+
+// The folder's sync failing after the rename: the file is in place, told as such (estValide, its
+// identity), and the failure still said.
+TEST(FichierAtomique, SynchronisationDuDossierEnEchecApresLeRenommage)
+{
+    testsupport::DossierTemporaire dossier;
+    const QString cible = dossier.chemin(QStringLiteral("annee.hrx"));
+    testsupport::ecrireOctets(cible, "ancienne");
+    TFichierAtomique::fixeEchecSynchronisationDossier(EIO);
+    TFichierAtomique f(cible);
+    f.exigeCible(identiteFichier(cible));
+    f.ecrire("nouvelle");
+    EXPECT_THROW(f.valider(), Exception);
+    TFichierAtomique::fixeEchecSynchronisationDossier(0);
+    EXPECT_TRUE(f.estValide());
+    EXPECT_EQ(f.identiteEcrite(), identiteFichier(cible));
+    EXPECT_EQ(testsupport::lireOctets(cible), "nouvelle");
+    EXPECT_EQ(fichiersDe(dossier.racine()), QStringList{QStringLiteral("annee.hrx")});
+}
+
+// Only the very bytes match their digest, whatever they are: swept over random contents with a
+// fixed seed, each changed by one byte, cut by one or lengthened by one, never read beyond.
+TEST(FichierAtomique, EmpreinteSeulementDesMemesOctets)
+{
+    testsupport::DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("octets"));
+    zk::TAleatoire::fixeGraine(20261216);
+    for (int essai = 0; essai < 40; ++essai) {
+        QByteArray octets(zk::TAleatoire::entier(essai % 4 == 0 ? 4 : 300000), Qt::Uninitialized);
+        for (char &o : octets)
+            o = static_cast<char>(zk::TAleatoire::entier(256));
+        const TEmpreinteOctets empreinte = TEmpreinteOctets::de(octets);
+        ASSERT_EQ(TEmpreinteOctets::deTexte(empreinte.texte()), empreinte);
+        QByteArray change = octets;
+        if (!change.isEmpty())
+            change[zk::TAleatoire::entier(static_cast<int>(change.size()))] ^=
+                static_cast<char>(1 + zk::TAleatoire::entier(255));
+        const std::pair<QByteArray, bool> variantes[] = {{octets, true},
+                                                         {change, change == octets},
+                                                         {octets.chopped(octets.isEmpty() ? 0 : 1), octets.isEmpty()},
+                                                         {octets + 'x', false}};
+        for (const auto &[contenu, memes] : variantes) {
+            testsupport::ecrireOctets(fichier, contenu);
+            EXPECT_EQ(fichierALesOctets(fichier, empreinte), memes) << "essai " << essai << ", " << contenu.size();
+        }
+    }
+    // Nothing known, a folder, nothing there: never hers.
+    EXPECT_FALSE(fichierALesOctets(fichier, TEmpreinteOctets{}));
+    EXPECT_FALSE(fichierALesOctets(dossier.racine(), TEmpreinteOctets::de(QByteArray())));
+    EXPECT_FALSE(fichierALesOctets(dossier.chemin(QStringLiteral("absent")), TEmpreinteOctets::de(QByteArray())));
+    EXPECT_FALSE(TEmpreinteOctets::deTexte("12:zz").estConnue());
 }
 
 // Where others may write the folder, the name itself is written: a link there is replaced

@@ -1,12 +1,19 @@
 #include "zk/src/IdentiteFichier.h"
 
+#include "zk/src/Descripteur.h"
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 
 #include <QFile>
 
+#include <algorithm>
+#include <memory>
+
 #include <cerrno>
+#include <fcntl.h>
+#include <openssl/evp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zk {
 
@@ -45,6 +52,94 @@ TIdentiteFichier identiteFichier(const QString &aChemin)
         return TIdentiteFichier::absente();
     throw Exception(QString::fromUtf8("Impossible d'examiner le fichier \"%1\"\u00A0: %2")
                         .arg(aChemin, messageErreurSysteme(errno)));
+}
+
+namespace {
+
+// OpenSSL's digest, which uses the processor's SHA instructions: a save of a large year hashes
+// its bytes in a few milliseconds.
+using TContexteEmpreinte = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+TContexteEmpreinte contexteEmpreinte()
+{
+    TContexteEmpreinte contexte(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!contexte || EVP_DigestInit_ex(contexte.get(), EVP_sha256(), nullptr) != 1)
+        return TContexteEmpreinte(nullptr, &EVP_MD_CTX_free);
+    return contexte;
+}
+
+QByteArray empreinteFinale(EVP_MD_CTX *aContexte)
+{
+    unsigned char resultat[EVP_MAX_MD_SIZE];
+    unsigned int taille = 0;
+    if (EVP_DigestFinal_ex(aContexte, resultat, &taille) != 1)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(resultat), static_cast<qsizetype>(taille));
+}
+
+} // namespace
+
+TEmpreinteOctets TEmpreinteOctets::de(const QByteArray &aOctets)
+{
+    const TContexteEmpreinte contexte = contexteEmpreinte();
+    if (!contexte || EVP_DigestUpdate(contexte.get(), aOctets.constData(), static_cast<size_t>(aOctets.size())) != 1)
+        return {};
+    const QByteArray sha = empreinteFinale(contexte.get());
+    return sha.isEmpty() ? TEmpreinteOctets{} : TEmpreinteOctets{aOctets.size(), sha};
+}
+
+QByteArray TEmpreinteOctets::texte() const
+{
+    return estConnue() ? QByteArray::number(FTaille) + ':' + FSha256.toHex() : QByteArray();
+}
+
+TEmpreinteOctets TEmpreinteOctets::deTexte(const QByteArray &aTexte)
+{
+    const qsizetype deuxPoints = aTexte.indexOf(':');
+    bool ok = false;
+    const qint64 taille = aTexte.left(deuxPoints).toLongLong(&ok);
+    const QByteArray sha = QByteArray::fromHex(aTexte.mid(deuxPoints + 1));
+    if (deuxPoints <= 0 || !ok || taille < 0 || sha.size() != 32 || sha.toHex() != aTexte.mid(deuxPoints + 1))
+        return {};
+    return {taille, sha};
+}
+
+bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte)
+{
+    struct stat etat
+    {};
+    if (!aEmpreinte.estConnue() || ::fstat(aDescripteur, &etat) != 0 || !S_ISREG(etat.st_mode) ||
+        etat.st_size != aEmpreinte.FTaille)
+        return false;
+    const TContexteEmpreinte contexte = contexteEmpreinte();
+    if (!contexte)
+        return false;
+    // Read until the system says end of file, one byte beyond the size at most: a file that grows
+    // meanwhile is not hers.
+    char tampon[65536];
+    qint64 lus = 0;
+    while (lus <= aEmpreinte.FTaille) {
+        const qint64 reste = std::min<qint64>(static_cast<qint64>(sizeof tampon), aEmpreinte.FTaille + 1 - lus);
+        const ssize_t n = ::pread(aDescripteur, tampon, static_cast<size_t>(reste), static_cast<off_t>(lus));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (EVP_DigestUpdate(contexte.get(), tampon, static_cast<size_t>(n)) != 1)
+            return false;
+        lus += n;
+    }
+    return lus == aEmpreinte.FTaille && empreinteFinale(contexte.get()) == aEmpreinte.FSha256;
+}
+
+bool fichierALesOctets(const QString &aChemin, const TEmpreinteOctets &aEmpreinte)
+{
+    // Not blocked by a pipe put at the name: only a regular file is read.
+    const TDescripteur fichier(
+        ::open(QFile::encodeName(aChemin).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return fichier.estOuvert() && aLesOctets(fichier.get(), aEmpreinte);
 }
 
 } // namespace zk

@@ -3,6 +3,7 @@
 // a save knows that the file it is about to replace is still the one it read or last wrote. A
 // file replaced by a rename gets another inode; a file written over in place, another size or
 // last write.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -33,5 +34,28 @@ struct TIdentiteFichier
 // nothing is there (a dangling link, a missing folder). Fails with a zk::Exception when the
 // system cannot tell (a folder that may not be crossed...).
 TIdentiteFichier identiteFichier(const QString &aChemin);
+
+// The bytes a session read or last wrote, as it keeps them: their size and SHA-256. A file whose
+// bytes are these holds her own year, whatever its inode or dates say (a sync client's identical
+// copy renamed over it, a touch, a file system whose inode numbers change).
+struct TEmpreinteOctets
+{
+    qint64 FTaille = -1; // -1: none known
+    QByteArray FSha256;
+
+    static TEmpreinteOctets de(const QByteArray &aOctets);
+    bool estConnue() const { return FTaille >= 0; }
+    bool operator==(const TEmpreinteOctets &) const = default;
+    // "<size>:<hex>", empty when none is known; none for a text that is not one.
+    QByteArray texte() const;
+    static TEmpreinteOctets deTexte(const QByteArray &aTexte);
+};
+
+// Whether the regular file opened as aDescripteur holds exactly the bytes of aEmpreinte: its size
+// first, then its bytes read from that descriptor, never more than one byte beyond that size.
+bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte);
+// The same for the file that aChemin names now, links followed, opened once; false when it
+// cannot be read.
+bool fichierALesOctets(const QString &aChemin, const TEmpreinteOctets &aEmpreinte);
 
 } // namespace zk

@@ -2,6 +2,7 @@
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
+#include "zk/src/Descripteur.h"
 #include "zk/src/Exception.h"
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/MessagesSysteme.h"
@@ -50,6 +51,7 @@ const QRegularExpression &motifTemporaire()
 }
 
 std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantValidation{nullptr};
+std::atomic<int> echecSynchronisationDossier{0};
 
 QString messageCibleChangee(const QString &aCible, const TIdentiteFichier &aAttendue, const TIdentiteFichier &aTrouvee)
 {
@@ -57,8 +59,8 @@ QString messageCibleChangee(const QString &aCible, const TIdentiteFichier &aAtte
     if (!aAttendue.FExiste)
         return debut + QString::fromUtf8("un fichier s'y trouve désormais (écrit le %1), qui n'a pas été remplacé")
                            .arg(formateDateHeure(aTrouvee.derniereEcriture()));
-    return debut + QString::fromUtf8("il a été modifié ou remplacé (le %1) depuis que le programme l'a lu ou "
-                                     "écrit\u00A0; il n'a pas été remplacé")
+    return debut + QString::fromUtf8("il a été modifié ou remplacé depuis que le programme l'a lu ou écrit (le "
+                                     "fichier présent a été écrit le %1)\u00A0; il n'a pas été remplacé")
                        .arg(formateDateHeure(aTrouvee.derniereEcriture()));
 }
 
@@ -71,6 +73,29 @@ int etatEntree(int aDossier, const QByteArray &aNom, struct stat &aEtat)
     return errno == ENOENT ? 0 : -1;
 }
 
+// Whether the entry aNom of the folder aDossier, found as aTrouvee, holds exactly aOctets: read
+// once from one descriptor of that very file, and still at the name once read.
+bool memeContenu(int aDossier, const QByteArray &aNom, const TIdentiteFichier &aTrouvee,
+                 const TEmpreinteOctets &aOctets)
+{
+    if (!aOctets.estConnue() || aTrouvee.FTaille != aOctets.FTaille)
+        return false;
+    int fd;
+    do {
+        fd = ::openat(aDossier, aNom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    const TDescripteur fichier(fd);
+    struct stat lu
+    {};
+    if (!fichier.estOuvert() || ::fstat(fichier.get(), &lu) != 0 ||
+        static_cast<quint64>(lu.st_dev) != aTrouvee.FPeripherique ||
+        static_cast<quint64>(lu.st_ino) != aTrouvee.FInode || !aLesOctets(fichier.get(), aOctets))
+        return false;
+    struct stat encore
+    {};
+    return etatEntree(aDossier, aNom, encore) == 1 && TIdentiteFichier::de(encore) == aTrouvee;
+}
+
 } // namespace
 
 ECibleChangee::ECibleChangee(const QString &aCible, const TIdentiteFichier &aAttendue, const TIdentiteFichier &aTrouvee)
@@ -81,6 +106,11 @@ ECibleChangee::ECibleChangee(const QString &aCible, const TIdentiteFichier &aAtt
 void TFichierAtomique::fixeCrochetAvantValidation(TCrochetAvantValidation aCrochet)
 {
     crochetAvantValidation.store(aCrochet);
+}
+
+void TFichierAtomique::fixeEchecSynchronisationDossier(int aErreur)
+{
+    echecSynchronisationDossier.store(aErreur);
 }
 
 QString TFichierAtomique::cheminReel(const QString &aChemin)
@@ -224,7 +254,8 @@ void TFichierAtomique::valider()
         if (existe < 0)
             echec(FCible, errno);
         const TIdentiteFichier trouvee = existe ? TIdentiteFichier::de(present) : TIdentiteFichier::absente();
-        if (FAttendue && trouvee.FExiste && !(trouvee == *FAttendue))
+        if (FAttendue && trouvee.FExiste && !(trouvee == *FAttendue) &&
+            !memeContenu(dossier, nomCible, trouvee, FOctetsAttendus))
             throw ECibleChangee(FCible, *FAttendue, trouvee);
         if (FAttendue && !trouvee.FExiste) {
             // Made, never over a file that appeared meanwhile.
@@ -258,8 +289,9 @@ void TFichierAtomique::valider()
             : TIdentiteFichier::de(ecrit);
     // The rename itself must survive a power cut: sync the folder. The new file is in
     // place by now, so a failure here is reported but changes nothing on disk.
-    const int resultat = ::fsync(dossier);
-    const int erreur = errno;
+    const int injecte = echecSynchronisationDossier.load();
+    const int resultat = injecte != 0 ? -1 : ::fsync(dossier);
+    const int erreur = injecte != 0 ? injecte : errno;
     if (resultat != 0 && erreur != EINVAL) // EINVAL: the file system cannot sync folders
         echec(FCible, erreur);
 }

@@ -11,7 +11,8 @@
 //
 // A save that must replace only the file it read or last wrote says so (exigeCible): what
 // stands at the target is looked at just before the rename, and a file that changed, or one
-// that appeared where there was none, is never replaced (ECibleChangee).
+// that appeared where there was none, is never replaced (ECibleChangee), unless it holds the very
+// bytes the save was told of.
 //
 // A process killed mid-write leaves its temporary file: ".<target name>.<16 hex digits>.zktmp",
 // a name that only this class and the copies written into a checked folder (zk::ecrisCopie)
@@ -69,8 +70,13 @@ public:
 
     // The file that valider() may replace: aAttendue, or, when it is absent, nothing (the file
     // is then made, never over a name taken meanwhile). A file missing where one was expected
-    // is made too: nothing is lost by it.
-    void exigeCible(const TIdentiteFichier &aAttendue) { FAttendue = aAttendue; }
+    // is made too: nothing is lost by it. With aOctets, another file there that holds exactly
+    // those bytes may be replaced too (read only when its identity differs).
+    void exigeCible(const TIdentiteFichier &aAttendue, const TEmpreinteOctets &aOctets = {})
+    {
+        FAttendue = aAttendue;
+        FOctetsAttendus = aOctets;
+    }
 
     // Syncs the temporary file, renames it over the target and syncs the folder.
     // Fails with a zk::Exception (and removes the temporary file) on any error; with
@@ -110,6 +116,9 @@ public:
     // temporary file behind, as a crash in the middle of a save does.
     using TCrochetAvantValidation = void (*)(const TFichierAtomique &);
     static void fixeCrochetAvantValidation(TCrochetAvantValidation aCrochet);
+    // Test hook, off by default (0): the folder's sync after the rename fails with aErreur, as on
+    // a file system that cannot confirm it.
+    static void fixeEchecSynchronisationDossier(int aErreur);
 
 private:
     // Why the entry now at the name may not be written over (TLiensCible::refuses), empty when
@@ -123,6 +132,7 @@ private:
     bool FValide = false;
     TLiensCible FLiens;
     std::optional<TIdentiteFichier> FAttendue;
+    TEmpreinteOctets FOctetsAttendus;
     TIdentiteFichier FIdentiteEcrite;
 };
 

@@ -61,6 +61,8 @@ public:
     quint8 decalage() const { return FDecalage; }
     // The file read, as its opened descriptor described it (absent for a stream in memory).
     const TIdentiteFichier &identiteFichier() const { return FIdentite; }
+    // The bytes read, whole.
+    const QByteArray &octets() const { return FOctets; }
 
     // The conversions of the record texts; std::nullopt when the text does not parse.
     static std::optional<qint64> texteVersInteger(QStringView aTexte);

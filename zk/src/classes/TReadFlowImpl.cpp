@@ -21,6 +21,11 @@ const TIdentiteFichier &TReadFlowImpl::identiteFichier() const
     return FFlux->identiteFichier();
 }
 
+TEmpreinteOctets TReadFlowImpl::empreinte() const
+{
+    return TEmpreinteOctets::de(FFlux->octets());
+}
+
 QString TReadFlowImpl::ReadSignature(const IClassName &aObject)
 {
     return FFlux->ReadSignature(aObject);

@@ -30,6 +30,8 @@ public:
     qint64 octetsRestants() const override;
     // The file read (absent for bytes in memory).
     const TIdentiteFichier &identiteFichier() const;
+    // The bytes read, whole: their size and digest.
+    TEmpreinteOctets empreinte() const;
 
 private:
     std::unique_ptr<TLowLevelRead> FFlux;
