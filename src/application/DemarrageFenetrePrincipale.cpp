@@ -258,8 +258,8 @@ void TDemarrageFenetrePrincipale::ouvrirDonnees()
     }
     TEtapesLectureDonnees etapes;
     try {
-        FContexte.FDonnees = std::make_unique<TDonneesProgramme>(fichier, p.FDateHeureDemarrage, etapes,
-                                                                 TActionDemarrage::avec, TActionChargementDonnees::avec);
+        FContexte.FDonnees = std::make_unique<TDonneesProgramme>(
+            fichier, p.FDateHeureDemarrage, etapes, TActionDemarrage::avec, TActionChargementDonnees::avec);
         ZK_TRACE(QStringLiteral("Le fichier de données \"%1\" est parfaitement lisible ...").arg(fichier));
         p.FModeFonctionnement = renvoieModeFonctionnement(true);
     } catch (const EFormatFichierDeDonneesNonPrisEnCharge &e) {
@@ -365,9 +365,8 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     // keeps a clock or a date set by hand from passing for a save.
     const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
     const QFileInfo donnees(fichier);
-    const bool sauveeApres =
-        donnees.lastModified() > aRecente->FDerniereEcriture &&
-        donnees.metadataChangeTime() > QFileInfo(aRecente->FChemin).metadataChangeTime();
+    const bool sauveeApres = donnees.lastModified() > aRecente->FDerniereEcriture &&
+                             donnees.metadataChangeTime() > QFileInfo(aRecente->FChemin).metadataChangeTime();
     const bool apres = !sauveeApres && (!aRecente->FDerniereSauvegarde.isValid() ||
                                         aRecente->FDerniereEcriture > aRecente->FDerniereSauvegarde);
     const QString quand =
@@ -393,7 +392,7 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                  comparaisonApercus(fichier, apercuDonnees, aRecente->FDerniereEcriture, apercuSauvegarde,
                                     aRecente->FSecours ? QStringLiteral("Copie de secours")
-                                                      : QStringLiteral("Sauvegarde automatique")),
+                                                       : QStringLiteral("Sauvegarde automatique")),
                  Qt::RichText);
     boite.setDefaultButton(QMessageBox::Yes);
     // The window manager's close answers « Non » for this run only.
@@ -447,8 +446,8 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
 bool TDemarrageFenetrePrincipale::demandeMotDePasse()
 {
     const TUtilisateur *actif = FContexte.FDonnees->listeUtilisateurs().renvoieUtilisateurActif();
-    return actif != nullptr && afficheEcran26SaisirMotDePasseDemarrage(nullptr, FContexte.journal(), *actif,
-                                                                       &FContexte.commandLine());
+    return actif != nullptr &&
+           afficheEcran26SaisirMotDePasseDemarrage(nullptr, FContexte.journal(), *actif, &FContexte.commandLine());
 }
 
 // --- The warnings of a viewer run ------------------------------------------------------
@@ -461,13 +460,13 @@ void TDemarrageFenetrePrincipale::afficheAvertissementDossierNonInscriptible()
     zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("Le dossier des données ne peut pas être modifié"), QMessageBox::Ok,
                             &FFenetre);
-    prepareBoite(
-        boite, QStringLiteral("boiteDossierNonInscriptible"),
-        QStringLiteral("Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "
-                       "consultation des données\u00A0: vous pouvez tout consulter, mais rien ne pourra être modifié ni "
-                       "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
-                       "programme.")
-            .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements())), raison));
+    prepareBoite(boite, QStringLiteral("boiteDossierNonInscriptible"),
+                 QStringLiteral(
+                     "Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "
+                     "consultation des données\u00A0: vous pouvez tout consulter, mais rien ne pourra être modifié ni "
+                     "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
+                     "programme.")
+                     .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements())), raison));
     boite.exec();
 }
 
@@ -483,9 +482,11 @@ void TDemarrageFenetrePrincipale::afficheAvertissementVerrou()
     QMessageBox boite(QMessageBox::Warning, programme, QStringLiteral("Avertissement de démarrage"), QMessageBox::Ok,
                       &FFenetre);
     boite.setObjectName(QStringLiteral("boiteAvertissementVerrou"));
-    boite.setInformativeText(QStringLiteral("Le fichier de données de \"%1\" est verrouillé. Le programme va donc être "
-                                            "démarré en mode \"consultation des données\".")
-                                 .arg(programme));
+    boite.setInformativeText(
+        QStringLiteral("Le fichier de données est ouvert par %1. Le programme va donc être démarré en mode "
+                       "\"consultation des données\"\u00A0: vous pouvez tout consulter, mais rien ne pourra être "
+                       "modifié ni enregistré. Relancez le programme une fois l'autre fermé pour modifier les données.")
+            .arg(tenantDonnees(*FContexte.FDemarrage)));
     // The window manager's close answers OK, as Escape does.
     boite.setEscapeButton(boite.button(QMessageBox::Ok));
     QPushButton *aide = boite.addButton(QStringLiteral("Voir l'aide en ligne sur ce message"), QMessageBox::ActionRole);
@@ -508,17 +509,29 @@ void TDemarrageFenetrePrincipale::afficheAvertissementVerrou()
 
 void TDemarrageFenetrePrincipale::afficheAvertissementVerrouRefuse(const QString &aRaison)
 {
+    const TDemarrage &d = *FContexte.FDemarrage;
+    const QString dossier = QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements()));
+    // No run holds it for sure: what to do, by what stands there.
+    const QString quoiFaire =
+        d.FRefusVerrou == zk::TRefusVerrou::illisible
+            ? QStringLiteral("Ce fichier a été laissé par une version précédente du programme, qui le réservait à "
+                             "son compte. Quand %1 n'a plus le programme ouvert, il lui suffit de le démarrer puis de "
+                             "le quitter une fois\u00A0: le programme retire alors ce fichier, et chaque compte pourra "
+                             "ensuite modifier les données à son tour. Il peut aussi le retirer du dossier \"%2\". "
+                             "Relancez ensuite le programme.")
+                  .arg(zk::nommeCompte(static_cast<uid_t>(d.FProprietaireVerrou)), dossier)
+            : QStringLiteral("Demandez à la personne à qui il appartient de le retirer du dossier \"%1\", ou gardez "
+                             "votre fichier de données dans un dossier où personne d'autre ne peut écrire, puis "
+                             "relancez le programme.")
+                  .arg(dossier);
     zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                            QStringLiteral("Le fichier de verrou des données n'est pas le vôtre"), QMessageBox::Ok,
+                            QStringLiteral("Le fichier de verrou des données ne peut pas servir"), QMessageBox::Ok,
                             &FFenetre);
-    prepareBoite(
-        boite, QStringLiteral("boiteVerrouRefuse"),
-        QStringLiteral("%1.\n\nLe programme ne l'ouvre pas et le laisse tel quel\u00A0: il démarre donc en mode "
-                       "consultation des données. Vous pouvez tout consulter, mais rien ne pourra être modifié ni "
-                       "enregistré. Demandez à la personne à qui il appartient de le retirer du dossier \"%2\", ou "
-                       "gardez votre fichier de données dans un dossier où personne d'autre ne peut écrire, puis "
-                       "relancez le programme.")
-            .arg(aRaison, QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements()))));
+    prepareBoite(boite, QStringLiteral("boiteVerrouRefuse"),
+                 QStringLiteral("%1.\n\nLe programme ne l'ouvre pas et le laisse tel quel\u00A0: il démarre donc en "
+                                "mode consultation des données. Vous pouvez tout consulter, mais rien ne pourra être "
+                                "modifié ni enregistré. %2")
+                     .arg(aRaison, quoiFaire));
     boite.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "src/application/FenetrePrincipale.h"
 
 #include "src/application/DemarrageFenetrePrincipale.h"
+#include "src/application/DemarrageProgramme.h"
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/application/MenusFenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
@@ -82,8 +83,7 @@ void libere(TPanneauOnglet &aPanneau)
 
 // --- Creation --------------------------------------------------------------------------
 
-TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget *aParent)
-    : QMainWindow(aParent)
+TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget *aParent) : QMainWindow(aParent)
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.FormCreate");
     zk::Assert(aDemarrage != nullptr, QStringLiteral("TFormPrincipale sans démarrage"));
@@ -490,7 +490,8 @@ bool TFormPrincipale::miseAJourPanneauNouvelleAnneeScolaire()
         if (!FPanneauCreationAnneeScolaire) {
             FPanneauCreationAnneeScolaire = new TPanelAssistantDemarrage(
                 FPnlAffichage, this, *dispatcher(), d->actionsCollector(), *d, &FContexte.commandLine(),
-                ouvreursEtapes(TAssistant::nouvelleAnnee), [this] { callbackValidationCreationNouvelleAnneeScolaire(); },
+                ouvreursEtapes(TAssistant::nouvelleAnnee),
+                [this] { callbackValidationCreationNouvelleAnneeScolaire(); },
                 [this] { callbackAbandonCreationNouvelleAnneeScolaire(); });
         }
         FPanneauCreationAnneeScolaire->show();
@@ -512,7 +513,7 @@ bool TFormPrincipale::miseAJourPanneauAssistantDemarrage(TVisibilite aVisibilite
         // A viewer can neither fill in the set-up nor save it: it says there is no year yet.
         if (!FPanneauConsultationSansAnnee)
             FPanneauConsultationSansAnnee = new TPanelConsultationSansAnneeScolaire(
-                FPnlAffichage, [this] { FDemarrageFenetre->rechargeDonnees(); });
+                FPnlAffichage, tenantDonnees(*FContexte.FDemarrage), [this] { FDemarrageFenetre->rechargeDonnees(); });
         FPanneauConsultationSansAnnee->show();
         montrePnlAffichage();
         return true;

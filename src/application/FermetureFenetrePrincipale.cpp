@@ -22,6 +22,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/FichierPlace.h"
 #include "zk/src/IdentiteFichier.h"
+#include "zk/src/RoutinesWindows.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
@@ -103,8 +104,8 @@ void TFermetureFenetrePrincipale::lanceSauvegardeDemarrage()
     std::function<void()> copie = std::move(FSauvegardeDemarrageDue);
     FSauvegardeDemarrageDue = nullptr;
     // Beside the session's record, if it is still being written: the start's writes end with both.
-    FSauvegardeDemarrage = std::async(
-        std::launch::async, [this, copie, suivi = std::move(FSauvegardeDemarrage)]() mutable {
+    FSauvegardeDemarrage =
+        std::async(std::launch::async, [this, copie, suivi = std::move(FSauvegardeDemarrage)]() mutable {
             QString echec;
             try {
                 copie();
@@ -174,8 +175,8 @@ void TFermetureFenetrePrincipale::creerThreadSauvegardeAutomatique()
     if (FContexte.visionneuse() || !FContexte.FDonnees)
         return;
     tuerThreadSauvegardeAutomatique();
-    if (FSauvegardeDemarrageDue || (FSauvegardeDemarrage.valid() &&
-                                    FSauvegardeDemarrage.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+    if (FSauvegardeDemarrageDue || (FSauvegardeDemarrage.valid() && FSauvegardeDemarrage.wait_for(std::chrono::seconds(
+                                                                        0)) != std::future_status::ready)) {
         FCreerThreadApresSauvegardeDemarrage = true;
         return;
     }
@@ -493,8 +494,8 @@ bool TFermetureFenetrePrincipale::fermetureAcceptee()
         QStringLiteral("Quitter le programme SANS sauver les données\u00A0? Les éventuelles modifications "
                        "de cette session de travail seront perdues."));
     if (accepte && sortie.doubleConfirmationQuandSortieSansSauvegarde())
-        accepte =
-            FContexte.confirme(QStringLiteral("Confirmez-vous vouloir vraiment quitter SANS sauver les données\u00A0?"));
+        accepte = FContexte.confirme(
+            QStringLiteral("Confirmez-vous vouloir vraiment quitter SANS sauver les données\u00A0?"));
     if (!accepte)
         p.FSauverDonneesEnSortant = true;
     return accepte;
@@ -812,8 +813,12 @@ void TFermetureFenetrePrincipale::derniereSauvegarde()
 void TFermetureFenetrePrincipale::noteFinDeSession()
 {
     TSuiviSession *suivi = FContexte.suiviSession();
-    if (suivi && FCodeSortie == 0 && !sauvegardeAttendue())
-        suivi->noteFinPropre();
+    if (!suivi || FCodeSortie != 0 || sauvegardeAttendue())
+        return;
+    suivi->noteFinPropre();
+    // A clean end leaves no lock file: removed as the lock goes, the run's very last step.
+    if (zk::TVerrouFichier *verrou = FContexte.FDemarrage->FVerrou.get())
+        verrou->retireALaLiberation();
 }
 
 // --- The data file erased or replaced -------------------------------------------------

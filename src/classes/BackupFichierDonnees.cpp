@@ -9,6 +9,8 @@
 #include "zk/src/Exception.h"
 #include "zk/src/FichierIni.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ModesCreation.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
@@ -56,12 +58,14 @@ bool estCopie(const QString &aNom, bool TDescriptionGenreCopie::*aPropriete)
 
 // The backup folder opened and checked, as reading opens it (made when missing with
 // TCreationDossier::avec). Fails with a zk::Exception that gives the reason of the refusal.
-zk::TDossierOuvert ouvreRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements,
-                                             zk::TCreationDossier aCreation)
+zk::TDossierOuvert ouvreRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements, zk::TCreationDossier aCreation)
 {
     zk::TDossierOuvert dossier;
     if (const QString raison = renvoieLieuSauvegarde(aEmplacements).ouvre(aCreation, dossier); !raison.isEmpty())
         throw zk::Exception(raison);
+    // Made again during the run: as the start makes it, the group's in a shared data folder.
+    if (aCreation == zk::TCreationDossier::avec)
+        zk::partageAvecLeGroupeDe(dossier.FDescripteur.get(), renvoieRepertoireDonnees(aEmplacements));
     return dossier;
 }
 
@@ -87,7 +91,8 @@ public:
     explicit TSourceSauvegarde(const QString &aChemin)
         : FChemin(aChemin), FFichier(::open(QFile::encodeName(aChemin).constData(), O_RDONLY | O_CLOEXEC))
     {
-        struct stat etat{};
+        struct stat etat
+        {};
         if (!FFichier.estOuvert() || ::fstat(FFichier.get(), &etat) != 0)
             throw echec(errno);
         FDerniereEcriture = zk::derniereEcritureDe(etat);
@@ -126,8 +131,8 @@ QString ecrisSauvegarde(const S &aSource, const QDateTime &aDerniereEcriture, co
                         const zk::TDossierOuvert &aDossier)
 {
     // As a copy made by the system, the backup keeps the source's last-write time.
-    const QString nom =
-        zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture), aSource, aDerniereEcriture);
+    const QString nom = zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture), aSource,
+                                       aDerniereEcriture);
     ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
     return aRepertoire + nom;
 }
@@ -149,17 +154,17 @@ QStringList backupsDuDossier(const zk::TDossierOuvert &aDossier)
     noms.removeIf([&aDossier](const QString &nom) {
         if (!estCopie(nom, &TDescriptionGenreCopie::FTournee))
             return true;
-        struct stat etat{};
-        const int lu = ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
-                                 AT_SYMLINK_NOFOLLOW);
-        return lu != 0 || S_ISDIR(etat.st_mode) || etat.st_uid != ::geteuid();
+        struct stat etat
+        {};
+        const int lu =
+            ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat, AT_SYMLINK_NOFOLLOW);
+        return lu != 0 || S_ISDIR(etat.st_mode) || !zk::estProprietaireASoi(etat);
     });
     std::sort(noms.begin(), noms.end());
     return noms;
 }
 
-void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
-                       const QStringList &aEpargnees)
+void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aRepertoire, const QStringList &aEpargnees)
 {
     QStringList backups = backupsDuDossier(aDossier);
     for (qsizetype i = 0; i < backups.size(); ++i)
@@ -224,10 +229,10 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
     if (!QFileInfo(aCheminCompletFichier).isFile() || !estModeNormal(aModeFonctionnement))
         return QString();
 
-    return dansRepertoireSauvegarde(aEmplacements, aRotation, [&](const QString &aRepertoire,
-                                                                  const zk::TDossierOuvert &aDossier) {
-        return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
-    });
+    return dansRepertoireSauvegarde(aEmplacements, aRotation,
+                                    [&](const QString &aRepertoire, const zk::TDossierOuvert &aDossier) {
+                                        return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
+                                    });
 }
 
 QString backupOctetsDonnees(const QByteArray &aOctets, const QDateTime &aDate, TModesFonctionnement aModeFonctionnement,
@@ -369,27 +374,26 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
     ZK_TRACE_ROUTINE("conserveAvantRemplacement");
     if (!QFileInfo(aCheminCompletFichier).isFile())
         return QString();
-    return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
-                                                   bool aParmiSauvegardes) {
-        // Among the backups, a readable file is one of them, its rotation deferred.
-        if (aParmiSauvegardes && estModeNormal(aModeFonctionnement))
-            return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
-        // Else kept apart from the rotation: the only copy of what the file held.
-        const TSourceSauvegarde source(aCheminCompletFichier);
-        const QString nom =
-            zk::ecrisCopie(aDossier,
-                           renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement),
-                                            source.derniereEcriture()),
-                           source.lecture(), source.derniereEcriture());
-        ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
-        return aRepertoire + nom;
-    });
+    return dansPremierLieuAdmis(
+        aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire, bool aParmiSauvegardes) {
+            // Among the backups, a readable file is one of them, its rotation deferred.
+            if (aParmiSauvegardes && estModeNormal(aModeFonctionnement))
+                return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
+            // Else kept apart from the rotation: the only copy of what the file held.
+            const TSourceSauvegarde source(aCheminCompletFichier);
+            const QString nom =
+                zk::ecrisCopie(aDossier,
+                               renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement),
+                                                source.derniereEcriture()),
+                               source.lecture(), source.derniereEcriture());
+            ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
+            return aRepertoire + nom;
+        });
 }
 
 QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFichiers &aEmplacements)
 {
-    if (aCopie.isEmpty() ||
-        QDir(QFileInfo(aCopie).absolutePath()) == QDir(renvoieRepertoireSauvegarde(aEmplacements)))
+    if (aCopie.isEmpty() || QDir(QFileInfo(aCopie).absolutePath()) == QDir(renvoieRepertoireSauvegarde(aEmplacements)))
         return QString();
     const QString chemin = QDir::toNativeSeparators(aCopie);
     // « Récupérer » refuses a file it cannot read: it is named only for a readable one.
@@ -417,10 +421,9 @@ QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonc
     if (!fichier.exists() && !fichier.isSymLink())
         return QString();
     const zk::TDossierOuvert dossier = ouvreDossierDonnees(aEmplacements);
-    const QString nom =
-        zk::deplaceDansDossier(dossier, fichier.fileName(),
-                               renvoieNomsCopie(genreCopieAvantRemplacement(false, aModeFonctionnement),
-                                                fichier.lastModified()));
+    const QString nom = zk::deplaceDansDossier(
+        dossier, fichier.fileName(),
+        renvoieNomsCopie(genreCopieAvantRemplacement(false, aModeFonctionnement), fichier.lastModified()));
     ZK_TRACE(u"On garde le fichier de données", dossier.chemin(nom));
     return dossier.chemin(nom);
 }
@@ -495,7 +498,8 @@ QString raisonDossierImprevisible(const QString &aNom)
     zk::TDossierOuvert ouvert;
     if (QString raison = dossier.ouvre(zk::TCreationDossier::sans, ouvert); !raison.isEmpty())
         return raison;
-    struct stat etat{};
+    struct stat etat
+    {};
     if (::fstat(ouvert.FDescripteur.get(), &etat) != 0)
         return zk::raisonSurChemin(ouvert.FChemin, zk::messageErreurSysteme(errno));
     if ((etat.st_mode & 07777) != 0700)
@@ -688,9 +692,9 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
             continue;
         for (const QString &nom : lieu.FNoms) {
             const TDescriptionGenreCopie *d = descriptionCopie(nom);
-            const bool admis = d && d->FOfferte &&
-                               (d->FGenre == TGenreCopie::secours ||
-                                (lieu.FParmiSauvegardes && aCandidats == TCandidats::tous));
+            const bool admis =
+                d && d->FOfferte &&
+                (d->FGenre == TGenreCopie::secours || (lieu.FParmiSauvegardes && aCandidats == TCandidats::tous));
             if (admis && nom.mid(d->FPrefixe.size()) >= nomDonnees)
                 candidats.emplace_back(nom.mid(d->FPrefixe.size()), lieu.FChemin + nom);
         }
@@ -783,7 +787,8 @@ namespace {
 // What the start offers of aCandidate (candidateOffre): nothing when she refused it, or when it
 // holds the data file's very bytes (no work to restore).
 std::optional<TSauvegardePlusRecente> offreRetenue(std::optional<TSauvegardePlusRecente> aCandidate,
-                                                   const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
+                                                   const QString &aCheminCompletFichier,
+                                                   const TReleveDemarrage &aReleve)
 {
     if (aCandidate && estRefusee(aReleve, aCandidate->FChemin)) {
         ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", aCandidate->FChemin);
@@ -854,8 +859,9 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
     if (const QString travail = travailNote(aReleve); !travail.isEmpty())
         if (QString raison = raisonSauvegardeNonSure(travail, emplacements); !raison.isEmpty())
             travaux.push_back({travail, raison,
-                               estNomFichierSecours(QFileInfo(travail).fileName()) ? TTravailRefuse::TGenre::copieSecours
-                                                                                   : TTravailRefuse::TGenre::sauvegarde,
+                               estNomFichierSecours(QFileInfo(travail).fileName())
+                                   ? TTravailRefuse::TGenre::copieSecours
+                                   : TTravailRefuse::TGenre::sauvegarde,
                                QFileInfo(travail).absolutePath() == repertoire});
     // Left by the start's cleaning only when its copy into the backups failed: the newest, while
     // the data file has not been written since. Hers only: another account's file or a link at
@@ -865,7 +871,8 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
     QStringList gardes;
     for (const QString &nom : aReleve.FACote)
         if (estCopie(nom, &TDescriptionGenreCopie::FAnnoncee) || nom == temporaire) {
-            struct stat etat{};
+            struct stat etat
+            {};
             if (::lstat(QFile::encodeName(dossier + nom).constData(), &etat) == 0 && zk::estFichierASoi(etat))
                 gardes << dossier + nom;
         }
@@ -950,7 +957,8 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
         avantSauvegarde << QFileInfo(aReleve.FSauvegardePasse).fileName();
     std::optional<QByteArray> donnees; // read at the first copy that needs them
     const auto travail = [&](const QString &aChemin) {
-        if (estRefusee(aReleve, aChemin) || QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
+        if (estRefusee(aReleve, aChemin) ||
+            QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
             return false;
         // Hers, judged on what is read: another account's copy holds no work of her runs.
         const zk::TCopieRelue copie = relisCopieTrouvee(aChemin, aReleve.FEmplacements, zk::TLectureOctets::avec);
@@ -969,9 +977,8 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
     const TLieuReleve &sauvegardes = aReleve.FLieux.front();
     if (sauvegardes.FRaison.isEmpty()) {
         QStringList noms = sauvegardes.FNoms;
-        std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) {
-            return dateNomCopie(a) > dateNomCopie(b);
-        });
+        std::sort(noms.begin(), noms.end(),
+                  [](const QString &a, const QString &b) { return dateNomCopie(a) > dateNomCopie(b); });
         for (const QString &nom : std::as_const(noms))
             if (apres(nom) && !avantSauvegarde.contains(nom) && travail(sauvegardes.FChemin + nom))
                 return sauvegardes.FChemin + nom;
@@ -1022,6 +1029,12 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
     perdu.FDepuis = donnees.lastModified();
     perdu.FDepuisEnregistrement = true;
     perdu.FSuiviPerdu = aReleve.FSuiviMuet;
+    // His run's: nothing of hers holds it, and her record has nothing to say of it.
+    if (!aReleve.FCompteSeance.isEmpty()) {
+        perdu.FCompteSeance = aReleve.FCompteSeance;
+        ZK_TRACE(u"Séance d'un autre compte interrompue", aReleve.FCompteSeance);
+        return perdu;
+    }
     if (aReleve.FSuiviMuet && !aReleve.FSuiviPasASoi.isEmpty()) {
         perdu.FSuiviRefuse = renvoieNomFichierSession(aReleve.FEmplacements);
         perdu.FRaisonSuiviRefuse = aReleve.FSuiviPasASoi;
@@ -1099,7 +1112,16 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
     const QString depuis = aTravail.FDepuisEnregistrement ? QStringLiteral("le dernier enregistrement de vos données")
                                                           : QStringLiteral("le début de cette séance");
     QString message;
-    if (!aTravail.FCopieDisparue.isEmpty()) {
+    if (!aTravail.FCompteSeance.isEmpty()) {
+        // Another account's run: its changes are that account's, never hers.
+        message = QStringLiteral("La dernière séance du programme, ouverte par %1, ne s'est pas terminée "
+                                 "normalement\u00A0: les modifications faites par %1 depuis le dernier "
+                                 "enregistrement du fichier de données, le %2 à %3, ont pu être perdues. Les copies "
+                                 "que ce compte a pu faire restent dans le dossier des sauvegardes, où il peut les "
+                                 "restaurer. Le fichier de données s'ouvre tel qu'il a été enregistré à ce "
+                                 "moment-là.")
+                      .arg(aTravail.FCompteSeance, date, heure);
+    } else if (!aTravail.FCopieDisparue.isEmpty()) {
         const bool temporaire = aTravail.FCopieDisparue.startsWith(zk::renvoieDossierTemporaire());
         message =
             QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et la seule copie de "
@@ -1238,8 +1260,8 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, QStringList &aSuppri
             continue;
         }
         supprimeTemporaires(
-            lieu.FDossier, lieu.FChemin, lieu.FNoms, [](const QString &aCible) { return genreCopie(aCible).has_value(); },
-            aSupprimes);
+            lieu.FDossier, lieu.FChemin, lieu.FNoms,
+            [](const QString &aCible) { return genreCopie(aCible).has_value(); }, aSupprimes);
     }
 }
 
@@ -1247,15 +1269,15 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, QStringList &aSuppri
 // hers (zk::estFichierASoi, judged on the descriptor read: a regular file she owns, never a link):
 // the start takes nothing else as its own. None otherwise, traced with why: it stays where it is.
 std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, const QString &aNom,
-                                        const TEmplacementsFichiers &aEmplacements)
+                                         const TEmplacementsFichiers &aEmplacements)
 {
     zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, renvoieEcrivainsDonnees(aEmplacements),
                                            zk::TLectureOctets::avec, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
     if (relue.estSure() && relue.FASoi)
         return relue;
     ZK_TRACE(u"Laissé en place, ce n'est pas un fichier à soi",
-             relue.estSure() ? zk::raisonSurChemin(aDossier.chemin(aNom), zk::raisonAutreProprietaire(
-                                                                              static_cast<uid_t>(relue.FProprietaire)))
+             relue.estSure() ? zk::raisonSurChemin(aDossier.chemin(aNom),
+                                                   zk::raisonAutreProprietaire(static_cast<uid_t>(relue.FProprietaire)))
                              : relue.FRaison);
     return std::nullopt;
 }
@@ -1290,18 +1312,21 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
     ZK_TRACE_ROUTINE("releveDemarrage");
     TReleveDemarrage releve;
     releve.FEmplacements = aEmplacements;
-    releve.FSession = lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements),
-                                     &releve.FSuiviPasASoi);
+    releve.FSession =
+        lisEtatSessionDuCompte(aEmplacements, renvoieEcrivainsDonnees(aEmplacements), &releve.FSuiviPasASoi);
     releve.FTemoin = lisTemoin(aTemoin);
     std::optional<TEtatSession> &session = releve.FSession;
     const bool propre = releve.FTemoin && releve.FTemoin->FEtat == TTemoinSeance::TEtat::propre;
     // The last run ended cleanly, whatever its record could keep of it.
-    if (propre && session && session->FSeance == releve.FTemoin->FSeance)
+    if (propre && session && !releve.FTemoin->FSeance.isEmpty() && session->FSeance == releve.FTemoin->FSeance)
         session->FFinPropre = true;
     // A record that is not the last run's, or that it could not keep up, says nothing of it.
     if (!suiviParle(session, releve.FTemoin)) {
         ZK_TRACE(u"Le suivi de session ne parle pas de la dernière séance", releve.FTemoin->FSeance);
         releve.FSuiviMuet = !propre;
+        // Another account's run: what it changed is his.
+        if (const qint64 compte = releve.FTemoin->FCompte; releve.FSuiviMuet && compte >= 0 && compte != ::geteuid())
+            releve.FCompteSeance = zk::nommeCompte(static_cast<uid_t>(compte));
         session.reset();
     }
     for (zk::TDossierPrive &lieu : tousLesLieuxSecours(aEmplacements)) {
@@ -1340,8 +1365,9 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     const QString temporaire = renvoieNomFichierTemporaire(emplacements);
     // The names to clean, by folder: the four files usually share one, read once.
     QMap<QString, QSet<QString>> cibles;
-    for (const QString &fichier : {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements),
-                                   temporaire, renvoieNomFichierSession(emplacements)}) {
+    for (const QString &fichier :
+         {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire,
+          renvoieNomFichierSession(emplacements), renvoieNomFichierSessionAncien(emplacements)}) {
         // Beside the file, and beside the file its links point at, where its saves write.
         QStringList chemins{fichier};
         try {

@@ -8,6 +8,7 @@
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
@@ -128,8 +129,8 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         QString autreCompte;
         struct stat etat
         {};
-        if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0 && etat.st_uid != ::geteuid())
-            autreCompte = zk::nommeUtilisateur(etat.st_uid);
+        if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0 && !zk::estProprietaireASoi(etat))
+            autreCompte = zk::nommeUtilisateur(zk::proprietaireDe(etat));
         liste.push_back({f.absoluteFilePath(), f.lastModified(), raison, autreCompte});
     }
     std::sort(liste.begin(), liste.end(), [](const TSauvegardeRestaurable &a, const TSauvegardeRestaurable &b) {
@@ -154,7 +155,8 @@ QString messageRestaurationNonFaite(const QString &aRaison)
     QString raison = zk::suiteApresDeuxPoints(aRaison.trimmed());
     if (!raison.isEmpty() && !raison.endsWith(QLatin1Char('.')))
         raison += QLatin1Char('.');
-    return QStringLiteral("La restauration n'a pas été faite\u00A0: %1 Votre fichier de données est inchangé.").arg(raison);
+    return QStringLiteral("La restauration n'a pas été faite\u00A0: %1 Votre fichier de données est inchangé.")
+        .arg(raison);
 }
 
 QString raisonSauvegardeModifieeDepuisApercu()
@@ -163,7 +165,8 @@ QString raisonSauvegardeModifieeDepuisApercu()
 }
 
 QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
-                               TModesFonctionnement aModeFonctionnement, const std::optional<QByteArray> &aOctetsMontres)
+                               TModesFonctionnement aModeFonctionnement,
+                               const std::optional<QByteArray> &aOctetsMontres)
 {
     ZK_TRACE_ROUTINE("restaureFichierDonnees");
     ZK_TRACE(u"fichierDeDonnees à restaurer", aSauvegarde);
@@ -242,8 +245,7 @@ void retireSiRepris(const QString &aSource, const TEmplacementsFichiers &aEmplac
     if (QFile fichier(aSource); fichier.remove())
         ZK_TRACE(u"Fichier mis de côté repris, puis effacé", aSource);
     else
-        ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier repris \"%1\"").arg(aSource),
-                 fichier.errorString());
+        ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier repris \"%1\"").arg(aSource), fichier.errorString());
 }
 
 } // namespace

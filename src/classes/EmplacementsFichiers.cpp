@@ -143,7 +143,12 @@ bool creeRepertoireDonnees(const TEmplacementsFichiers &aEmplacements)
 
 bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements)
 {
-    return renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::avec).isEmpty();
+    zk::TDossierOuvert dossier;
+    if (!renvoieLieuSauvegarde(aEmplacements).ouvre(zk::TCreationDossier::avec, dossier).isEmpty())
+        return false;
+    // In a data folder that several accounts use in turn, each adds its own copies there.
+    zk::partageAvecLeGroupeDe(dossier.FDescripteur.get(), renvoieRepertoireDonnees(aEmplacements));
+    return true;
 }
 
 zk::TDossierPrive renvoieLieuSauvegarde(const TEmplacementsFichiers &aEmplacements)
@@ -160,7 +165,8 @@ zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacement
         const int fd = ::open(QFile::encodeName(aChemin).constData(), O_PATH | O_CLOEXEC);
         if (fd < 0)
             return;
-        struct stat etat{};
+        struct stat etat
+        {};
         QString raison;
         if (::fstat(fd, &etat) == 0)
             ecrivains.ajoute(zk::TEcrivains::deDescripteur(fd, etat, raison));

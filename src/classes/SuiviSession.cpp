@@ -66,13 +66,25 @@ QString nouvelleSeance()
 
 QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements)
 {
+    return renvoieRepertoireDonnees(aEmplacements) +
+           QStringLiteral("NE_SURTOUT_PAS_EFFACER.%1.session").arg(QString::number(::geteuid()));
+}
+
+QString renvoieNomFichierSessionAncien(const TEmplacementsFichiers &aEmplacements)
+{
     return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.session");
 }
 
-std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TEcrivains &aAdmis, QString *aPasASoi)
+namespace {
+
+enum class TSeulementASoi : bool { non, oui };
+
+std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const zk::TEcrivains &aAdmis,
+                                                  QString *aPasASoi, TSeulementASoi aSeulementASoi)
 {
     const QFileInfo info(aFichier);
-    struct stat etat{};
+    struct stat etat
+    {};
     const bool vu = ::lstat(QFile::encodeName(aFichier).constData(), &etat) == 0;
     if (!vu && errno == ENOENT)
         return std::nullopt;
@@ -89,6 +101,8 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
             *aPasASoi = zk::raisonPasASoi(etat);
         return illisible(copie.FRaison);
     }
+    if (aSeulementASoi == TSeulementASoi::oui && !copie.FASoi)
+        return illisible(zk::raisonAutreProprietaire(static_cast<uid_t>(copie.FProprietaire)));
     const QByteArray &octets = copie.FOctets;
     QList<QByteArray> lignes = octets.split('\n');
     if (lignes.isEmpty() || lignes.takeFirst() != ENTETE_SESSION)
@@ -110,7 +124,9 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
         valide = valide && ok;
         return n;
     };
-    const auto texte = [&](const char *aCle) { return QString::fromUtf8(QByteArray::fromPercentEncoding(valeurs.value(aCle))); };
+    const auto texte = [&](const char *aCle) {
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(valeurs.value(aCle)));
+    };
     const auto date = [&](const char *aCle) {
         return QDateTime::fromString(QString::fromLatin1(valeurs.value(aCle)), Qt::ISODateWithMs);
     };
@@ -140,6 +156,25 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
     return e;
 }
 
+} // namespace
+
+std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TEcrivains &aAdmis, QString *aPasASoi)
+{
+    return lisEtatSessionFichier(aFichier, aAdmis, aPasASoi, TSeulementASoi::non);
+}
+
+std::optional<TEtatSession> lisEtatSessionDuCompte(const TEmplacementsFichiers &aEmplacements,
+                                                   const zk::TEcrivains &aAdmis, QString *aPasASoi)
+{
+    const QString fichier = renvoieNomFichierSession(aEmplacements);
+    struct stat etat
+    {};
+    if (::lstat(QFile::encodeName(fichier).constData(), &etat) == 0 || errno != ENOENT)
+        return lisEtatSession(fichier, aAdmis, aPasASoi);
+    // Another account's record under the old name is his, never hers.
+    return lisEtatSessionFichier(renvoieNomFichierSessionAncien(aEmplacements), aAdmis, nullptr, TSeulementASoi::oui);
+}
+
 QString renvoieTravailNonSauve(const TEtatSession &aEtat, const QString &aFichierPasse)
 {
     // The unanswered offer counts as number 0: any save of the session comes after it.
@@ -147,9 +182,9 @@ QString renvoieTravailNonSauve(const TEtatSession &aEtat, const QString &aFichie
     if (aEtat.FFinPropre)
         return travail;
     quint64 numero = aEtat.FNumeroSauvegarde;
-    for (const auto &[n, chemin] : {std::pair{aEtat.FNumeroSauvegardeAutomatique, aEtat.FSauvegardeAutomatique},
-                                    std::pair{aEtat.FNumeroCopieSecours, aEtat.FCopieSecours},
-                                    std::pair{aEtat.FNumeroPasse, aFichierPasse}})
+    for (const auto &[n, chemin] :
+         {std::pair{aEtat.FNumeroSauvegardeAutomatique, aEtat.FSauvegardeAutomatique},
+          std::pair{aEtat.FNumeroCopieSecours, aEtat.FCopieSecours}, std::pair{aEtat.FNumeroPasse, aFichierPasse}})
         if (n > numero && !chemin.isEmpty()) {
             numero = n;
             travail = chemin;
@@ -162,13 +197,38 @@ bool modifieDepuisSauvegarde(const TEtatSession &aEtat)
     return !aEtat.FModificationNotee || aEtat.FNumeroModification > aEtat.FNumeroSauvegarde;
 }
 
+namespace {
+
+// The account line aCle ("compte=", "tenant=") among aLignes, -1 when there is none.
+qint64 compteTemoin(const QList<QByteArray> &aLignes, const QByteArray &aCle)
+{
+    for (qsizetype i = 1; i < aLignes.size(); ++i)
+        if (aLignes.at(i).startsWith(aCle)) {
+            bool ok = false;
+            const qint64 compte = aLignes.at(i).mid(aCle.size()).toLongLong(&ok);
+            return ok && compte >= 0 ? compte : -1;
+        }
+    return -1;
+}
+
+void ajouteCompte(QByteArray &aOctets, const char *aCle, qint64 aCompte)
+{
+    if (aCompte >= 0)
+        aOctets += aCle + QByteArray::number(aCompte) + '\n';
+}
+
+} // namespace
+
 QByteArray octetsTemoin(const TTemoinSeance &aTemoin)
 {
+    // Its run and state first, where an older program reads them.
     QByteArray octets = ENTETE_TEMOIN + '\n';
     octets += "seance=" + texteDeSession(aTemoin.FSeance) + '\n';
     for (const auto &[etat, nom] : ETATS_TEMOIN)
         if (etat == aTemoin.FEtat)
             octets += "etat=" + nom + '\n';
+    ajouteCompte(octets, "compte=", aTemoin.FCompte);
+    ajouteCompte(octets, "tenant=", aTemoin.FTenant);
     return octets.leftJustified(TAILLE_TEMOIN, '\n', true);
 }
 
@@ -180,13 +240,38 @@ std::optional<TTemoinSeance> lisTemoin(const QByteArray &aOctets)
         return std::nullopt;
     TTemoinSeance t;
     t.FSeance = QString::fromUtf8(QByteArray::fromPercentEncoding(lignes.at(1).mid(7)));
+    t.FCompte = compteTemoin(lignes, "compte=");
+    t.FTenant = compteTemoin(lignes, "tenant=");
     const QByteArray etat = lignes.at(2).mid(5);
     for (const auto &[e, nom] : ETATS_TEMOIN)
         if (nom == etat) {
             t.FEtat = e;
-            return t.FSeance.isEmpty() ? std::nullopt : std::optional(t);
+            // A run unknown is known only to have ended cleanly.
+            return t.FSeance.isEmpty() && e != TTemoinSeance::TEtat::propre ? std::nullopt : std::optional(t);
         }
     return std::nullopt;
+}
+
+QByteArray temoinTrouve(const QByteArray &aOctets, bool aNouveau)
+{
+    return aNouveau ? octetsTemoin({QString(), TTemoinSeance::TEtat::propre}) : aOctets;
+}
+
+QByteArray temoinALaPrise(const QByteArray &aTrouve)
+{
+    std::optional<TTemoinSeance> temoin = lisTemoin(aTrouve);
+    // Nothing known of the previous run: the holder alone, which is no witness.
+    if (!temoin)
+        return (ENTETE_TEMOIN + "\ntenant=" + QByteArray::number(::geteuid()) + '\n')
+            .leftJustified(TAILLE_TEMOIN, '\n', true);
+    temoin->FTenant = ::geteuid();
+    return octetsTemoin(*temoin);
+}
+
+qint64 lisTenant(const QByteArray &aOctets)
+{
+    const QList<QByteArray> lignes = aOctets.split('\n');
+    return !lignes.isEmpty() && lignes.at(0) == ENTETE_TEMOIN ? compteTemoin(lignes, "tenant=") : -1;
 }
 
 namespace {
@@ -214,6 +299,10 @@ bool suiviParle(const std::optional<TEtatSession> &aSession, const std::optional
         return true;
     if (!aSession)
         return false;
+    // The last run ended cleanly and removed its lock file: a record that says otherwise is an
+    // earlier run's, whose work the data file may have left behind since.
+    if (aTemoin->FSeance.isEmpty())
+        return aSession->FFinPropre;
     if (aSession->FSeance == aTemoin->FSeance)
         return aTemoin->FEtat != TTemoinSeance::TEtat::perdu;
     // A run that wrote no witness (its lock refused, or an older program that knows none) left a
@@ -228,6 +317,12 @@ bool suiviParle(const std::optional<TEtatSession> &aSession, const std::optional
 TSuiviSession::TSuiviSession(QString aFichier, TEcrisTemoin aTemoin)
     : FFichier(std::move(aFichier)), FEcrisTemoin(std::move(aTemoin))
 {
+}
+
+void TSuiviSession::remplaceAncien(const QString &aAncien)
+{
+    const std::lock_guard verrou(FMutex);
+    FAncien = aAncien;
 }
 
 void TSuiviSession::fixeQuandSuiviPerdu(std::function<void(const QString &)> aQuand)
@@ -340,8 +435,7 @@ void TSuiviSession::noteCopieSecours(const QString &aCopie)
     noteFichier(&TEtatSession::FNumeroCopieSecours, &TEtatSession::FCopieSecours, aCopie);
 }
 
-void TSuiviSession::noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSession::*aChemin,
-                                const QString &aFichier)
+void TSuiviSession::noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSession::*aChemin, const QString &aFichier)
 {
     const std::lock_guard verrou(FMutex);
     if (!FDemarre || aFichier.isEmpty())
@@ -418,6 +512,14 @@ void TSuiviSession::ecris()
         }
     }
     const bool perdu = !raison.isEmpty();
+    // Her record under the old name of every account has served: this one replaces it.
+    if (!perdu && !FAncien.isEmpty()) {
+        const QFileInfo ancien(FAncien);
+        if (const QString reste = zk::effaceSiASoi(zk::ouvreDossierTel(ancien.absolutePath()), ancien.fileName());
+            !reste.isEmpty())
+            ZK_TRACE(u"Ancien suivi de session laissé en place", reste);
+        FAncien.clear();
+    }
     if (!FEtat.FFinPropre)
         temoigne(perdu ? TTemoinSeance::TEtat::perdu : TTemoinSeance::TEtat::suivi);
     // Said at once, and again once it keeps up.
@@ -432,7 +534,8 @@ void TSuiviSession::temoigne(TTemoinSeance::TEtat aEtat)
 {
     if (!FEcrisTemoin || FTemoinEcrit == aEtat)
         return;
-    if (FEcrisTemoin(octetsTemoin({FEtat.FSeance, aEtat})))
+    const qint64 moi = ::geteuid();
+    if (FEcrisTemoin(octetsTemoin({FEtat.FSeance, aEtat, moi, moi})))
         FTemoinEcrit = aEtat;
     else
         FTemoinEcrit.reset();

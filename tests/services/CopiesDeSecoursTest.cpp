@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/CopieEcrite.h"
+#include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -87,7 +88,10 @@ protected:
         mode(FDossier.chemin(QStringLiteral("tmp")), 01777);
         QDir().mkpath(renvoieRepertoireSauvegarde(FEmplacements));
     }
-    std::optional<TSauvegardePlusRecente> offre() const { return renvoieSauvegardePlusRecente(donnees(), FEmplacements); }
+    std::optional<TSauvegardePlusRecente> offre() const
+    {
+        return renvoieSauvegardePlusRecente(donnees(), FEmplacements);
+    }
 
     static inline const QDateTime DATE_DONNEES{QDate(2026, 3, 29), QTime(10, 0)};
     DossierTemporaire FDossier;
@@ -260,7 +264,7 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
     struct Cas
     {
         const char *nom;
-        bool notee;      // her record names her autosave
+        bool notee; // her record names her autosave
         bool siennePresente;
         const char *offerte; // "sienne", "collegue" or ""
     };
@@ -433,8 +437,8 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
 {
     // The data file two hours ahead of the session's backups.
     ecrisDonnees(QDateTime::currentDateTime().addSecs(7200));
-    const QString autosave = renvoieRepertoireSauvegarde(FEmplacements) +
-                             renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-60));
+    const QString autosave =
+        renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-60));
     ecrireOctets(autosave, "autosave");
     const QString copie = ecrisCopie(1, renvoieNomFichierSecours(QDateTime::currentDateTime()));
     const QString horsDesLieux = FEmplacements.FRepertoireDonnees + renvoieNomFichierBackup(DATE_DONNEES);
@@ -449,7 +453,11 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
     };
     const Cas cas[] = {
         {"no record: the dates, which miss it", nullptr, QString()},
-        {"crash after an autosave", [&](TSuiviSession &s) { s.noteSauvegarde(); s.noteSauvegardeAutomatique(autosave); },
+        {"crash after an autosave",
+         [&](TSuiviSession &s) {
+             s.noteSauvegarde();
+             s.noteSauvegardeAutomatique(autosave);
+         },
          autosave},
         {"crash after the emergency copy",
          [&](TSuiviSession &s) {
@@ -509,6 +517,102 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
         const auto recente = offre();
         EXPECT_EQ(recente ? recente->FChemin.toStdString() : std::string(), propre ? "" : copie.toStdString());
     }
+}
+
+// In a data folder that several accounts use in turn, the lock's witness says whose the last run
+// was: after his killed run her own older record is not taken for it (its copy is not offered
+// whatever the dates, and her loss not told), his loss is told as his; after a clean end that
+// removed the lock file, an older record that says otherwise is an earlier run's.
+TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
+{
+    // Her autosave, noted by her record, older than the data file that a later run saved.
+    ecrisDonnees(QDateTime::currentDateTime().addSecs(7200));
+    const QString autosave =
+        renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-60));
+    ecrireOctets(autosave, "autosave");
+    QByteArray sonTemoin;
+    {
+        TSuiviSession suivi(renvoieNomFichierSession(FEmplacements), [&sonTemoin](const QByteArray &aOctets) {
+            sonTemoin = aOctets;
+            return true;
+        });
+        suivi.demarre();
+        suivi.noteSauvegarde();
+        suivi.noteModification();
+        suivi.noteSauvegardeAutomatique(autosave);
+    }
+    ASSERT_EQ(lisTemoin(sonTemoin)->FCompte, qint64{::geteuid()});
+    const QString lui = zk::nommeCompte(autreUtilisateur());
+    const QString apres = QStringLiteral("%1-1-0").arg(QDateTime::currentMSecsSinceEpoch() + 1000);
+    const qint64 autre = autreUtilisateur();
+    struct Cas
+    {
+        const char *nom;
+        QByteArray temoin;
+        bool offerte;      // her autosave, by her record
+        const char *perte; // what is told of a loss, empty: nothing
+    };
+    const Cas cas[] = {
+        {"sa séance interrompue", sonTemoin, true, ""},
+        {"sans témoin, un ancien programme", QByteArray(), true, ""},
+        {"la séance interrompue d'un autre compte", octetsTemoin({apres, TTemoinSeance::TEtat::suivi, autre, autre}),
+         false, "ouverte par"},
+        {"la séance d'un autre compte terminée normalement",
+         octetsTemoin({apres, TTemoinSeance::TEtat::propre, autre, autre}), false, ""},
+        {"une fin propre qui a retiré le fichier de verrou", temoinTrouve(QByteArray(), true), false, ""},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            const TReleveDemarrage releve = releveDemarrage(FEmplacements, c.temoin);
+            const TBilanDemarrage bilan = bilanDemarrage(donnees(), releve);
+            EXPECT_EQ(bilan.FOffre ? bilan.FOffre->FChemin.toStdString() : std::string(),
+                      c.offerte ? autosave.toStdString() : std::string());
+            const QString texte = bilan.FPerdu ? messageTravailPerdu(*bilan.FPerdu) : QString();
+            EXPECT_EQ(bilan.FPerdu.has_value(), *c.perte != '\0') << texte.toStdString();
+            if (!bilan.FPerdu)
+                return;
+            // His, by name, never hers.
+            EXPECT_TRUE(texte.contains(QStringLiteral("ouverte par %1").arg(lui))) << texte.toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("les modifications faites par %1").arg(lui)))
+                << texte.toStdString();
+            for (const char *sien : {"vos modifications", "vos données", "non suivies"})
+                EXPECT_FALSE(texte.contains(QString::fromUtf8(sien))) << sien << " : " << texte.toStdString();
+        });
+}
+
+// Her record under the old name of every account speaks once, as hers, when hers alone is
+// missing (an upgrade after a killed run); her first record then replaces it. Another account's
+// record under that name is never read as hers, and stays.
+TEST_F(CopiesDeSecours, LAncienSuiviNeParleQueSIlEstLeSien)
+{
+    const QString ancien = renvoieNomFichierSessionAncien(FEmplacements);
+    const QString sien = renvoieNomFichierSession(FEmplacements);
+    ASSERT_NE(ancien, sien);
+    for (const bool duCollegue : {false, true})
+        essaieLigne(duCollegue ? "celui d'un collègue" : "le sien", [&] {
+            QFile::remove(sien);
+            QFile::remove(ancien);
+            QString seanceAncienne;
+            {
+                TSuiviSession avant(ancien);
+                avant.demarre();
+                avant.noteModification();
+                seanceAncienne = avant.etat().FSeance;
+            }
+            if (duCollegue && !donneAUnCollegue(ancien))
+                return preparationRefusee("celui d'un collègue");
+            const std::optional<TEtatSession> lu =
+                lisEtatSessionDuCompte(FEmplacements, renvoieEcrivainsDonnees(FEmplacements));
+            EXPECT_EQ(lu ? lu->FSeance.toStdString() : std::string(),
+                      duCollegue ? std::string() : seanceAncienne.toStdString());
+            TSuiviSession suivi(sien);
+            suivi.remplaceAncien(ancien);
+            suivi.demarre();
+            EXPECT_EQ(QFileInfo::exists(ancien), duCollegue);
+            const std::optional<TEtatSession> ensuite =
+                lisEtatSessionDuCompte(FEmplacements, renvoieEcrivainsDonnees(FEmplacements));
+            EXPECT_EQ(ensuite ? ensuite->FSeance : QString(), suivi.etat().FSeance);
+        });
 }
 
 TEST(SuiviSession, RelitCeQuIlAEcritEtIgnoreLeReste)
@@ -942,7 +1046,8 @@ TEST_F(CopiesDeSecours, UnGroupeAutreQueCeluiDuDossierDeDonneesEstRefuse)
     if (!donneAuGroupe(copie, AUTRE_GROUPE))
         GTEST_SKIP() << raisonSansGroupe(AUTRE_GROUPE);
     ASSERT_TRUE(mode(copie, 0660));
-    EXPECT_TRUE(raisonSauvegardeNonSure(copie, FEmplacements).contains(QStringLiteral("le groupe groupe4343 peut y écrire")))
+    EXPECT_TRUE(
+        raisonSauvegardeNonSure(copie, FEmplacements).contains(QStringLiteral("le groupe groupe4343 peut y écrire")))
         << raisonSauvegardeNonSure(copie, FEmplacements).toStdString();
     // The data folder shared with that group: the copy is as trusted as the data file.
     ASSERT_TRUE(donneAuGroupe(dossierDonnees, AUTRE_GROUPE));
@@ -1012,7 +1117,8 @@ TEST_F(CopiesDeSecours, LaSauvegardeNEstEcriteQueLaOuElleSeraRelue)
     const QString ancienne = renvoieNomFichierBackup(QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
     ASSERT_TRUE(QFile::link(notes, aMoi + QLatin1Char('/') + ancienne));
     for (int i = 0; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i)
-        ecrireOctets(aMoi + QLatin1Char('/') + renvoieNomFichierBackup(QDateTime(QDate(2010, 1, 1).addDays(i), QTime(8, 0))),
+        ecrireOctets(aMoi + QLatin1Char('/') +
+                         renvoieNomFichierBackup(QDateTime(QDate(2010, 1, 1).addDays(i), QTime(8, 0))),
                      "x");
     tourneSauvegardes(FEmplacements);
     EXPECT_FALSE(QFileInfo(aMoi + QLatin1Char('/') + ancienne).isSymLink());
@@ -1078,7 +1184,8 @@ TEST_F(CopiesDeSecours, LeTravailRefuseEstSignale)
     const QString session = renvoieNomFichierSession(FEmplacements);
     const QString repertoire = renvoieRepertoireSauvegarde(FEmplacements);
     ASSERT_TRUE(mode(repertoire, 0700));
-    const QString autosave = TSauvegardeAutomatique::sauveOctetsDansLesBackups(FEmplacements, TModesFonctionnement::tmfNormal, "travail");
+    const QString autosave =
+        TSauvegardeAutomatique::sauveOctetsDansLesBackups(FEmplacements, TModesFonctionnement::tmfNormal, "travail");
     {
         TSuiviSession suivi(session);
         suivi.demarre();
@@ -1340,9 +1447,9 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
     struct Cas
     {
         const char *nom;
-        Etapes etapes;       // none: no record
-        QString copie;       // a copy of the session's work, written now
-        const char *depuis;  // empty: nothing said
+        Etapes etapes;                    // none: no record
+        QString copie;                    // a copy of the session's work, written now
+        const char *depuis;               // empty: nothing said
         std::function<void()> apres = {}; // once the copy and the record are written
         const char *refusee = "";         // the copy she refused, told as it stays
     };
@@ -1372,8 +1479,11 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
          },
          autosaveAvant, "faites depuis le 30/03/2026 à 09:42"},
         // There but not offered: told, with where it lies.
-        {"an autosave the record could not note", [](TSuiviSession &s) { s.noteModification(); }, autosave,
-         "depuis le début de cette séance, le 30/03/2026 à 08:15, ne sont pas dans votre fichier de données", {},
+        {"an autosave the record could not note",
+         [](TSuiviSession &s) { s.noteModification(); },
+         autosave,
+         "depuis le début de cette séance, le 30/03/2026 à 08:15, ne sont pas dans votre fichier de données",
+         {},
          "qui ne vous a pas été proposée"},
         {"an emergency copy the record could not note",
          [](TSuiviSession &s) {

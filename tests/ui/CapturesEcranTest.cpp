@@ -53,6 +53,7 @@
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,7 +72,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -136,8 +136,9 @@ TEST(CapturesEcran, MessagesEnFrancais)
 {
     static const bool traductions = chargeTraductionsQt(*qApp);
     ASSERT_TRUE(traductions);
-    auto confirmation = creeMessage(TTypeMessage::tmConfirmation,
-                                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre\u00A0?"));
+    auto confirmation =
+        creeMessage(TTypeMessage::tmConfirmation,
+                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre\u00A0?"));
     enregistre(*confirmation, QStringLiteral("message_confirmation.png"));
     auto erreur = creeMessage(TTypeMessage::tmErreur, QStringLiteral("Le fichier de données est endommagé."));
     enregistre(*erreur, QStringLiteral("message_erreur.png"));
@@ -275,9 +276,13 @@ TEST(CapturesEcran, ApresAssistantDeDemarrage)
 TEST(CapturesEcran, ConsultationSansAnneeScolaire)
 {
     testsupport::initialiseApparenceProgramme();
-    ZoneAffichage zone;
-    thrx::TPanelConsultationSansAnneeScolaire panneau(&zone, [] {});
-    enregistrePanneau(zone, QStringLiteral("consultation_sans_annee.png"));
+    // Held by another account's live run, then held by none (a folder that takes no file).
+    for (const QString &tenant : {QStringLiteral("bob (1001)"), QString()}) {
+        ZoneAffichage zone;
+        thrx::TPanelConsultationSansAnneeScolaire panneau(&zone, tenant, [] {});
+        enregistrePanneau(zone, tenant.isEmpty() ? QStringLiteral("consultation_sans_annee_sans_tenant.png")
+                                                 : QStringLiteral("consultation_sans_annee.png"));
+    }
 }
 
 TEST(CapturesEcran, EcransDesEtapes1a3)

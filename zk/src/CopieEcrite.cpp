@@ -2,6 +2,7 @@
 
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
 #include <QDir>
@@ -120,8 +121,8 @@ bool renommageRefuseParLeBitCollant(int aDossier, const char *aSource)
     {};
     struct stat source
     {};
-    return ::fstat(aDossier, &dossier) == 0 && (dossier.st_mode & S_ISVTX) != 0 && dossier.st_uid != ::geteuid() &&
-           ::fstatat(aDossier, aSource, &source, AT_SYMLINK_NOFOLLOW) == 0 && source.st_uid != ::geteuid();
+    return ::fstat(aDossier, &dossier) == 0 && (dossier.st_mode & S_ISVTX) != 0 && !estProprietaireASoi(dossier) &&
+           ::fstatat(aDossier, aSource, &source, AT_SYMLINK_NOFOLLOW) == 0 && !estProprietaireASoi(source);
 }
 
 } // namespace
@@ -171,8 +172,7 @@ bool memesOctets(int aDossier, const char *aNom, int aFichier, qint64 aTaille)
     const TDescripteur fd(::openat(aDossier, aNom, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat etat
     {};
-    if (!fd.estOuvert() || ::fstat(fd.get(), &etat) != 0 || !estFichierASoi(etat) ||
-        etat.st_size != aTaille)
+    if (!fd.estOuvert() || ::fstat(fd.get(), &etat) != 0 || !estFichierASoi(etat) || etat.st_size != aTaille)
         return false;
     QByteArray a(qint64{1} << 16, Qt::Uninitialized);
     QByteArray b(a.size(), Qt::Uninitialized);

@@ -2,6 +2,7 @@
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,20 +16,20 @@ namespace zk {
 
 bool estFichierASoi(const struct stat &aEtat)
 {
-    return S_ISREG(aEtat.st_mode) && aEtat.st_uid == ::geteuid();
+    return S_ISREG(aEtat.st_mode) && estProprietaireASoi(aEtat);
 }
 
 QString raisonPasASoi(const struct stat &aEtat)
 {
     // A link is told with its owner when it is not hers: whoever planted it.
     if (S_ISLNK(aEtat.st_mode))
-        return aEtat.st_uid == ::geteuid() ? QStringLiteral("c'est un lien symbolique")
-                                           : QStringLiteral("c'est un lien symbolique d'un autre utilisateur (%1)")
-                                                 .arg(nommeUtilisateur(aEtat.st_uid));
+        return estProprietaireASoi(aEtat) ? QStringLiteral("c'est un lien symbolique")
+                                          : QStringLiteral("c'est un lien symbolique d'un autre utilisateur (%1)")
+                                                .arg(nommeUtilisateur(proprietaireDe(aEtat)));
     if (!S_ISREG(aEtat.st_mode))
         return QStringLiteral("ce n'est pas un fichier ordinaire");
-    if (aEtat.st_uid != ::geteuid())
-        return raisonAutreProprietaire(aEtat.st_uid);
+    if (!estProprietaireASoi(aEtat))
+        return raisonAutreProprietaire(proprietaireDe(aEtat));
     return QString();
 }
 
@@ -44,7 +45,8 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
     }
     const QByteArray nom = QFile::encodeName(aNom);
     // Looked at first so that a device or a pipe is not even opened; the descriptor decides.
-    struct stat etat{};
+    struct stat etat
+    {};
     if (::fstatat(aDossier.FDescripteur.get(), nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0) {
         copie.FRaison = raisonSurChemin(chemin, messageErreurSysteme(errno));
         return copie;
@@ -84,7 +86,7 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
     }
     copie.FTaille = etat.st_size;
     copie.FDerniereEcriture = derniereEcritureDe(etat);
-    copie.FProprietaire = etat.st_uid;
+    copie.FProprietaire = proprietaireDe(etat);
     copie.FASoi = estFichierASoi(etat);
     copie.FPeripherique = etat.st_dev;
     copie.FInode = etat.st_ino;
@@ -118,8 +120,7 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
     return copie;
 }
 
-TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLectureOctets aLecture,
-                       qint64 aTailleMaximale)
+TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLectureOctets aLecture, qint64 aTailleMaximale)
 {
     TDossierOuvert dossier;
     if (QString raison = aLieu.ouvre(TCreationDossier::sans, dossier); !raison.isEmpty()) {

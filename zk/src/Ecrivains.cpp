@@ -1,5 +1,7 @@
 #include "zk/src/Ecrivains.h"
 
+#include "zk/src/ProprietaireASoi.h"
+
 #include <QMap>
 
 #include <cerrno>
@@ -68,7 +70,8 @@ std::optional<TGroupeLu> groupeConnu(gid_t aGroupe)
 {
     if (const auto connu = gGroupesConnus.constFind(aGroupe); connu != gGroupesConnus.cend())
         return *connu;
-    std::optional<TGroupeLu> groupe = lisGroupe(aGroupe, gLectureGroupes ? gLectureGroupes : TLectureGroupe(::getgrgid_r));
+    std::optional<TGroupeLu> groupe =
+        lisGroupe(aGroupe, gLectureGroupes ? gLectureGroupes : TLectureGroupe(::getgrgid_r));
     if (groupe)
         gGroupesConnus.insert(aGroupe, *groupe);
     return groupe;
@@ -129,9 +132,8 @@ std::optional<TGroupeLu> lisGroupe(gid_t aGroupe, const TLectureGroupe &aLecture
     std::vector<char> tampon;
     group g{};
     group *trouve = nullptr;
-    const int erreur = appelleAvecTampon(tampon, [&](char *aTampon, size_t aTaille) {
-        return aLecture(aGroupe, &g, aTampon, aTaille, &trouve);
-    });
+    const int erreur = appelleAvecTampon(
+        tampon, [&](char *aTampon, size_t aTaille) { return aLecture(aGroupe, &g, aTampon, aTaille, &trouve); });
     if (erreur != 0)
         return std::nullopt;
     TGroupeLu lu;
@@ -217,6 +219,13 @@ QString nommeUtilisateur(uid_t aUtilisateur)
     return nomEtId(nomConnuUtilisateur(aUtilisateur), aUtilisateur);
 }
 
+QString nommeCompte(uid_t aUtilisateur)
+{
+    const QString nom = nomConnuUtilisateur(aUtilisateur);
+    return nom.isEmpty() ? QStringLiteral("le compte %1").arg(aUtilisateur)
+                         : QStringLiteral("%1 (%2)").arg(nom, QString::number(aUtilisateur));
+}
+
 QString raisonAutreProprietaire(uid_t aProprietaire)
 {
     return QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nommeUtilisateur(aProprietaire));
@@ -232,7 +241,8 @@ TEcrivains TEcrivains::utilisateurCourant()
 TEcrivains TEcrivains::deEntree(const struct stat &aEtat)
 {
     TEcrivains e;
-    e.FUtilisateurs.insert(aEtat.st_uid);
+    // Hers on a share that shows one owner for every file: that owner is the user there.
+    e.FUtilisateurs.insert(estProprietaireASoi(aEtat) ? ::geteuid() : proprietaireDe(aEtat));
     if ((aEtat.st_mode & S_IWGRP) != 0)
         e.FGroupes.insert(aEtat.st_gid);
     e.FTous = (aEtat.st_mode & S_IWOTH) != 0;
