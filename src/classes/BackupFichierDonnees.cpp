@@ -1300,6 +1300,20 @@ QString metDeCoteNonSauvegarde(const zk::TDossierOuvert &aDossier, const QString
     }
 }
 
+// Whether the data file was written after her record (the one lisEtatSessionDuCompte reads).
+bool donneesEcritesApresSuivi(const TEmplacementsFichiers &aEmplacements)
+{
+    struct stat suivi
+    {};
+    struct stat donnees
+    {};
+    if (::lstat(QFile::encodeName(renvoieNomFichierSession(aEmplacements)).constData(), &suivi) != 0 &&
+        ::lstat(QFile::encodeName(renvoieNomFichierSessionAncien(aEmplacements)).constData(), &suivi) != 0)
+        return false;
+    return ::stat(QFile::encodeName(renvoieNomFichierDonnees(aEmplacements)).constData(), &donnees) == 0 &&
+           zk::derniereEcritureDe(donnees) > zk::derniereEcritureDe(suivi);
+}
+
 QStringList listeACote(const QString &aDossier)
 {
     return QDir(aDossier).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -1316,6 +1330,16 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
         lisEtatSessionDuCompte(aEmplacements, renvoieEcrivainsDonnees(aEmplacements), &releve.FSuiviPasASoi);
     releve.FTemoin = lisTemoin(aTemoin);
     std::optional<TEtatSession> &session = releve.FSession;
+    // A clean end removed the lock file, whose run is unknown: her record is all there is, unless
+    // it says that her run did not end cleanly and the data file was written after it (another
+    // account's run saved since: what her record names is older than the data file).
+    if (releve.FTemoin && releve.FTemoin->FSeance.isEmpty()) {
+        if (session && !session->FFinPropre && donneesEcritesApresSuivi(aEmplacements)) {
+            ZK_TRACE(u"Le suivi de session précède le dernier enregistrement du fichier de données");
+            session.reset();
+        }
+        releve.FTemoin.reset();
+    }
     const bool propre = releve.FTemoin && releve.FTemoin->FEtat == TTemoinSeance::TEtat::propre;
     // The last run ended cleanly, whatever its record could keep of it.
     if (propre && session && !releve.FTemoin->FSeance.isEmpty() && session->FSeance == releve.FTemoin->FSeance)

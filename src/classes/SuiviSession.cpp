@@ -299,10 +299,6 @@ bool suiviParle(const std::optional<TEtatSession> &aSession, const std::optional
         return true;
     if (!aSession)
         return false;
-    // The last run ended cleanly and removed its lock file: a record that says otherwise is an
-    // earlier run's, whose work the data file may have left behind since.
-    if (aTemoin->FSeance.isEmpty())
-        return aSession->FFinPropre;
     if (aSession->FSeance == aTemoin->FSeance)
         return aTemoin->FEtat != TTemoinSeance::TEtat::perdu;
     // A run that wrote no witness (its lock refused, or an older program that knows none) left a

@@ -102,7 +102,8 @@ QByteArray octetsTemoin(const TTemoinSeance &aTemoin);
 // None for a lock file of an older run (empty) or bytes that are no witness.
 std::optional<TTemoinSeance> lisTemoin(const QByteArray &aOctets);
 // What a start finds as it takes the lock: the lock file's bytes (aOctets), or, when it made the
-// file (aNouveau: a run that ended cleanly removed it, or none ever ran), a witness of a clean end.
+// file (aNouveau: a run that ended cleanly removed it, or none ever ran), a witness of a clean end
+// whose run is unknown (releveDemarrage says what it leaves of a record).
 QByteArray temoinTrouve(const QByteArray &aOctets, bool aNouveau);
 // What the start writes at once in the lock it has taken, before its session begins: aTrouve
 // (temoinTrouve) carried over, and this account as the one that holds it.
@@ -112,8 +113,7 @@ qint64 lisTenant(const QByteArray &aOctets);
 // Whether aSession (none: no record, or one refused) speaks for the run that aTemoin names, or
 // for a later run that wrote no witness (its run, else its start, later than the witness's; a
 // record whose start is unknown when it says changes were made): without a witness, the record
-// is all there is. A witness of a run unknown that ended cleanly (temoinTrouve) leaves a record
-// that says so, and no other: an earlier run's record.
+// is all there is.
 bool suiviParle(const std::optional<TEtatSession> &aSession, const std::optional<TTemoinSeance> &aTemoin);
 
 // This run's record. Every method may be called from any thread; the steps noted before

@@ -522,7 +522,8 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
 // In a data folder that several accounts use in turn, the lock's witness says whose the last run
 // was: after his killed run her own older record is not taken for it (its copy is not offered
 // whatever the dates, and her loss not told), his loss is told as his; after a clean end that
-// removed the lock file, an older record that says otherwise is an earlier run's.
+// removed the lock file, her record of a killed run speaks unless the data file was saved after
+// it (another account's run came since).
 TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
 {
     // Her autosave, noted by her record, older than the data file that a later run saved.
@@ -559,10 +560,16 @@ TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
          false, "ouverte par"},
         {"la séance d'un autre compte terminée normalement",
          octetsTemoin({apres, TTemoinSeance::TEtat::propre, autre, autre}), false, ""},
-        {"une fin propre qui a retiré le fichier de verrou", temoinTrouve(QByteArray(), true), false, ""},
+        {"une fin propre qui a retiré le fichier de verrou, le fichier de données enregistré depuis",
+         temoinTrouve(QByteArray(), true), false, ""},
+        {"une fin propre qui a retiré le fichier de verrou, le fichier de données tel qu'elle l'a laissé",
+         temoinTrouve(QByteArray(), true), true, ""},
     };
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
+            // Written after her record, unless she left it as it is.
+            ecrisDonnees(QByteArray(c.nom).endsWith("laissé") ? DATE_DONNEES
+                                                              : QDateTime::currentDateTime().addSecs(7200));
             const TReleveDemarrage releve = releveDemarrage(FEmplacements, c.temoin);
             const TBilanDemarrage bilan = bilanDemarrage(donnees(), releve);
             EXPECT_EQ(bilan.FOffre ? bilan.FOffre->FChemin.toStdString() : std::string(),
@@ -582,9 +589,12 @@ TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
 
 // Her record under the old name of every account speaks once, as hers, when hers alone is
 // missing (an upgrade after a killed run); her first record then replaces it. Another account's
-// record under that name is never read as hers, and stays.
+// record under that name, in a folder that her group shares with him, is never read as hers, and
+// stays.
 TEST_F(CopiesDeSecours, LAncienSuiviNeParleQueSIlEstLeSien)
 {
+    ASSERT_TRUE(mode(renvoieRepertoireDonnees(FEmplacements), 02770));
+    const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), autreUtilisateur()}}});
     const QString ancien = renvoieNomFichierSessionAncien(FEmplacements);
     const QString sien = renvoieNomFichierSession(FEmplacements);
     ASSERT_NE(ancien, sien);

@@ -387,11 +387,12 @@ TEST(DossierPartage, RienNEstEcritAuTraversDeCeQuUnCollegueAPose)
                     const QString donnees = titrePlanningActifFichier(thrx::renvoieNomFichierDonnees(emplacements));
                     if (nom == Nom::verrou && entree == EntreePlantee::fichierDUnAutre) {
                         // His lock file, that no live run holds, is a lock as hers would be: full
-                        // access; her clean end removes it, unless the sticky bit keeps his file.
+                        // access; her clean end removes it, unless the sticky bit keeps his file
+                        // (from all but root).
                         EXPECT_FALSE(compte.visionneuse()) << compte.dit();
                         EXPECT_EQ(compte.passe.toStdString(), "ok");
                         EXPECT_EQ(donnees.toStdString(), "Son planning");
-                        EXPECT_EQ(QFileInfo::exists(chemin), (modeDossier & S_ISVTX) != 0);
+                        EXPECT_EQ(QFileInfo::exists(chemin), (modeDossier & S_ISVTX) != 0 && ::geteuid() != 0);
                         return;
                     }
                     plantees.verifie();
