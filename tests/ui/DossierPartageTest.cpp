@@ -104,10 +104,12 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
     }
     initialiseApparenceProgramme();
     QPointer<thrx::TFormPrincipale> fenetre;
+    // Pictures only for the test's own account: another has nowhere of its own to put them.
+    const bool captures = !annuaire;
 
     QPointer<QWidget> derniere;
     QTimer veille;
-    QObject::connect(&veille, &QTimer::timeout, [&derniere] {
+    QObject::connect(&veille, &QTimer::timeout, [&derniere, captures] {
         QWidget *modale = QApplication::activeModalWidget();
         if (!modale || modale == derniere)
             return;
@@ -118,7 +120,7 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
                      boite ? surUneLigne(boite->informativeText()) : QString()));
         if (!boite)
             return;
-        if (modale->objectName() == QStringLiteral("boiteVerrouRefuse"))
+        if (captures && modale->objectName() == QStringLiteral("boiteVerrouRefuse"))
             enregistre(*boite, QStringLiteral("verrou_refuse.png"));
         QAbstractButton *reponse = boite->defaultButton();
         if (!reponse)
@@ -168,7 +170,7 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
             etape = Etape::fin;
             dit(QStringLiteral("AUTOSAVE ") + passe);
             QLabel *suivi = fenetre->panneauSuiviSession();
-            if (suivi->isVisible())
+            if (captures && suivi->isVisible())
                 enregistre(*fenetre, QStringLiteral("suivi_refuse.png"));
             dit(QStringLiteral("SUIVI %1\t%2")
                     .arg(QString::number(suivi->isVisible() ? 1 : 0), surUneLigne(suivi->toolTip())));
