@@ -214,8 +214,8 @@ TEST(VerrouFichier, FichierAuxDroitsDuGroupeDuDossier)
 }
 
 // Another account's lock file that no live run holds is taken, its witness read, hers written;
-// one that she may not open (an older version's, his alone) is refused, naming him, and left as it
-// is; one that a live run holds is held, and what that run wrote is read.
+// one that she may not open (an older version's, his alone) or that has another name is refused,
+// naming him, and left as it is; one that a live run holds is held, and what that run wrote is read.
 TEST(VerrouFichier, LeVerrouDUnAutreComptePrisQuandPersonneNeLeTient)
 {
     if (!peutDonnerAUnAutreCompte())
@@ -263,5 +263,17 @@ TEST(VerrouFichier, LeVerrouDUnAutreComptePrisQuandPersonneNeLeTient)
         }
         EXPECT_EQ(QFileInfo(chemin).ownerId(), autreUtilisateur());
         EXPECT_EQ(modeDe(chemin), 0600);
+    });
+    essaieLigne("un autre nom d'un fichier de lui", [&] {
+        sien(0660);
+        const QString autreNom = dossier + QStringLiteral("/ses_notes.txt");
+        ASSERT_EQ(::link(QFile::encodeName(chemin).constData(), QFile::encodeName(autreNom).constData()), 0);
+        {
+            const TVerrouFichier verrou(chemin);
+            EXPECT_EQ(verrou.refus(), TRefusVerrou::plusieursNoms) << verrou.raison().toStdString();
+            EXPECT_TRUE(verrou.raison().contains(nomAutreUtilisateur())) << verrou.raison().toStdString();
+        }
+        EXPECT_EQ(lireOctets(autreNom), "son témoin");
+        QFile::remove(autreNom);
     });
 }

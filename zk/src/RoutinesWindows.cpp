@@ -127,6 +127,13 @@ QByteArray contenuDe(int aDescripteur)
     return contenu;
 }
 
+// What a refusal adds of another account's entry: whose it is, as it is told.
+QString dontProprietaire(const struct stat &aEtat)
+{
+    return estProprietaireASoi(aEtat) ? QString()
+                                      : QStringLiteral(", et %1").arg(raisonAutreProprietaire(proprietaireDe(aEtat)));
+}
+
 // In a folder whose group may write (several accounts use it in turn), the lock file is the
 // group's too, so that each of them may test it: the folder's group, with its read and write
 // bits, whatever the umask. A file of another account is left as it is.
@@ -223,8 +230,8 @@ void TVerrouFichier::prends()
         if (!S_ISREG(etat.st_mode))
             return refuse(TRefusVerrou::pasOrdinaire,
                           QStringLiteral("Le fichier de verrou \"%1\" ne peut pas servir de verrou\u00A0: ce n'est pas "
-                                         "un fichier ordinaire")
-                              .arg(FChemin),
+                                         "un fichier ordinaire%2")
+                              .arg(FChemin, dontProprietaire(etat)),
                           proprietaireDe(etat));
         // Removed since it was opened: its holder ended.
         if (etat.st_nlink == 0)
@@ -233,8 +240,8 @@ void TVerrouFichier::prends()
         if (etat.st_nlink > 1)
             return refuse(TRefusVerrou::plusieursNoms,
                           QStringLiteral("Le fichier de verrou \"%1\" ne peut pas servir de verrou\u00A0: il porte "
-                                         "aussi d'autres noms (liens physiques)")
-                              .arg(FChemin),
+                                         "aussi d'autres noms (liens physiques)%2")
+                              .arg(FChemin, dontProprietaire(etat)),
                           proprietaireDe(etat));
         const int modes = ::fcntl(fichier.get(), F_GETFL);
         if (modes >= 0)
