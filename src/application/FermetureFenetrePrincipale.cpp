@@ -816,8 +816,10 @@ void TFermetureFenetrePrincipale::noteFinDeSession()
     if (!suivi || FCodeSortie != 0 || sauvegardeAttendue())
         return;
     suivi->noteFinPropre();
-    // A clean end leaves no lock file: removed as the lock goes, the run's very last step.
-    if (zk::TVerrouFichier *verrou = FContexte.FDemarrage->FVerrou.get())
+    // A clean end of her session leaves no lock file: removed as the lock goes, the run's very
+    // last step. A start stopped before its session began leaves the lock file as it found it:
+    // what the previous run left there still speaks for it.
+    if (zk::TVerrouFichier *verrou = FContexte.FDemarrage->FVerrou.get(); verrou && suivi->estDemarre())
         verrou->retireALaLiberation();
 }
 
