@@ -258,8 +258,8 @@ void TDemarrageFenetrePrincipale::ouvrirDonnees()
     }
     TEtapesLectureDonnees etapes;
     try {
-        FContexte.FDonnees = std::make_unique<TDonneesProgramme>(
-            fichier, p.FDateHeureDemarrage, etapes, TActionDemarrage::avec, TActionChargementDonnees::avec);
+        FContexte.FDonnees = std::make_unique<TDonneesProgramme>(fichier, p.FDateHeureDemarrage, etapes,
+                                                                 TActionDemarrage::avec, TActionChargementDonnees::avec);
         ZK_TRACE(QStringLiteral("Le fichier de données \"%1\" est parfaitement lisible ...").arg(fichier));
         p.FModeFonctionnement = renvoieModeFonctionnement(true);
     } catch (const EFormatFichierDeDonneesNonPrisEnCharge &e) {
@@ -365,8 +365,9 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     // keeps a clock or a date set by hand from passing for a save.
     const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
     const QFileInfo donnees(fichier);
-    const bool sauveeApres = donnees.lastModified() > aRecente->FDerniereEcriture &&
-                             donnees.metadataChangeTime() > QFileInfo(aRecente->FChemin).metadataChangeTime();
+    const bool sauveeApres =
+        donnees.lastModified() > aRecente->FDerniereEcriture &&
+        donnees.metadataChangeTime() > QFileInfo(aRecente->FChemin).metadataChangeTime();
     const bool apres = !sauveeApres && (!aRecente->FDerniereSauvegarde.isValid() ||
                                         aRecente->FDerniereEcriture > aRecente->FDerniereSauvegarde);
     const QString quand =
@@ -392,7 +393,7 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                  comparaisonApercus(fichier, apercuDonnees, aRecente->FDerniereEcriture, apercuSauvegarde,
                                     aRecente->FSecours ? QStringLiteral("Copie de secours")
-                                                       : QStringLiteral("Sauvegarde automatique")),
+                                                      : QStringLiteral("Sauvegarde automatique")),
                  Qt::RichText);
     boite.setDefaultButton(QMessageBox::Yes);
     // The window manager's close answers « Non » for this run only.
@@ -446,8 +447,8 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
 bool TDemarrageFenetrePrincipale::demandeMotDePasse()
 {
     const TUtilisateur *actif = FContexte.FDonnees->listeUtilisateurs().renvoieUtilisateurActif();
-    return actif != nullptr &&
-           afficheEcran26SaisirMotDePasseDemarrage(nullptr, FContexte.journal(), *actif, &FContexte.commandLine());
+    return actif != nullptr && afficheEcran26SaisirMotDePasseDemarrage(nullptr, FContexte.journal(), *actif,
+                                                                       &FContexte.commandLine());
 }
 
 // --- The warnings of a viewer run ------------------------------------------------------
@@ -460,13 +461,13 @@ void TDemarrageFenetrePrincipale::afficheAvertissementDossierNonInscriptible()
     zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("Le dossier des données ne peut pas être modifié"), QMessageBox::Ok,
                             &FFenetre);
-    prepareBoite(boite, QStringLiteral("boiteDossierNonInscriptible"),
-                 QStringLiteral(
-                     "Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "
-                     "consultation des données\u00A0: vous pouvez tout consulter, mais rien ne pourra être modifié ni "
-                     "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
-                     "programme.")
-                     .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements())), raison));
+    prepareBoite(
+        boite, QStringLiteral("boiteDossierNonInscriptible"),
+        QStringLiteral("Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "
+                       "consultation des données\u00A0: vous pouvez tout consulter, mais rien ne pourra être modifié ni "
+                       "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
+                       "programme.")
+            .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements())), raison));
     boite.exec();
 }
 

@@ -83,7 +83,8 @@ void libere(TPanneauOnglet &aPanneau)
 
 // --- Creation --------------------------------------------------------------------------
 
-TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget *aParent) : QMainWindow(aParent)
+TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget *aParent)
+    : QMainWindow(aParent)
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.FormCreate");
     zk::Assert(aDemarrage != nullptr, QStringLiteral("TFormPrincipale sans démarrage"));
@@ -490,8 +491,7 @@ bool TFormPrincipale::miseAJourPanneauNouvelleAnneeScolaire()
         if (!FPanneauCreationAnneeScolaire) {
             FPanneauCreationAnneeScolaire = new TPanelAssistantDemarrage(
                 FPnlAffichage, this, *dispatcher(), d->actionsCollector(), *d, &FContexte.commandLine(),
-                ouvreursEtapes(TAssistant::nouvelleAnnee),
-                [this] { callbackValidationCreationNouvelleAnneeScolaire(); },
+                ouvreursEtapes(TAssistant::nouvelleAnnee), [this] { callbackValidationCreationNouvelleAnneeScolaire(); },
                 [this] { callbackAbandonCreationNouvelleAnneeScolaire(); });
         }
         FPanneauCreationAnneeScolaire->show();

@@ -58,7 +58,8 @@ bool estCopie(const QString &aNom, bool TDescriptionGenreCopie::*aPropriete)
 
 // The backup folder opened and checked, as reading opens it (made when missing with
 // TCreationDossier::avec). Fails with a zk::Exception that gives the reason of the refusal.
-zk::TDossierOuvert ouvreRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements, zk::TCreationDossier aCreation)
+zk::TDossierOuvert ouvreRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements,
+                                             zk::TCreationDossier aCreation)
 {
     zk::TDossierOuvert dossier;
     if (const QString raison = renvoieLieuSauvegarde(aEmplacements).ouvre(aCreation, dossier); !raison.isEmpty())
@@ -91,8 +92,7 @@ public:
     explicit TSourceSauvegarde(const QString &aChemin)
         : FChemin(aChemin), FFichier(::open(QFile::encodeName(aChemin).constData(), O_RDONLY | O_CLOEXEC))
     {
-        struct stat etat
-        {};
+        struct stat etat{};
         if (!FFichier.estOuvert() || ::fstat(FFichier.get(), &etat) != 0)
             throw echec(errno);
         FDerniereEcriture = zk::derniereEcritureDe(etat);
@@ -131,8 +131,8 @@ QString ecrisSauvegarde(const S &aSource, const QDateTime &aDerniereEcriture, co
                         const zk::TDossierOuvert &aDossier)
 {
     // As a copy made by the system, the backup keeps the source's last-write time.
-    const QString nom = zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture), aSource,
-                                       aDerniereEcriture);
+    const QString nom =
+        zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture), aSource, aDerniereEcriture);
     ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
     return aRepertoire + nom;
 }
@@ -154,17 +154,17 @@ QStringList backupsDuDossier(const zk::TDossierOuvert &aDossier)
     noms.removeIf([&aDossier](const QString &nom) {
         if (!estCopie(nom, &TDescriptionGenreCopie::FTournee))
             return true;
-        struct stat etat
-        {};
-        const int lu =
-            ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat, AT_SYMLINK_NOFOLLOW);
+        struct stat etat{};
+        const int lu = ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
+                                 AT_SYMLINK_NOFOLLOW);
         return lu != 0 || S_ISDIR(etat.st_mode) || !zk::estProprietaireASoi(etat);
     });
     std::sort(noms.begin(), noms.end());
     return noms;
 }
 
-void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aRepertoire, const QStringList &aEpargnees)
+void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
+                       const QStringList &aEpargnees)
 {
     QStringList backups = backupsDuDossier(aDossier);
     for (qsizetype i = 0; i < backups.size(); ++i)
@@ -229,10 +229,10 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
     if (!QFileInfo(aCheminCompletFichier).isFile() || !estModeNormal(aModeFonctionnement))
         return QString();
 
-    return dansRepertoireSauvegarde(aEmplacements, aRotation,
-                                    [&](const QString &aRepertoire, const zk::TDossierOuvert &aDossier) {
-                                        return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
-                                    });
+    return dansRepertoireSauvegarde(aEmplacements, aRotation, [&](const QString &aRepertoire,
+                                                                  const zk::TDossierOuvert &aDossier) {
+        return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
+    });
 }
 
 QString backupOctetsDonnees(const QByteArray &aOctets, const QDateTime &aDate, TModesFonctionnement aModeFonctionnement,
@@ -374,26 +374,27 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
     ZK_TRACE_ROUTINE("conserveAvantRemplacement");
     if (!QFileInfo(aCheminCompletFichier).isFile())
         return QString();
-    return dansPremierLieuAdmis(
-        aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire, bool aParmiSauvegardes) {
-            // Among the backups, a readable file is one of them, its rotation deferred.
-            if (aParmiSauvegardes && estModeNormal(aModeFonctionnement))
-                return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
-            // Else kept apart from the rotation: the only copy of what the file held.
-            const TSourceSauvegarde source(aCheminCompletFichier);
-            const QString nom =
-                zk::ecrisCopie(aDossier,
-                               renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement),
-                                                source.derniereEcriture()),
-                               source.lecture(), source.derniereEcriture());
-            ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
-            return aRepertoire + nom;
-        });
+    return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
+                                                   bool aParmiSauvegardes) {
+        // Among the backups, a readable file is one of them, its rotation deferred.
+        if (aParmiSauvegardes && estModeNormal(aModeFonctionnement))
+            return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
+        // Else kept apart from the rotation: the only copy of what the file held.
+        const TSourceSauvegarde source(aCheminCompletFichier);
+        const QString nom =
+            zk::ecrisCopie(aDossier,
+                           renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement),
+                                            source.derniereEcriture()),
+                           source.lecture(), source.derniereEcriture());
+        ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
+        return aRepertoire + nom;
+    });
 }
 
 QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFichiers &aEmplacements)
 {
-    if (aCopie.isEmpty() || QDir(QFileInfo(aCopie).absolutePath()) == QDir(renvoieRepertoireSauvegarde(aEmplacements)))
+    if (aCopie.isEmpty() ||
+        QDir(QFileInfo(aCopie).absolutePath()) == QDir(renvoieRepertoireSauvegarde(aEmplacements)))
         return QString();
     const QString chemin = QDir::toNativeSeparators(aCopie);
     // « Récupérer » refuses a file it cannot read: it is named only for a readable one.
@@ -421,9 +422,10 @@ QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonc
     if (!fichier.exists() && !fichier.isSymLink())
         return QString();
     const zk::TDossierOuvert dossier = ouvreDossierDonnees(aEmplacements);
-    const QString nom = zk::deplaceDansDossier(
-        dossier, fichier.fileName(),
-        renvoieNomsCopie(genreCopieAvantRemplacement(false, aModeFonctionnement), fichier.lastModified()));
+    const QString nom =
+        zk::deplaceDansDossier(dossier, fichier.fileName(),
+                               renvoieNomsCopie(genreCopieAvantRemplacement(false, aModeFonctionnement),
+                                                fichier.lastModified()));
     ZK_TRACE(u"On garde le fichier de données", dossier.chemin(nom));
     return dossier.chemin(nom);
 }
@@ -498,8 +500,7 @@ QString raisonDossierImprevisible(const QString &aNom)
     zk::TDossierOuvert ouvert;
     if (QString raison = dossier.ouvre(zk::TCreationDossier::sans, ouvert); !raison.isEmpty())
         return raison;
-    struct stat etat
-    {};
+    struct stat etat{};
     if (::fstat(ouvert.FDescripteur.get(), &etat) != 0)
         return zk::raisonSurChemin(ouvert.FChemin, zk::messageErreurSysteme(errno));
     if ((etat.st_mode & 07777) != 0700)
@@ -692,9 +693,9 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
             continue;
         for (const QString &nom : lieu.FNoms) {
             const TDescriptionGenreCopie *d = descriptionCopie(nom);
-            const bool admis =
-                d && d->FOfferte &&
-                (d->FGenre == TGenreCopie::secours || (lieu.FParmiSauvegardes && aCandidats == TCandidats::tous));
+            const bool admis = d && d->FOfferte &&
+                               (d->FGenre == TGenreCopie::secours ||
+                                (lieu.FParmiSauvegardes && aCandidats == TCandidats::tous));
             if (admis && nom.mid(d->FPrefixe.size()) >= nomDonnees)
                 candidats.emplace_back(nom.mid(d->FPrefixe.size()), lieu.FChemin + nom);
         }
@@ -787,8 +788,7 @@ namespace {
 // What the start offers of aCandidate (candidateOffre): nothing when she refused it, or when it
 // holds the data file's very bytes (no work to restore).
 std::optional<TSauvegardePlusRecente> offreRetenue(std::optional<TSauvegardePlusRecente> aCandidate,
-                                                   const QString &aCheminCompletFichier,
-                                                   const TReleveDemarrage &aReleve)
+                                                   const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
 {
     if (aCandidate && estRefusee(aReleve, aCandidate->FChemin)) {
         ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", aCandidate->FChemin);
@@ -859,9 +859,8 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
     if (const QString travail = travailNote(aReleve); !travail.isEmpty())
         if (QString raison = raisonSauvegardeNonSure(travail, emplacements); !raison.isEmpty())
             travaux.push_back({travail, raison,
-                               estNomFichierSecours(QFileInfo(travail).fileName())
-                                   ? TTravailRefuse::TGenre::copieSecours
-                                   : TTravailRefuse::TGenre::sauvegarde,
+                               estNomFichierSecours(QFileInfo(travail).fileName()) ? TTravailRefuse::TGenre::copieSecours
+                                                                                   : TTravailRefuse::TGenre::sauvegarde,
                                QFileInfo(travail).absolutePath() == repertoire});
     // Left by the start's cleaning only when its copy into the backups failed: the newest, while
     // the data file has not been written since. Hers only: another account's file or a link at
@@ -871,8 +870,7 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
     QStringList gardes;
     for (const QString &nom : aReleve.FACote)
         if (estCopie(nom, &TDescriptionGenreCopie::FAnnoncee) || nom == temporaire) {
-            struct stat etat
-            {};
+            struct stat etat{};
             if (::lstat(QFile::encodeName(dossier + nom).constData(), &etat) == 0 && zk::estFichierASoi(etat))
                 gardes << dossier + nom;
         }
@@ -957,8 +955,7 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
         avantSauvegarde << QFileInfo(aReleve.FSauvegardePasse).fileName();
     std::optional<QByteArray> donnees; // read at the first copy that needs them
     const auto travail = [&](const QString &aChemin) {
-        if (estRefusee(aReleve, aChemin) ||
-            QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
+        if (estRefusee(aReleve, aChemin) || QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
             return false;
         // Hers, judged on what is read: another account's copy holds no work of her runs.
         const zk::TCopieRelue copie = relisCopieTrouvee(aChemin, aReleve.FEmplacements, zk::TLectureOctets::avec);
@@ -977,8 +974,9 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
     const TLieuReleve &sauvegardes = aReleve.FLieux.front();
     if (sauvegardes.FRaison.isEmpty()) {
         QStringList noms = sauvegardes.FNoms;
-        std::sort(noms.begin(), noms.end(),
-                  [](const QString &a, const QString &b) { return dateNomCopie(a) > dateNomCopie(b); });
+        std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) {
+            return dateNomCopie(a) > dateNomCopie(b);
+        });
         for (const QString &nom : std::as_const(noms))
             if (apres(nom) && !avantSauvegarde.contains(nom) && travail(sauvegardes.FChemin + nom))
                 return sauvegardes.FChemin + nom;
@@ -1260,8 +1258,8 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, QStringList &aSuppri
             continue;
         }
         supprimeTemporaires(
-            lieu.FDossier, lieu.FChemin, lieu.FNoms,
-            [](const QString &aCible) { return genreCopie(aCible).has_value(); }, aSupprimes);
+            lieu.FDossier, lieu.FChemin, lieu.FNoms, [](const QString &aCible) { return genreCopie(aCible).has_value(); },
+            aSupprimes);
     }
 }
 
@@ -1269,15 +1267,15 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, QStringList &aSuppri
 // hers (zk::estFichierASoi, judged on the descriptor read: a regular file she owns, never a link):
 // the start takes nothing else as its own. None otherwise, traced with why: it stays where it is.
 std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, const QString &aNom,
-                                         const TEmplacementsFichiers &aEmplacements)
+                                        const TEmplacementsFichiers &aEmplacements)
 {
     zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, renvoieEcrivainsDonnees(aEmplacements),
                                            zk::TLectureOctets::avec, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
     if (relue.estSure() && relue.FASoi)
         return relue;
     ZK_TRACE(u"Laissé en place, ce n'est pas un fichier à soi",
-             relue.estSure() ? zk::raisonSurChemin(aDossier.chemin(aNom),
-                                                   zk::raisonAutreProprietaire(static_cast<uid_t>(relue.FProprietaire)))
+             relue.estSure() ? zk::raisonSurChemin(aDossier.chemin(aNom), zk::raisonAutreProprietaire(
+                                                                              static_cast<uid_t>(relue.FProprietaire)))
                              : relue.FRaison);
     return std::nullopt;
 }

@@ -165,8 +165,7 @@ zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacement
         const int fd = ::open(QFile::encodeName(aChemin).constData(), O_PATH | O_CLOEXEC);
         if (fd < 0)
             return;
-        struct stat etat
-        {};
+        struct stat etat{};
         QString raison;
         if (::fstat(fd, &etat) == 0)
             ecrivains.ajoute(zk::TEcrivains::deDescripteur(fd, etat, raison));

@@ -83,8 +83,7 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
                                                   QString *aPasASoi, TSeulementASoi aSeulementASoi)
 {
     const QFileInfo info(aFichier);
-    struct stat etat
-    {};
+    struct stat etat{};
     const bool vu = ::lstat(QFile::encodeName(aFichier).constData(), &etat) == 0;
     if (!vu && errno == ENOENT)
         return std::nullopt;
@@ -124,9 +123,7 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
         valide = valide && ok;
         return n;
     };
-    const auto texte = [&](const char *aCle) {
-        return QString::fromUtf8(QByteArray::fromPercentEncoding(valeurs.value(aCle)));
-    };
+    const auto texte = [&](const char *aCle) { return QString::fromUtf8(QByteArray::fromPercentEncoding(valeurs.value(aCle))); };
     const auto date = [&](const char *aCle) {
         return QDateTime::fromString(QString::fromLatin1(valeurs.value(aCle)), Qt::ISODateWithMs);
     };
@@ -182,9 +179,9 @@ QString renvoieTravailNonSauve(const TEtatSession &aEtat, const QString &aFichie
     if (aEtat.FFinPropre)
         return travail;
     quint64 numero = aEtat.FNumeroSauvegarde;
-    for (const auto &[n, chemin] :
-         {std::pair{aEtat.FNumeroSauvegardeAutomatique, aEtat.FSauvegardeAutomatique},
-          std::pair{aEtat.FNumeroCopieSecours, aEtat.FCopieSecours}, std::pair{aEtat.FNumeroPasse, aFichierPasse}})
+    for (const auto &[n, chemin] : {std::pair{aEtat.FNumeroSauvegardeAutomatique, aEtat.FSauvegardeAutomatique},
+                                    std::pair{aEtat.FNumeroCopieSecours, aEtat.FCopieSecours},
+                                    std::pair{aEtat.FNumeroPasse, aFichierPasse}})
         if (n > numero && !chemin.isEmpty()) {
             numero = n;
             travail = chemin;
@@ -431,7 +428,8 @@ void TSuiviSession::noteCopieSecours(const QString &aCopie)
     noteFichier(&TEtatSession::FNumeroCopieSecours, &TEtatSession::FCopieSecours, aCopie);
 }
 
-void TSuiviSession::noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSession::*aChemin, const QString &aFichier)
+void TSuiviSession::noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSession::*aChemin,
+                                const QString &aFichier)
 {
     const std::lock_guard verrou(FMutex);
     if (!FDemarre || aFichier.isEmpty())

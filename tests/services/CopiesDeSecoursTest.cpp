@@ -88,10 +88,7 @@ protected:
         mode(FDossier.chemin(QStringLiteral("tmp")), 01777);
         QDir().mkpath(renvoieRepertoireSauvegarde(FEmplacements));
     }
-    std::optional<TSauvegardePlusRecente> offre() const
-    {
-        return renvoieSauvegardePlusRecente(donnees(), FEmplacements);
-    }
+    std::optional<TSauvegardePlusRecente> offre() const { return renvoieSauvegardePlusRecente(donnees(), FEmplacements); }
 
     static inline const QDateTime DATE_DONNEES{QDate(2026, 3, 29), QTime(10, 0)};
     DossierTemporaire FDossier;
@@ -264,7 +261,7 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
     struct Cas
     {
         const char *nom;
-        bool notee; // her record names her autosave
+        bool notee;      // her record names her autosave
         bool siennePresente;
         const char *offerte; // "sienne", "collegue" or ""
     };
@@ -437,8 +434,8 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
 {
     // The data file two hours ahead of the session's backups.
     ecrisDonnees(QDateTime::currentDateTime().addSecs(7200));
-    const QString autosave =
-        renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-60));
+    const QString autosave = renvoieRepertoireSauvegarde(FEmplacements) +
+                             renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-60));
     ecrireOctets(autosave, "autosave");
     const QString copie = ecrisCopie(1, renvoieNomFichierSecours(QDateTime::currentDateTime()));
     const QString horsDesLieux = FEmplacements.FRepertoireDonnees + renvoieNomFichierBackup(DATE_DONNEES);
@@ -453,11 +450,7 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
     };
     const Cas cas[] = {
         {"no record: the dates, which miss it", nullptr, QString()},
-        {"crash after an autosave",
-         [&](TSuiviSession &s) {
-             s.noteSauvegarde();
-             s.noteSauvegardeAutomatique(autosave);
-         },
+        {"crash after an autosave", [&](TSuiviSession &s) { s.noteSauvegarde(); s.noteSauvegardeAutomatique(autosave); },
          autosave},
         {"crash after the emergency copy",
          [&](TSuiviSession &s) {
@@ -1056,8 +1049,7 @@ TEST_F(CopiesDeSecours, UnGroupeAutreQueCeluiDuDossierDeDonneesEstRefuse)
     if (!donneAuGroupe(copie, AUTRE_GROUPE))
         GTEST_SKIP() << raisonSansGroupe(AUTRE_GROUPE);
     ASSERT_TRUE(mode(copie, 0660));
-    EXPECT_TRUE(
-        raisonSauvegardeNonSure(copie, FEmplacements).contains(QStringLiteral("le groupe groupe4343 peut y écrire")))
+    EXPECT_TRUE(raisonSauvegardeNonSure(copie, FEmplacements).contains(QStringLiteral("le groupe groupe4343 peut y écrire")))
         << raisonSauvegardeNonSure(copie, FEmplacements).toStdString();
     // The data folder shared with that group: the copy is as trusted as the data file.
     ASSERT_TRUE(donneAuGroupe(dossierDonnees, AUTRE_GROUPE));
@@ -1127,8 +1119,7 @@ TEST_F(CopiesDeSecours, LaSauvegardeNEstEcriteQueLaOuElleSeraRelue)
     const QString ancienne = renvoieNomFichierBackup(QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
     ASSERT_TRUE(QFile::link(notes, aMoi + QLatin1Char('/') + ancienne));
     for (int i = 0; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i)
-        ecrireOctets(aMoi + QLatin1Char('/') +
-                         renvoieNomFichierBackup(QDateTime(QDate(2010, 1, 1).addDays(i), QTime(8, 0))),
+        ecrireOctets(aMoi + QLatin1Char('/') + renvoieNomFichierBackup(QDateTime(QDate(2010, 1, 1).addDays(i), QTime(8, 0))),
                      "x");
     tourneSauvegardes(FEmplacements);
     EXPECT_FALSE(QFileInfo(aMoi + QLatin1Char('/') + ancienne).isSymLink());
@@ -1194,8 +1185,7 @@ TEST_F(CopiesDeSecours, LeTravailRefuseEstSignale)
     const QString session = renvoieNomFichierSession(FEmplacements);
     const QString repertoire = renvoieRepertoireSauvegarde(FEmplacements);
     ASSERT_TRUE(mode(repertoire, 0700));
-    const QString autosave =
-        TSauvegardeAutomatique::sauveOctetsDansLesBackups(FEmplacements, TModesFonctionnement::tmfNormal, "travail");
+    const QString autosave = TSauvegardeAutomatique::sauveOctetsDansLesBackups(FEmplacements, TModesFonctionnement::tmfNormal, "travail");
     {
         TSuiviSession suivi(session);
         suivi.demarre();
@@ -1457,9 +1447,9 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
     struct Cas
     {
         const char *nom;
-        Etapes etapes;                    // none: no record
-        QString copie;                    // a copy of the session's work, written now
-        const char *depuis;               // empty: nothing said
+        Etapes etapes;       // none: no record
+        QString copie;       // a copy of the session's work, written now
+        const char *depuis;  // empty: nothing said
         std::function<void()> apres = {}; // once the copy and the record are written
         const char *refusee = "";         // the copy she refused, told as it stays
     };
@@ -1489,11 +1479,8 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
          },
          autosaveAvant, "faites depuis le 30/03/2026 à 09:42"},
         // There but not offered: told, with where it lies.
-        {"an autosave the record could not note",
-         [](TSuiviSession &s) { s.noteModification(); },
-         autosave,
-         "depuis le début de cette séance, le 30/03/2026 à 08:15, ne sont pas dans votre fichier de données",
-         {},
+        {"an autosave the record could not note", [](TSuiviSession &s) { s.noteModification(); }, autosave,
+         "depuis le début de cette séance, le 30/03/2026 à 08:15, ne sont pas dans votre fichier de données", {},
          "qui ne vous a pas été proposée"},
         {"an emergency copy the record could not note",
          [](TSuiviSession &s) {

@@ -53,7 +53,6 @@
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,6 +71,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -136,9 +136,8 @@ TEST(CapturesEcran, MessagesEnFrancais)
 {
     static const bool traductions = chargeTraductionsQt(*qApp);
     ASSERT_TRUE(traductions);
-    auto confirmation =
-        creeMessage(TTypeMessage::tmConfirmation,
-                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre\u00A0?"));
+    auto confirmation = creeMessage(TTypeMessage::tmConfirmation,
+                                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre\u00A0?"));
     enregistre(*confirmation, QStringLiteral("message_confirmation.png"));
     auto erreur = creeMessage(TTypeMessage::tmErreur, QStringLiteral("Le fichier de données est endommagé."));
     enregistre(*erreur, QStringLiteral("message_erreur.png"));

@@ -115,8 +115,7 @@ TEST_F(DemarrageFenetre, PremierAffichageOuvreChaqueEtapeUneFoisDansLOrdre)
     thrx::TDemarrageFenetrePrincipale::TOuvreurs programme = f->demarrage().ouvreursParDefaut();
     QStringList etapes;
     const auto verificationLancee = [&f] {
-        return f->demarrage().miseAJourProgramme() != nullptr &&
-               f->demarrage().miseAJourProgramme()->verificationEnCours();
+        return f->demarrage().miseAJourProgramme() != nullptr && f->demarrage().miseAJourProgramme()->verificationEnCours();
     };
     f->demarrage().ouvreurs().avertissementVersion = [&](const QString &aMessage) { etapes << aMessage; };
     f->demarrage().ouvreurs().conseils = [&](thrx::TParametresApplicationDemarrage &aParametres) {
@@ -263,8 +262,8 @@ TEST_F(DemarrageFenetre, FermetureRefuseePendantLaVerification)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !miseAJour->verificationEnCours(); }, 60000));
     EXPECT_EQ(informations.size(), 1);
     EXPECT_TRUE(f->close());
-    EXPECT_EQ(FQuestions, QStringList{QStringLiteral(
-                              "Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.")});
+    EXPECT_EQ(FQuestions,
+              QStringList{QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.")});
 }
 
 // The question of quitting with saving carries its box: ticked and accepted, the question is
@@ -792,8 +791,7 @@ TEST_F(DemarrageFenetre, LienVersUnFichierAbsentEstDitEtRienNEstEcrit)
         QString texte = f.panneauFichierIntrouvable()->toPlainText();
         texte.replace(QChar(0x00A0), QLatin1Char(' '));
         EXPECT_TRUE(texte.contains(
-            QStringLiteral(
-                "Votre fichier de données est un lien vers « %1 », qui n'existe pas (un dossier non monté ?).")
+            QStringLiteral("Votre fichier de données est un lien vers « %1 », qui n'existe pas (un dossier non monté ?).")
                 .arg(cible)))
             << texte.toStdString();
         // Nothing that would set the file aside or write over it.
@@ -809,8 +807,7 @@ TEST_F(DemarrageFenetre, LienVersUnFichierAbsentEstDitEtRienNEstEcrit)
             redemarrage = aArguments;
             return true;
         });
-        ASSERT_TRUE(
-            cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:ReessayerLectureFichierDeDonnees")));
+        ASSERT_TRUE(cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:ReessayerLectureFichierDeDonnees")));
         EXPECT_TRUE(FQuestions.isEmpty());
     }
     EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
@@ -820,8 +817,7 @@ TEST_F(DemarrageFenetre, LienVersUnFichierAbsentEstDitEtRienNEstEcrit)
         auto f = lance();
         ASSERT_NO_FATAL_FAILURE(panneauMontre(*f));
         FReponse = false;
-        ASSERT_TRUE(
-            cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:NouvelleAnneeALEmplacementDuLien")));
+        ASSERT_TRUE(cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:NouvelleAnneeALEmplacementDuLien")));
         ASSERT_EQ(FQuestions.size(), 1);
         EXPECT_TRUE(FQuestions.front().contains(cible)) << FQuestions.front().toStdString();
         EXPECT_TRUE(FQuestions.front().contains(QStringLiteral("commencer une nouvelle année scolaire")));
@@ -837,8 +833,7 @@ TEST_F(DemarrageFenetre, LienVersUnFichierAbsentEstDitEtRienNEstEcrit)
     {
         auto f = lance();
         ASSERT_NO_FATAL_FAILURE(panneauMontre(*f));
-        ASSERT_TRUE(
-            cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:NouvelleAnneeALEmplacementDuLien")));
+        ASSERT_TRUE(cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:NouvelleAnneeALEmplacementDuLien")));
         EXPECT_EQ(FQuestions.size(), 1);
         QApplication::processEvents();
         ASSERT_NE(f->donnees(), nullptr);

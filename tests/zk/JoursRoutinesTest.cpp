@@ -356,8 +356,8 @@ TEST(RoutinesWindows, VerrouRefuseCeQuUnCollegueAPoseASonNom)
     const testsupport::ModesRespectes modes;
     const TVerrouFichier verrou(chemin);
     EXPECT_TRUE(verrou.estRefuse()) << verrou.raison().toStdString();
-    EXPECT_TRUE(verrou.raison().contains(
-        QStringLiteral("il appartient à un autre utilisateur (%1)").arg(testsupport::nomAutreUtilisateur())))
+    EXPECT_TRUE(verrou.raison().contains(QStringLiteral("il appartient à un autre utilisateur (%1)")
+                                             .arg(testsupport::nomAutreUtilisateur())))
         << verrou.raison().toStdString();
 }
 

@@ -45,8 +45,7 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
     }
     const QByteArray nom = QFile::encodeName(aNom);
     // Looked at first so that a device or a pipe is not even opened; the descriptor decides.
-    struct stat etat
-    {};
+    struct stat etat{};
     if (::fstatat(aDossier.FDescripteur.get(), nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0) {
         copie.FRaison = raisonSurChemin(chemin, messageErreurSysteme(errno));
         return copie;
@@ -120,7 +119,8 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
     return copie;
 }
 
-TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLectureOctets aLecture, qint64 aTailleMaximale)
+TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLectureOctets aLecture,
+                       qint64 aTailleMaximale)
 {
     TDossierOuvert dossier;
     if (QString raison = aLieu.ouvre(TCreationDossier::sans, dossier); !raison.isEmpty()) {

@@ -34,10 +34,10 @@ QString cheminDans(const QString &aDossier, const QString &aNom)
 // link may also be root's, or be sticky and owned by root or the user.
 enum class TRegleDossier : bool { complete, auDessus };
 
-QString raisonDossierOuvert(int aDescripteur, const QString &aChemin, const TEcrivains &aAdmis, TRegleDossier aRegle)
+QString raisonDossierOuvert(int aDescripteur, const QString &aChemin, const TEcrivains &aAdmis,
+                            TRegleDossier aRegle)
 {
-    struct stat etat
-    {};
+    struct stat etat{};
     if (::fstat(aDescripteur, &etat) != 0)
         return raisonSurChemin(aChemin, messageErreurSysteme(errno));
     if (!S_ISDIR(etat.st_mode))
@@ -60,8 +60,7 @@ QString raisonDossierOuvert(int aDescripteur, const QString &aChemin, const TEcr
 // Why aNom in aParent could not be opened as a folder.
 QString raisonOuvertureDossier(int aParent, const QByteArray &aNom, const QString &aChemin, int aErreur)
 {
-    struct stat etat
-    {};
+    struct stat etat{};
     if (::fstatat(aParent, aNom.constData(), &etat, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(etat.st_mode))
             return raisonSurChemin(aChemin, QStringLiteral("c'est un lien symbolique"));
@@ -92,8 +91,7 @@ int ouvreDossier(int aParent, const char *aNom, int aLiens, TCreationDossier aCr
 // else, who would choose where it leads.
 QString raisonLienDossierPartage(int aDossier, const struct stat &aEtatLien, const QString &aChemin)
 {
-    struct stat dossier
-    {};
+    struct stat dossier{};
     if (::fstat(aDossier, &dossier) != 0)
         return raisonSurChemin(aChemin, messageErreurSysteme(errno));
     if ((dossier.st_mode & S_ISVTX) == 0 || (dossier.st_mode & (S_IWGRP | S_IWOTH)) == 0)
@@ -131,8 +129,8 @@ QString resousLien(const QString &aChemin, const TEcrivains &aAdmis, TCreationDo
     const QString absolu = QDir::isAbsolutePath(aChemin) ? aChemin : QDir::current().absoluteFilePath(aChemin);
     if (QString r = racine(); !r.isEmpty())
         return r;
-    if (QString r =
-            raisonDossierOuvert(pile.back().FDescripteur.get(), QStringLiteral("/"), aAdmis, TRegleDossier::auDessus);
+    if (QString r = raisonDossierOuvert(pile.back().FDescripteur.get(), QStringLiteral("/"), aAdmis,
+                                        TRegleDossier::auDessus);
         !r.isEmpty())
         return r;
     ajouteParties(absolu);
@@ -155,8 +153,7 @@ QString resousLien(const QString &aChemin, const TEcrivains &aAdmis, TCreationDo
                                      parties.empty() ? aCreation : TCreationDossier::sans));
         if (!fd.estOuvert()) {
             const int erreur = errno;
-            struct stat etat
-            {};
+            struct stat etat{};
             if (::fstatat(haut.FDescripteur.get(), nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0 ||
                 !S_ISLNK(etat.st_mode))
                 return raisonOuvertureDossier(haut.FDescripteur.get(), nom, chemin, erreur);
@@ -263,8 +260,7 @@ QString TDossierPrive::ouvre(TCreationDossier aCreation, TDossierOuvert &aDossie
     if (aCreation == TCreationDossier::avec)
         if (QString r = creeDossiersPrives(QFileInfo(base).absolutePath()); !r.isEmpty())
             return r;
-    struct stat etat
-    {};
+    struct stat etat{};
     if (FLiensBase == TLiensBase::suivis && ::lstat(nomBase.constData(), &etat) == 0 && S_ISLNK(etat.st_mode))
         return resousLien(base, FAdmis, aCreation, aDossier);
     TDescripteur fd(ouvreDossier(AT_FDCWD, nomBase.constData(), O_NOFOLLOW, aCreation));

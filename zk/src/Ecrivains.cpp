@@ -70,8 +70,7 @@ std::optional<TGroupeLu> groupeConnu(gid_t aGroupe)
 {
     if (const auto connu = gGroupesConnus.constFind(aGroupe); connu != gGroupesConnus.cend())
         return *connu;
-    std::optional<TGroupeLu> groupe =
-        lisGroupe(aGroupe, gLectureGroupes ? gLectureGroupes : TLectureGroupe(::getgrgid_r));
+    std::optional<TGroupeLu> groupe = lisGroupe(aGroupe, gLectureGroupes ? gLectureGroupes : TLectureGroupe(::getgrgid_r));
     if (groupe)
         gGroupesConnus.insert(aGroupe, *groupe);
     return groupe;
@@ -132,8 +131,9 @@ std::optional<TGroupeLu> lisGroupe(gid_t aGroupe, const TLectureGroupe &aLecture
     std::vector<char> tampon;
     group g{};
     group *trouve = nullptr;
-    const int erreur = appelleAvecTampon(
-        tampon, [&](char *aTampon, size_t aTaille) { return aLecture(aGroupe, &g, aTampon, aTaille, &trouve); });
+    const int erreur = appelleAvecTampon(tampon, [&](char *aTampon, size_t aTaille) {
+        return aLecture(aGroupe, &g, aTampon, aTaille, &trouve);
+    });
     if (erreur != 0)
         return std::nullopt;
     TGroupeLu lu;
