@@ -618,6 +618,45 @@ TEST_F(CopiesDeSecours, LAncienSuiviNeParleQueSIlEstLeSien)
         });
 }
 
+// The lock file is one that every account of the group may write: whatever witness a run writes
+// reads back as written (its run, state, account and holder), and any bytes there, a witness cut
+// or garbled included, read as a witness, as none, or as a holder's id, never more.
+TEST(SuiviSession, LeTemoinSeRelitTelQuIlAEteEcritEtRienDePlus)
+{
+    zk::TAleatoire::fixeGraine(20261216);
+    const auto texte = [](int aLongueur) {
+        QString t;
+        for (int i = 0; i < aLongueur; ++i)
+            t += QChar(zk::TAleatoire::entier(4) == 0 ? u"\n%=é-"[zk::TAleatoire::entier(5)]
+                                                      : QChar(u'a' + zk::TAleatoire::entier(26)));
+        return t;
+    };
+    const TTemoinSeance::TEtat etats[] = {TTemoinSeance::TEtat::suivi, TTemoinSeance::TEtat::perdu,
+                                           TTemoinSeance::TEtat::propre};
+    for (int i = 0; i < 300; ++i) {
+        TTemoinSeance t;
+        t.FEtat = etats[zk::TAleatoire::entier(3)];
+        t.FSeance = t.FEtat == TTemoinSeance::TEtat::propre && zk::TAleatoire::entier(4) == 0
+                        ? QString()
+                        : texte(zk::TAleatoire::entreBornes(1, 60));
+        t.FCompte = zk::TAleatoire::entier(3) == 0 ? -1 : zk::TAleatoire::entier(1 << 30);
+        t.FTenant = zk::TAleatoire::entier(3) == 0 ? -1 : zk::TAleatoire::entier(1 << 30);
+        const QByteArray octets = octetsTemoin(t);
+        const std::optional<TTemoinSeance> relu = lisTemoin(octets);
+        ASSERT_TRUE(relu) << i;
+        EXPECT_EQ(*relu, t) << i;
+        EXPECT_EQ(lisTenant(octets), t.FTenant) << i;
+        EXPECT_EQ(lisTenant(temoinALaPrise(octets)), qint64{::geteuid()}) << i;
+        // Cut anywhere, or one byte changed: a witness, none, or a holder, and nothing else.
+        QByteArray abime = octets.left(zk::TAleatoire::entier(static_cast<int>(octets.size()) + 1));
+        if (!abime.isEmpty())
+            abime[zk::TAleatoire::entier(static_cast<int>(abime.size()))] = static_cast<char>(zk::TAleatoire::entier(256));
+        if (const std::optional<TTemoinSeance> lu = lisTemoin(abime))
+            EXPECT_TRUE(!lu->FSeance.isEmpty() || lu->FEtat == TTemoinSeance::TEtat::propre) << i;
+        EXPECT_GE(lisTenant(abime), -1) << i;
+    }
+}
+
 TEST(SuiviSession, RelitCeQuIlAEcritEtIgnoreLeReste)
 {
     DossierTemporaire dossier;
