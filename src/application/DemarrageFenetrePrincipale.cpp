@@ -501,9 +501,11 @@ void TDemarrageFenetrePrincipale::afficheAvertissementVerrou()
     QMessageBox boite(QMessageBox::Warning, programme, QStringLiteral("Avertissement de démarrage"), QMessageBox::Ok,
                       &FFenetre);
     boite.setObjectName(QStringLiteral("boiteAvertissementVerrou"));
-    boite.setInformativeText(QStringLiteral("Le fichier de données de \"%1\" est verrouillé. Le programme va donc être "
-                                            "démarré en mode \"consultation des données\".")
-                                 .arg(programme));
+    boite.setInformativeText(
+        QStringLiteral("Le fichier de données est ouvert par %1. Le programme va donc être démarré en mode "
+                       "\"consultation des données\"\u00A0: vous pouvez tout consulter, mais rien ne pourra être "
+                       "modifié ni enregistré. Relancez le programme une fois l'autre fermé pour modifier les données.")
+            .arg(tenantDonnees(*FContexte.FDemarrage)));
     // The window manager's close answers OK, as Escape does.
     boite.setEscapeButton(boite.button(QMessageBox::Ok));
     QPushButton *aide = boite.addButton(QStringLiteral("Voir l'aide en ligne sur ce message"), QMessageBox::ActionRole);
@@ -526,17 +528,29 @@ void TDemarrageFenetrePrincipale::afficheAvertissementVerrou()
 
 void TDemarrageFenetrePrincipale::afficheAvertissementVerrouRefuse(const QString &aRaison)
 {
+    const TDemarrage &d = *FContexte.FDemarrage;
+    const QString dossier = QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements()));
+    // No run holds it for sure: what to do, by what stands there.
+    const QString quoiFaire =
+        d.FRefusVerrou == zk::TRefusVerrou::illisible
+            ? QStringLiteral("Ce fichier a été laissé par une version précédente du programme, qui le réservait à "
+                             "son compte. Quand %1 n'a plus le programme ouvert, il lui suffit de le démarrer puis de "
+                             "le quitter une fois\u00A0: le programme retire alors ce fichier, et chaque compte pourra "
+                             "ensuite modifier les données à son tour. Il peut aussi le retirer du dossier \"%2\". "
+                             "Relancez ensuite le programme.")
+                  .arg(zk::nommeCompte(static_cast<uid_t>(d.FProprietaireVerrou)), dossier)
+            : QStringLiteral("Demandez à la personne à qui il appartient de le retirer du dossier \"%1\", ou gardez "
+                             "votre fichier de données dans un dossier où personne d'autre ne peut écrire, puis "
+                             "relancez le programme.")
+                  .arg(dossier);
     zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                            QStringLiteral("Le fichier de verrou des données n'est pas le vôtre"), QMessageBox::Ok,
+                            QStringLiteral("Le fichier de verrou des données ne peut pas servir"), QMessageBox::Ok,
                             &FFenetre);
-    prepareBoite(
-        boite, QStringLiteral("boiteVerrouRefuse"),
-        QStringLiteral("%1.\n\nLe programme ne l'ouvre pas et le laisse tel quel\u00A0: il démarre donc en mode "
-                       "consultation des données. Vous pouvez tout consulter, mais rien ne pourra être modifié ni "
-                       "enregistré. Demandez à la personne à qui il appartient de le retirer du dossier \"%2\", ou "
-                       "gardez votre fichier de données dans un dossier où personne d'autre ne peut écrire, puis "
-                       "relancez le programme.")
-            .arg(aRaison, QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements()))));
+    prepareBoite(boite, QStringLiteral("boiteVerrouRefuse"),
+                 QStringLiteral("%1.\n\nLe programme ne l'ouvre pas et le laisse tel quel\u00A0: il démarre donc en "
+                                "mode consultation des données. Vous pouvez tout consulter, mais rien ne pourra être "
+                                "modifié ni enregistré. %2")
+                     .arg(aRaison, quoiFaire));
     boite.exec();
 }
 

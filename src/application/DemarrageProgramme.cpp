@@ -6,7 +6,9 @@
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"
+#include "zk/src/Ecrivains.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/Start.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -20,6 +22,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace thrx {
@@ -56,6 +59,11 @@ QString raisonDossierNonInscriptible(const QString &aDossier, std::future<void> 
     // while other programs write) on every start, for a file removed at once.
     const char octet = 0;
     int erreur = 0;
+    // A file she has just made: on a share that shows one owner for every file, that owner is hers.
+    struct stat etat
+    {};
+    if (::fstat(fd, &etat) == 0)
+        zk::inscritProprietaireASoi(etat);
     if (::write(fd, &octet, 1) != 1)
         erreur = errno;
     else
@@ -99,7 +107,6 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
                       .arg(renvoieRepertoireDonnees(emplacements));
         return nullptr;
     }
-    creeRepertoireSauvegarde(emplacements);
 
     // A folder that takes no file cannot keep the session's work: the run only shows the data.
     if (!c.Visionneuse) {
@@ -108,16 +115,22 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
         if (!demarrage->FRaisonDossierNonInscriptible.isEmpty())
             c.Visionneuse = true;
     }
+    // Once the folder's owner as it reads there is known.
+    creeRepertoireSauvegarde(emplacements);
     if (!c.Visionneuse) {
         demarrage->FVerrou = std::make_unique<zk::TVerrouFichier>(renvoieNomFichierLock(emplacements));
         if (demarrage->FVerrou->estTenuAilleurs()) {
             demarrage->FVerrouTenuAilleurs = true;
+            // Whose run holds it, as that run wrote once it took it.
+            demarrage->FTenantVerrou = lisTenant(demarrage->FVerrou->contenuPrecedent());
             demarrage->FVerrou.reset();
             c.Visionneuse = true;
         } else if (demarrage->FVerrou->estRefuse()) {
-            // Another account's file or a link at the lock's name: no lock keeps a second run of
-            // hers out, so this one only shows the data.
+            // A link, a file with other names or another account's file she may not open at the
+            // lock's name: no lock keeps another run out, so this one only shows the data.
             demarrage->FRaisonVerrouRefuse = demarrage->FVerrou->raison();
+            demarrage->FRefusVerrou = demarrage->FVerrou->refus();
+            demarrage->FProprietaireVerrou = demarrage->FVerrou->proprietaire();
             demarrage->FVerrou.reset();
             c.Visionneuse = true;
         } else if (!demarrage->FVerrou->estAcquis()) {
@@ -129,12 +142,18 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
     // Read by the start's offer, written from then on; its witness in the lock it holds.
     const zk::TVerrouFichier *verrou =
         demarrage->FVerrou && demarrage->FVerrou->estAcquis() ? demarrage->FVerrou.get() : nullptr;
+    // What the previous holder left, and whose the lock is now, written at once: a start that
+    // finds it held names this account, and a kill before this session begins leaves it as found.
+    const QByteArray trouve = verrou ? temoinTrouve(verrou->contenuPrecedent(), verrou->estNouveau()) : QByteArray();
+    if (verrou)
+        (void)verrou->ecrisContenu(temoinALaPrise(trouve));
     if (!c.Visionneuse) {
         TSuiviSession::TEcrisTemoin temoin;
         if (verrou)
             temoin = [verrou](const QByteArray &aOctets) { return verrou->ecrisContenu(aOctets); };
         demarrage->FSuiviSession =
             std::make_unique<TSuiviSession>(renvoieNomFichierSession(emplacements), std::move(temoin));
+        demarrage->FSuiviSession->remplaceAncien(renvoieNomFichierSessionAncien(emplacements));
     }
 
     // The trace log once viewer mode is known: a viewer writes its own "v_" files.
@@ -163,7 +182,7 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
 
     // Only the run that holds the lock may clean: nobody else writes these folders then.
     if (!c.Visionneuse) {
-        demarrage->FReleve = releveDemarrage(emplacements, verrou ? verrou->contenuPrecedent() : QByteArray());
+        demarrage->FReleve = releveDemarrage(emplacements, trouve);
         demarrage->FReleve->FLisible = [](const QString &aChemin, const QByteArray &aOctets) {
             return TApercuDonnees(aChemin, aOctets).donneesLisibles();
         };
@@ -171,6 +190,17 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
     if (demarrage->FVerrou && demarrage->FVerrou->estAcquis())
         demarrage->FFichiersNettoyes = nettoieFichiersTemporaires(*demarrage->FReleve);
     return demarrage;
+}
+
+QString tenantDonnees(const TDemarrage &aDemarrage)
+{
+    if (!aDemarrage.FVerrouTenuAilleurs)
+        return QString();
+    if (aDemarrage.FTenantVerrou < 0)
+        return QStringLiteral("un autre programme en cours");
+    if (aDemarrage.FTenantVerrou == ::geteuid())
+        return QStringLiteral("vous, dans un autre programme en cours");
+    return zk::nommeCompte(static_cast<uid_t>(aDemarrage.FTenantVerrou));
 }
 
 std::function<void(const QString &)> afficheurErreursFilPrincipal(QObject *aContexte,

@@ -4,9 +4,10 @@
 // foundation library and its trace log, then the clean-up of what a killed run left.
 //
 // Viewer mode comes from the lock itself, taken atomically (flock): another live run holds
-// it; a lock file left by a killed run holds nothing and never forces viewer mode. A link or
-// another account's file at the lock's name is never opened through nor written: viewer mode
-// too, told with its owner.
+// it, whatever its account; a lock file left by a run that no longer lives holds nothing and
+// never forces viewer mode, whoever's it is. A link, a file with other names or another
+// account's file that she may not open at the lock's name is never opened through nor written:
+// viewer mode too, told with its owner. A run that ends cleanly removes its lock file.
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CommandLine.h"
 #include "src/classes/EmplacementsFichiers.h"
@@ -42,9 +43,14 @@ struct TDemarrage
     std::unique_ptr<zk::TVerrouFichier> FVerrou;
     // Another live run holds the lock: this run is a viewer (the window warns).
     bool FVerrouTenuAilleurs = false;
-    // A link or another account's file stands at the lock's name, left as it is: why (its
-    // owner). The run is then a viewer (the window warns).
+    // The account whose run holds it, as that run wrote (-1: unknown, an older program).
+    qint64 FTenantVerrou = -1;
+    // What stands at the lock's name is refused (a link, a file with other names, another
+    // account's file she may not open), left as it is: why, with its owner. The run is then a
+    // viewer (the window warns).
     QString FRaisonVerrouRefuse;
+    zk::TRefusVerrou FRefusVerrou = zk::TRefusVerrou::aucun;
+    qint64 FProprietaireVerrou = -1;
     // Why the lock could not be taken when it could not (the run goes on).
     QString FRaisonVerrou;
     // Why nothing can be written in the data folder (French), empty when it can: the run
@@ -74,6 +80,10 @@ QString raisonDossierNonInscriptible(const QString &aDossier, std::future<void> 
 // cannot be made, gives the French message in aErreur and nothing else is done.
 std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,
                                              QString &aErreur);
+
+// Who holds the data when another live run does (« bob (1001) », « vous »), empty when no run
+// holds them (viewer mode comes from elsewhere: the folder, the lock file, the command line).
+QString tenantDonnees(const TDemarrage &aDemarrage);
 
 // What the network routines, on their worker threads, call to tell the user: the text is
 // carried to aContexte's thread (the main one) and shown there, in the error box unless

@@ -1,6 +1,7 @@
 #include "src/application/FenetrePrincipale.h"
 
 #include "src/application/DemarrageFenetrePrincipale.h"
+#include "src/application/DemarrageProgramme.h"
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/application/MenusFenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
@@ -514,7 +515,7 @@ bool TFormPrincipale::miseAJourPanneauAssistantDemarrage(TVisibilite aVisibilite
         // A viewer can neither fill in the set-up nor save it: it says there is no year yet.
         if (!FPanneauConsultationSansAnnee)
             FPanneauConsultationSansAnnee = new TPanelConsultationSansAnneeScolaire(
-                FPnlAffichage, [this] { FDemarrageFenetre->rechargeDonnees(); });
+                FPnlAffichage, tenantDonnees(*FContexte.FDemarrage), [this] { FDemarrageFenetre->rechargeDonnees(); });
         FPanneauConsultationSansAnnee->show();
         montrePnlAffichage();
         return true;

@@ -22,6 +22,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/FichierPlace.h"
 #include "zk/src/IdentiteFichier.h"
+#include "zk/src/RoutinesWindows.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
@@ -909,8 +910,14 @@ void TFermetureFenetrePrincipale::derniereSauvegarde()
 void TFermetureFenetrePrincipale::noteFinDeSession()
 {
     TSuiviSession *suivi = FContexte.suiviSession();
-    if (suivi && FCodeSortie == 0 && !sauvegardeAttendue())
-        suivi->noteFinPropre();
+    if (!suivi || FCodeSortie != 0 || sauvegardeAttendue())
+        return;
+    suivi->noteFinPropre();
+    // A clean end of her session leaves no lock file: removed as the lock goes, the run's very
+    // last step. A start stopped before its session began leaves the lock file as it found it:
+    // what the previous run left there still speaks for it.
+    if (zk::TVerrouFichier *verrou = FContexte.FDemarrage->FVerrou.get(); verrou && suivi->estDemarre())
+        verrou->retireALaLiberation();
 }
 
 // --- The data file erased or replaced -------------------------------------------------

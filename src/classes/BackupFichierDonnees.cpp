@@ -9,6 +9,8 @@
 #include "zk/src/Exception.h"
 #include "zk/src/FichierIni.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ModesCreation.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
@@ -63,6 +65,9 @@ zk::TDossierOuvert ouvreRepertoireSauvegarde(const TEmplacementsFichiers &aEmpla
     zk::TDossierOuvert dossier;
     if (const QString raison = renvoieLieuSauvegarde(aEmplacements).ouvre(aCreation, dossier); !raison.isEmpty())
         throw zk::Exception(raison);
+    // Made again during the run: as the start makes it, the group's in a shared data folder.
+    if (aCreation == zk::TCreationDossier::avec)
+        zk::partageAvecLeGroupeDe(dossier.FDescripteur.get(), renvoieRepertoireDonnees(aEmplacements));
     return dossier;
 }
 
@@ -153,7 +158,7 @@ QStringList backupsDuDossier(const zk::TDossierOuvert &aDossier)
         struct stat etat{};
         const int lu = ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
                                  AT_SYMLINK_NOFOLLOW);
-        return lu != 0 || S_ISDIR(etat.st_mode) || etat.st_uid != ::geteuid();
+        return lu != 0 || S_ISDIR(etat.st_mode) || !zk::estProprietaireASoi(etat);
     });
     std::sort(noms.begin(), noms.end());
     return noms;
@@ -1051,6 +1056,12 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
     perdu.FDepuis = donnees.lastModified();
     perdu.FDepuisEnregistrement = true;
     perdu.FSuiviPerdu = aReleve.FSuiviMuet;
+    // His run's: nothing of hers holds it, and her record has nothing to say of it.
+    if (!aReleve.FCompteSeance.isEmpty()) {
+        perdu.FCompteSeance = aReleve.FCompteSeance;
+        ZK_TRACE(u"Séance d'un autre compte interrompue", aReleve.FCompteSeance);
+        return perdu;
+    }
     if (aReleve.FSuiviMuet && !aReleve.FSuiviPasASoi.isEmpty()) {
         perdu.FSuiviRefuse = renvoieNomFichierSession(aReleve.FEmplacements);
         perdu.FRaisonSuiviRefuse = aReleve.FSuiviPasASoi;
@@ -1135,7 +1146,16 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
     const QString depuis = aTravail.FDepuisEnregistrement ? QStringLiteral("le dernier enregistrement de vos données")
                                                           : QStringLiteral("le début de cette séance");
     QString message;
-    if (!aTravail.FCopieDisparue.isEmpty()) {
+    if (!aTravail.FCompteSeance.isEmpty()) {
+        // Another account's run: its changes are that account's, never hers.
+        message = QStringLiteral("La dernière séance du programme, ouverte par %1, ne s'est pas terminée "
+                                 "normalement\u00A0: les modifications faites par %1 depuis le dernier "
+                                 "enregistrement du fichier de données, le %2 à %3, ont pu être perdues. Les copies "
+                                 "que ce compte a pu faire restent dans le dossier des sauvegardes, où il peut les "
+                                 "restaurer. Le fichier de données s'ouvre tel qu'il a été enregistré à ce "
+                                 "moment-là.")
+                      .arg(aTravail.FCompteSeance, date, heure);
+    } else if (!aTravail.FCopieDisparue.isEmpty()) {
         const bool temporaire = aTravail.FCopieDisparue.startsWith(zk::renvoieDossierTemporaire());
         message =
             QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et la seule copie de "
@@ -1314,6 +1334,20 @@ QString metDeCoteNonSauvegarde(const zk::TDossierOuvert &aDossier, const QString
     }
 }
 
+// Whether the data file was written after her record (the one lisEtatSessionDuCompte reads).
+bool donneesEcritesApresSuivi(const TEmplacementsFichiers &aEmplacements)
+{
+    struct stat suivi
+    {};
+    struct stat donnees
+    {};
+    if (::lstat(QFile::encodeName(renvoieNomFichierSession(aEmplacements)).constData(), &suivi) != 0 &&
+        ::lstat(QFile::encodeName(renvoieNomFichierSessionAncien(aEmplacements)).constData(), &suivi) != 0)
+        return false;
+    return ::stat(QFile::encodeName(renvoieNomFichierDonnees(aEmplacements)).constData(), &donnees) == 0 &&
+           zk::derniereEcritureDe(donnees) > zk::derniereEcritureDe(suivi);
+}
+
 QStringList listeACote(const QString &aDossier)
 {
     return QDir(aDossier).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -1326,18 +1360,31 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
     ZK_TRACE_ROUTINE("releveDemarrage");
     TReleveDemarrage releve;
     releve.FEmplacements = aEmplacements;
-    releve.FSession = lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements),
-                                     &releve.FSuiviPasASoi);
+    releve.FSession =
+        lisEtatSessionDuCompte(aEmplacements, renvoieEcrivainsDonnees(aEmplacements), &releve.FSuiviPasASoi);
     releve.FTemoin = lisTemoin(aTemoin);
     std::optional<TEtatSession> &session = releve.FSession;
+    // A clean end removed the lock file, whose run is unknown: her record is all there is, unless
+    // it says that her run did not end cleanly and the data file was written after it (another
+    // account's run saved since: what her record names is older than the data file).
+    if (releve.FTemoin && releve.FTemoin->FSeance.isEmpty()) {
+        if (session && !session->FFinPropre && donneesEcritesApresSuivi(aEmplacements)) {
+            ZK_TRACE(u"Le suivi de session précède le dernier enregistrement du fichier de données");
+            session.reset();
+        }
+        releve.FTemoin.reset();
+    }
     const bool propre = releve.FTemoin && releve.FTemoin->FEtat == TTemoinSeance::TEtat::propre;
     // The last run ended cleanly, whatever its record could keep of it.
-    if (propre && session && session->FSeance == releve.FTemoin->FSeance)
+    if (propre && session && !releve.FTemoin->FSeance.isEmpty() && session->FSeance == releve.FTemoin->FSeance)
         session->FFinPropre = true;
     // A record that is not the last run's, or that it could not keep up, says nothing of it.
     if (!suiviParle(session, releve.FTemoin)) {
         ZK_TRACE(u"Le suivi de session ne parle pas de la dernière séance", releve.FTemoin->FSeance);
         releve.FSuiviMuet = !propre;
+        // Another account's run: what it changed is his.
+        if (const qint64 compte = releve.FTemoin->FCompte; releve.FSuiviMuet && compte >= 0 && compte != ::geteuid())
+            releve.FCompteSeance = zk::nommeCompte(static_cast<uid_t>(compte));
         session.reset();
     }
     for (zk::TDossierPrive &lieu : tousLesLieuxSecours(aEmplacements)) {
@@ -1387,8 +1434,9 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     const QString temporaire = renvoieNomFichierTemporaire(emplacements);
     // The names to clean, by folder: the four files usually share one, read once.
     QMap<QString, QSet<QString>> cibles;
-    for (const QString &fichier : {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements),
-                                   temporaire, renvoieNomFichierSession(emplacements)}) {
+    for (const QString &fichier :
+         {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire,
+          renvoieNomFichierSession(emplacements), renvoieNomFichierSessionAncien(emplacements)}) {
         // Beside the file, and beside the file its links point at, where its saves write.
         QStringList chemins{fichier};
         try {

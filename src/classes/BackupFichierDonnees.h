@@ -200,6 +200,9 @@ struct TReleveDemarrage
     std::optional<TTemoinSeance> FTemoin;
     // Its record could not keep up with it, or is another run's: what it did is not known.
     bool FSuiviMuet = false;
+    // With FSuiviMuet, the account of that run when it is another's (« bob (1001) »): what is lost
+    // is his, told as his. Empty otherwise.
+    QString FCompteSeance;
     // Why its record was not read when what stands at its name is not hers (a link, with its
     // owner, or another account's file), empty otherwise.
     QString FSuiviPasASoi;
@@ -312,7 +315,8 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail);
 // refused that is newer than the data file is named (FCopieRefusee).
 // When the record cannot speak for the last run (FSuiviMuet of the look) and that run did not
 // end cleanly: its changes since the data file's last write (FSuiviPerdu), unless a copy of hers
-// newer than the data file is offered or told.
+// newer than the data file is offered or told; when that run was another account's
+// (FCompteSeance), its changes are his, whatever copy of hers there is.
 struct TTravailPerdu
 {
     QDateTime FDepuis;
@@ -327,6 +331,9 @@ struct TTravailPerdu
     QString FCopieRefusee;
     // Whose it is when it is not hers (« bob, 1001 »), empty when it is: never called hers.
     QString FAutreCompte;
+    // The account of the run whose changes may be lost, when it is another's (« bob (1001) »):
+    // his, never called hers. Empty when the run was hers.
+    QString FCompteSeance;
     // Refused by her « Non » at this very start.
     bool FRefuseeACeDemarrage = false;
     // A copy of hers that holds the run's work but that this start does not offer (empty: none).

@@ -8,6 +8,7 @@
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
@@ -128,8 +129,8 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         QString autreCompte;
         struct stat etat
         {};
-        if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0 && etat.st_uid != ::geteuid())
-            autreCompte = zk::nommeUtilisateur(etat.st_uid);
+        if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0 && !zk::estProprietaireASoi(etat))
+            autreCompte = zk::nommeUtilisateur(zk::proprietaireDe(etat));
         const QDateTime prise = dateNomCopie(f.fileName());
         liste.push_back({f.absoluteFilePath(), f.lastModified(), prise.isValid() ? prise : f.lastModified(),
                          genreCopie(f.fileName()), raison, autreCompte});

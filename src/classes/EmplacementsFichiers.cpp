@@ -143,7 +143,12 @@ bool creeRepertoireDonnees(const TEmplacementsFichiers &aEmplacements)
 
 bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements)
 {
-    return renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::avec).isEmpty();
+    zk::TDossierOuvert dossier;
+    if (!renvoieLieuSauvegarde(aEmplacements).ouvre(zk::TCreationDossier::avec, dossier).isEmpty())
+        return false;
+    // In a data folder that several accounts use in turn, each adds its own copies there.
+    zk::partageAvecLeGroupeDe(dossier.FDescripteur.get(), renvoieRepertoireDonnees(aEmplacements));
+    return true;
 }
 
 zk::TDossierPrive renvoieLieuSauvegarde(const TEmplacementsFichiers &aEmplacements)

@@ -2,6 +2,7 @@
 
 #include "zk/src/Descripteur.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QFile>
 
@@ -43,7 +44,7 @@ bool lectureRetablissable(const QString &aChemin)
     struct stat etat
     {};
     return ::lstat(QFile::encodeName(aChemin).constData(), &etat) == 0 && S_ISREG(etat.st_mode) &&
-           etat.st_uid == ::geteuid() && (etat.st_mode & S_IRUSR) == 0;
+           zk::estProprietaireASoi(etat) && (etat.st_mode & S_IRUSR) == 0;
 }
 
 QString retablisLecture(const QString &aChemin)
@@ -54,7 +55,7 @@ QString retablisLecture(const QString &aChemin)
     {};
     if (!fichier.estOuvert() || ::fstat(fichier.get(), &etat) != 0)
         return zk::messageErreurSysteme(errno);
-    if (!S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid())
+    if (!S_ISREG(etat.st_mode) || !zk::estProprietaireASoi(etat))
         return QStringLiteral("ce n'est pas un fichier qui vous appartient");
     const QByteArray procedure = "/proc/self/fd/" + QByteArray::number(fichier.get());
     if (::chmod(procedure.constData(), (etat.st_mode & 07777) | S_IRUSR | S_IWUSR) != 0)

@@ -66,10 +66,21 @@ QString nouvelleSeance()
 
 QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements)
 {
+    return renvoieRepertoireDonnees(aEmplacements) +
+           QStringLiteral("NE_SURTOUT_PAS_EFFACER.%1.session").arg(QString::number(::geteuid()));
+}
+
+QString renvoieNomFichierSessionAncien(const TEmplacementsFichiers &aEmplacements)
+{
     return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.session");
 }
 
-std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TEcrivains &aAdmis, QString *aPasASoi)
+namespace {
+
+enum class TSeulementASoi : bool { non, oui };
+
+std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const zk::TEcrivains &aAdmis,
+                                                  QString *aPasASoi, TSeulementASoi aSeulementASoi)
 {
     const QFileInfo info(aFichier);
     struct stat etat{};
@@ -89,6 +100,8 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
             *aPasASoi = zk::raisonPasASoi(etat);
         return illisible(copie.FRaison);
     }
+    if (aSeulementASoi == TSeulementASoi::oui && !copie.FASoi)
+        return illisible(zk::raisonAutreProprietaire(static_cast<uid_t>(copie.FProprietaire)));
     const QByteArray &octets = copie.FOctets;
     QList<QByteArray> lignes = octets.split('\n');
     if (lignes.isEmpty() || lignes.takeFirst() != ENTETE_SESSION)
@@ -141,6 +154,25 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
     return e;
 }
 
+} // namespace
+
+std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TEcrivains &aAdmis, QString *aPasASoi)
+{
+    return lisEtatSessionFichier(aFichier, aAdmis, aPasASoi, TSeulementASoi::non);
+}
+
+std::optional<TEtatSession> lisEtatSessionDuCompte(const TEmplacementsFichiers &aEmplacements,
+                                                   const zk::TEcrivains &aAdmis, QString *aPasASoi)
+{
+    const QString fichier = renvoieNomFichierSession(aEmplacements);
+    struct stat etat
+    {};
+    if (::lstat(QFile::encodeName(fichier).constData(), &etat) == 0 || errno != ENOENT)
+        return lisEtatSession(fichier, aAdmis, aPasASoi);
+    // Another account's record under the old name is his, never hers.
+    return lisEtatSessionFichier(renvoieNomFichierSessionAncien(aEmplacements), aAdmis, nullptr, TSeulementASoi::oui);
+}
+
 QString renvoieTravailNonSauve(const TEtatSession &aEtat, const QString &aFichierPasse)
 {
     // The unanswered offer counts as number 0: any save of the session comes after it.
@@ -163,13 +195,38 @@ bool modifieDepuisSauvegarde(const TEtatSession &aEtat)
     return !aEtat.FModificationNotee || aEtat.FNumeroModification > aEtat.FNumeroSauvegarde;
 }
 
+namespace {
+
+// The account line aCle ("compte=", "tenant=") among aLignes, -1 when there is none.
+qint64 compteTemoin(const QList<QByteArray> &aLignes, const QByteArray &aCle)
+{
+    for (qsizetype i = 1; i < aLignes.size(); ++i)
+        if (aLignes.at(i).startsWith(aCle)) {
+            bool ok = false;
+            const qint64 compte = aLignes.at(i).mid(aCle.size()).toLongLong(&ok);
+            return ok && compte >= 0 ? compte : -1;
+        }
+    return -1;
+}
+
+void ajouteCompte(QByteArray &aOctets, const char *aCle, qint64 aCompte)
+{
+    if (aCompte >= 0)
+        aOctets += aCle + QByteArray::number(aCompte) + '\n';
+}
+
+} // namespace
+
 QByteArray octetsTemoin(const TTemoinSeance &aTemoin)
 {
+    // Its run and state first, where an older program reads them.
     QByteArray octets = ENTETE_TEMOIN + '\n';
     octets += "seance=" + texteDeSession(aTemoin.FSeance) + '\n';
     for (const auto &[etat, nom] : ETATS_TEMOIN)
         if (etat == aTemoin.FEtat)
             octets += "etat=" + nom + '\n';
+    ajouteCompte(octets, "compte=", aTemoin.FCompte);
+    ajouteCompte(octets, "tenant=", aTemoin.FTenant);
     return octets.leftJustified(TAILLE_TEMOIN, '\n', true);
 }
 
@@ -181,13 +238,38 @@ std::optional<TTemoinSeance> lisTemoin(const QByteArray &aOctets)
         return std::nullopt;
     TTemoinSeance t;
     t.FSeance = QString::fromUtf8(QByteArray::fromPercentEncoding(lignes.at(1).mid(7)));
+    t.FCompte = compteTemoin(lignes, "compte=");
+    t.FTenant = compteTemoin(lignes, "tenant=");
     const QByteArray etat = lignes.at(2).mid(5);
     for (const auto &[e, nom] : ETATS_TEMOIN)
         if (nom == etat) {
             t.FEtat = e;
-            return t.FSeance.isEmpty() ? std::nullopt : std::optional(t);
+            // A run unknown is known only to have ended cleanly.
+            return t.FSeance.isEmpty() && e != TTemoinSeance::TEtat::propre ? std::nullopt : std::optional(t);
         }
     return std::nullopt;
+}
+
+QByteArray temoinTrouve(const QByteArray &aOctets, bool aNouveau)
+{
+    return aNouveau ? octetsTemoin({QString(), TTemoinSeance::TEtat::propre}) : aOctets;
+}
+
+QByteArray temoinALaPrise(const QByteArray &aTrouve)
+{
+    std::optional<TTemoinSeance> temoin = lisTemoin(aTrouve);
+    // Nothing known of the previous run: the holder alone, which is no witness.
+    if (!temoin)
+        return (ENTETE_TEMOIN + "\ntenant=" + QByteArray::number(::geteuid()) + '\n')
+            .leftJustified(TAILLE_TEMOIN, '\n', true);
+    temoin->FTenant = ::geteuid();
+    return octetsTemoin(*temoin);
+}
+
+qint64 lisTenant(const QByteArray &aOctets)
+{
+    const QList<QByteArray> lignes = aOctets.split('\n');
+    return !lignes.isEmpty() && lignes.at(0) == ENTETE_TEMOIN ? compteTemoin(lignes, "tenant=") : -1;
 }
 
 namespace {
@@ -229,6 +311,12 @@ bool suiviParle(const std::optional<TEtatSession> &aSession, const std::optional
 TSuiviSession::TSuiviSession(QString aFichier, TEcrisTemoin aTemoin)
     : FFichier(std::move(aFichier)), FEcrisTemoin(std::move(aTemoin))
 {
+}
+
+void TSuiviSession::remplaceAncien(const QString &aAncien)
+{
+    const std::lock_guard verrou(FMutex);
+    FAncien = aAncien;
 }
 
 void TSuiviSession::fixeQuandSuiviPerdu(std::function<void(const QString &)> aQuand)
@@ -422,6 +510,14 @@ void TSuiviSession::ecris()
         }
     }
     const bool perdu = !raison.isEmpty();
+    // Her record under the old name of every account has served: this one replaces it.
+    if (!perdu && !FAncien.isEmpty()) {
+        const QFileInfo ancien(FAncien);
+        if (const QString reste = zk::effaceSiASoi(zk::ouvreDossierTel(ancien.absolutePath()), ancien.fileName());
+            !reste.isEmpty())
+            ZK_TRACE(u"Ancien suivi de session laissé en place", reste);
+        FAncien.clear();
+    }
     if (!FEtat.FFinPropre)
         temoigne(perdu ? TTemoinSeance::TEtat::perdu : TTemoinSeance::TEtat::suivi);
     // Said at once, and again once it keeps up.
@@ -436,7 +532,8 @@ void TSuiviSession::temoigne(TTemoinSeance::TEtat aEtat)
 {
     if (!FEcrisTemoin || FTemoinEcrit == aEtat)
         return;
-    if (FEcrisTemoin(octetsTemoin({FEtat.FSeance, aEtat})))
+    const qint64 moi = ::geteuid();
+    if (FEcrisTemoin(octetsTemoin({FEtat.FSeance, aEtat, moi, moi})))
         FTemoinEcrit = aEtat;
     else
         FTemoinEcrit.reset();

@@ -1,5 +1,7 @@
 #pragma once
-// What a run wrote, kept beside the lock in "NE_SURTOUT_PAS_EFFACER.session": the start
+// What a run wrote, kept beside the lock in "NE_SURTOUT_PAS_EFFACER.<uid>.session", one record
+// per account, so that in a folder that several accounts use in turn none keeps another from
+// being followed: the start
 // of its session, its last save of the data file, its first change since, its last autosave
 // pass begun, its last autosave, its last emergency copy, and whether it ended cleanly. Each
 // of these takes the next number of the session,
@@ -58,8 +60,10 @@ struct TEtatSession
     bool operator==(const TEtatSession &) const = default;
 };
 
-// "NE_SURTOUT_PAS_EFFACER.session", in the data folder.
+// "NE_SURTOUT_PAS_EFFACER.<uid>.session", in the data folder: this account's record.
 QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements);
+// "NE_SURTOUT_PAS_EFFACER.session": the one record of every account that an older version kept.
+QString renvoieNomFichierSessionAncien(const TEmplacementsFichiers &aEmplacements);
 
 // The record of aFichier; none when it is missing, cannot be read, or somebody outside aAdmis
 // could have written it (traced). Beside the data file, aAdmis is renvoieEcrivainsDonnees.
@@ -68,6 +72,11 @@ QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements);
 std::optional<TEtatSession> lisEtatSession(const QString &aFichier,
                                            const zk::TEcrivains &aAdmis = zk::TEcrivains::utilisateurCourant(),
                                            QString *aPasASoi = nullptr);
+// This account's record (renvoieNomFichierSession), read as lisEtatSession reads it; when nothing
+// stands at its name, the record an older version kept (renvoieNomFichierSessionAncien), only
+// when it is a file of hers: after an upgrade, her last run's record still speaks.
+std::optional<TEtatSession> lisEtatSessionDuCompte(const TEmplacementsFichiers &aEmplacements,
+                                                   const zk::TEcrivains &aAdmis, QString *aPasASoi = nullptr);
 
 // What the session of aEtat left unsaved: the latest (by number) of its autosave, its
 // emergency copy, aFichierPasse (the autosave's file of its last pass, copied by the start
@@ -79,19 +88,32 @@ QString renvoieTravailNonSauve(const TEtatSession &aEtat, const QString &aFichie
 bool modifieDepuisSauvegarde(const TEtatSession &aEtat);
 
 // What the run holding the lock says of its record, written in the lock file through the
-// descriptor it holds (the folder may take no new file any more): its run, and whether its
-// record keeps up with it, or it ended cleanly.
+// descriptor it holds (the folder may take no new file any more): its run and its account, and
+// whether its record keeps up with it, or it ended cleanly; and the account that holds the lock
+// now, written as soon as a start takes it, so that a start that finds it held says whose it is.
 struct TTemoinSeance
 {
     enum class TEtat : quint8 { suivi, perdu, propre };
+    // Empty with TEtat::propre: a run unknown that ended cleanly (its lock file removed).
     QString FSeance;
     TEtat FEtat = TEtat::suivi;
+    qint64 FCompte = -1; // the account of that run (-1: unknown, an older program)
+    qint64 FTenant = -1; // the account that holds the lock (-1: unknown)
 
     bool operator==(const TTemoinSeance &) const = default;
 };
 QByteArray octetsTemoin(const TTemoinSeance &aTemoin);
 // None for a lock file of an older run (empty) or bytes that are no witness.
 std::optional<TTemoinSeance> lisTemoin(const QByteArray &aOctets);
+// What a start finds as it takes the lock: the lock file's bytes (aOctets), or, when it made the
+// file (aNouveau: a run that ended cleanly removed it, or none ever ran), a witness of a clean end
+// whose run is unknown (releveDemarrage says what it leaves of a record).
+QByteArray temoinTrouve(const QByteArray &aOctets, bool aNouveau);
+// What the start writes at once in the lock it has taken, before its session begins: aTrouve
+// (temoinTrouve) carried over, and this account as the one that holds it.
+QByteArray temoinALaPrise(const QByteArray &aTrouve);
+// The account that holds the lock (-1: unknown) in the lock file's bytes.
+qint64 lisTenant(const QByteArray &aOctets);
 // Whether aSession (none: no record, or one refused) speaks for the run that aTemoin names, or
 // for a later run that wrote no witness (its run, else its start, later than the witness's; a
 // record whose start is unknown when it says changes were made): without a witness, the record
@@ -106,6 +128,9 @@ public:
     // aTemoin writes the witness (false when it could not): none, no witness.
     using TEcrisTemoin = std::function<bool(const QByteArray &)>;
     explicit TSuiviSession(QString aFichier, TEcrisTemoin aTemoin = {});
+    // The record that this one replaces (an older version's, of every account): removed, when it
+    // is hers, once this record is written.
+    void remplaceAncien(const QString &aAncien);
     // Called (from the thread of the step) when the record can no longer be written, with the
     // reason in French, and with an empty reason once it can again.
     void fixeQuandSuiviPerdu(std::function<void(const QString &aRaison)> aQuand);
@@ -152,6 +177,7 @@ private:
     void temoigne(TTemoinSeance::TEtat aEtat);
 
     const QString FFichier;
+    QString FAncien;
     mutable std::mutex FMutex;
     TEtatSession FEtat;
     bool FDemarre = false;

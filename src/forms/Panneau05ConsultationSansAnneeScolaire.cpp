@@ -7,7 +7,7 @@
 
 namespace thrx {
 
-QStringList htmlPanneauConsultationSansAnneeScolaire()
+QStringList htmlPanneauConsultationSansAnneeScolaire(const QString &aTenant)
 {
     QStringList l;
     l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Aucune année scolaire à consulter"), QString(), true) +
@@ -18,8 +18,15 @@ QStringList htmlPanneauConsultationSansAnneeScolaire()
     l << QStringLiteral("Le programme est ouvert en mode \"consultation des données\"\u00A0: il ne peut ni remplir "
                         "l'Assistant de démarrage ni rien enregistrer.") +
              zk::THtml::br(2);
-    l << QStringLiteral("Terminez l'Assistant de démarrage dans le programme qui utilise le fichier de données, puis "
-                        "rechargez le fichier ici.") +
+    // Only a live run that holds the data can finish it; none may, when no run holds them.
+    l << (aTenant.isEmpty()
+              ? QStringLiteral("Aucun autre programme n'utilise ce fichier de données\u00A0: relancez le programme "
+                               "hors du mode \"consultation des données\" (voir le message du démarrage) pour "
+                               "terminer l'Assistant de démarrage.")
+              : zk::THtml::echappe(QStringLiteral("Le fichier de données est ouvert par %1\u00A0: terminez "
+                                                  "l'Assistant de démarrage dans ce programme, puis rechargez le "
+                                                  "fichier ici.")
+                                       .arg(aTenant))) +
              zk::THtml::br(1);
     l << zk::THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
     l << zk::THtPanelBuilder::htmlBoutonCliquable(
@@ -31,7 +38,7 @@ QStringList htmlPanneauConsultationSansAnneeScolaire()
     return l;
 }
 
-TPanelConsultationSansAnneeScolaire::TPanelConsultationSansAnneeScolaire(QWidget *aParent,
+TPanelConsultationSansAnneeScolaire::TPanelConsultationSansAnneeScolaire(QWidget *aParent, const QString &aTenant,
                                                                          std::function<void()> aCallbackRecharger)
     : zk::THtPanel(aParent), FCallbackRecharger(std::move(aCallbackRecharger))
 {
@@ -39,7 +46,7 @@ TPanelConsultationSansAnneeScolaire::TPanelConsultationSansAnneeScolaire(QWidget
     const zk::THtPanelParametres p =
         parametresPanneauFenetrePrincipale(zk::TIconeHtPanel::tiaAvertissement, QStringLiteral("#3498DB"), 400);
     prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlConsultationSansAnneeScolaire"), LARGEUR, p,
-                                    htmlPanneauConsultationSansAnneeScolaire());
+                                    htmlPanneauConsultationSansAnneeScolaire(aTenant));
     ajouteRoutine(QStringLiteral("RechargerFichierDeDonnees"), [this] { callbackRecharger(); });
     setVisible(true);
 }

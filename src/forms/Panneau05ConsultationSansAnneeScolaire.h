@@ -1,8 +1,8 @@
 #pragma once
 // What a viewer shows on a data file that holds no school year yet (the school's identity or
-// the start-up wizard is still being filled in by the run that holds the file): a viewer
-// can neither fill them in nor save anything, so it says so and offers to read the file
-// again.
+// the start-up wizard is still being filled in by the run that holds the file, or was left so):
+// a viewer can neither fill them in nor save anything, so it says so, where it can be done, and
+// offers to read the file again.
 #include "zk/src/gui/THtPanel.h"
 
 #include <QStringList>
@@ -14,8 +14,9 @@ namespace thrx {
 // Number of the button's image in the HTML-panel images (TListeImages::tliHtPanels).
 inline constexpr int IMAGE_RECHARGER_FICHIER = 7;
 
-// The panel's HTML lines after its icon, "<body>" to "</body>" excluded.
-QStringList htmlPanneauConsultationSansAnneeScolaire();
+// The panel's HTML lines after its icon, "<body>" to "</body>" excluded. aTenant: who holds the
+// data in a live run (« bob (1001) »), empty when no run does.
+QStringList htmlPanneauConsultationSansAnneeScolaire(const QString &aTenant);
 
 class TPanelConsultationSansAnneeScolaire : public zk::THtPanel
 {
@@ -25,7 +26,8 @@ public:
 
     // aCallbackRecharger: run by the button (the owner reads the data file again); it must
     // not free the panel at once.
-    TPanelConsultationSansAnneeScolaire(QWidget *aParent, std::function<void()> aCallbackRecharger);
+    TPanelConsultationSansAnneeScolaire(QWidget *aParent, const QString &aTenant,
+                                        std::function<void()> aCallbackRecharger);
 
     void callbackRecharger();
 

@@ -1,6 +1,7 @@
 #include "src/interface/NomsPris.h"
 
 #include "zk/src/Ecrivains.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
 #include <QDir>
@@ -22,9 +23,9 @@ std::optional<TNomPris> nomPris(const QString &aDossier, const QString &aNom)
         return std::nullopt;
     TNomPris p;
     p.FNom = aNom;
-    p.FASoi = etat.st_uid == ::geteuid();
+    p.FASoi = zk::estProprietaireASoi(etat);
     if (!p.FASoi)
-        p.FProprietaire = zk::nommeUtilisateur(etat.st_uid);
+        p.FProprietaire = zk::nommeUtilisateur(zk::proprietaireDe(etat));
     if (S_ISLNK(etat.st_mode)) {
         p.FGenre = TGenreNomPris::lien;
         p.FCible = QFile::symLinkTarget(chemin);

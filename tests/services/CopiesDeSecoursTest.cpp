@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/CopieEcrite.h"
+#include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -508,6 +509,151 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
             suivi.noteFinPropre();
         const auto recente = offre();
         EXPECT_EQ(recente ? recente->FChemin.toStdString() : std::string(), propre ? "" : copie.toStdString());
+    }
+}
+
+// In a data folder that several accounts use in turn, the lock's witness says whose the last run
+// was: after his killed run her own older record is not taken for it (its copy is not offered
+// whatever the dates, and her loss not told), his loss is told as his; after a clean end that
+// removed the lock file, her record of a killed run speaks unless the data file was saved after
+// it (another account's run came since).
+TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
+{
+    // Her autosave, noted by her record, older than the data file that a later run saved.
+    ecrisDonnees(QDateTime::currentDateTime().addSecs(7200));
+    const QString autosave =
+        renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-60));
+    ecrireOctets(autosave, "autosave");
+    QByteArray sonTemoin;
+    {
+        TSuiviSession suivi(renvoieNomFichierSession(FEmplacements), [&sonTemoin](const QByteArray &aOctets) {
+            sonTemoin = aOctets;
+            return true;
+        });
+        suivi.demarre();
+        suivi.noteSauvegarde();
+        suivi.noteModification();
+        suivi.noteSauvegardeAutomatique(autosave);
+    }
+    ASSERT_EQ(lisTemoin(sonTemoin)->FCompte, qint64{::geteuid()});
+    const QString lui = zk::nommeCompte(autreUtilisateur());
+    const QString apres = QStringLiteral("%1-1-0").arg(QDateTime::currentMSecsSinceEpoch() + 1000);
+    const qint64 autre = autreUtilisateur();
+    struct Cas
+    {
+        const char *nom;
+        QByteArray temoin;
+        bool offerte;      // her autosave, by her record
+        const char *perte; // what is told of a loss, empty: nothing
+    };
+    const Cas cas[] = {
+        {"sa séance interrompue", sonTemoin, true, ""},
+        {"sans témoin, un ancien programme", QByteArray(), true, ""},
+        {"la séance interrompue d'un autre compte", octetsTemoin({apres, TTemoinSeance::TEtat::suivi, autre, autre}),
+         false, "ouverte par"},
+        {"la séance d'un autre compte terminée normalement",
+         octetsTemoin({apres, TTemoinSeance::TEtat::propre, autre, autre}), false, ""},
+        {"une fin propre qui a retiré le fichier de verrou, le fichier de données enregistré depuis",
+         temoinTrouve(QByteArray(), true), false, ""},
+        {"une fin propre qui a retiré le fichier de verrou, le fichier de données tel qu'elle l'a laissé",
+         temoinTrouve(QByteArray(), true), true, ""},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            // Written after her record, unless she left it as it is.
+            ecrisDonnees(QByteArray(c.nom).endsWith("laissé") ? DATE_DONNEES
+                                                              : QDateTime::currentDateTime().addSecs(7200));
+            const TReleveDemarrage releve = releveDemarrage(FEmplacements, c.temoin);
+            const TBilanDemarrage bilan = bilanDemarrage(donnees(), releve);
+            EXPECT_EQ(bilan.FOffre ? bilan.FOffre->FChemin.toStdString() : std::string(),
+                      c.offerte ? autosave.toStdString() : std::string());
+            const QString texte = bilan.FPerdu ? messageTravailPerdu(*bilan.FPerdu) : QString();
+            EXPECT_EQ(bilan.FPerdu.has_value(), *c.perte != '\0') << texte.toStdString();
+            if (!bilan.FPerdu)
+                return;
+            // His, by name, never hers.
+            EXPECT_TRUE(texte.contains(QStringLiteral("ouverte par %1").arg(lui))) << texte.toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("les modifications faites par %1").arg(lui)))
+                << texte.toStdString();
+            for (const char *sien : {"vos modifications", "vos données", "non suivies"})
+                EXPECT_FALSE(texte.contains(QString::fromUtf8(sien))) << sien << " : " << texte.toStdString();
+        });
+}
+
+// Her record under the old name of every account speaks once, as hers, when hers alone is
+// missing (an upgrade after a killed run); her first record then replaces it. Another account's
+// record under that name, in a folder that her group shares with him, is never read as hers, and
+// stays.
+TEST_F(CopiesDeSecours, LAncienSuiviNeParleQueSIlEstLeSien)
+{
+    ASSERT_TRUE(mode(renvoieRepertoireDonnees(FEmplacements), 02770));
+    const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), autreUtilisateur()}}});
+    const QString ancien = renvoieNomFichierSessionAncien(FEmplacements);
+    const QString sien = renvoieNomFichierSession(FEmplacements);
+    ASSERT_NE(ancien, sien);
+    for (const bool duCollegue : {false, true})
+        essaieLigne(duCollegue ? "celui d'un collègue" : "le sien", [&] {
+            QFile::remove(sien);
+            QFile::remove(ancien);
+            QString seanceAncienne;
+            {
+                TSuiviSession avant(ancien);
+                avant.demarre();
+                avant.noteModification();
+                seanceAncienne = avant.etat().FSeance;
+            }
+            if (duCollegue && !donneAUnCollegue(ancien))
+                return preparationRefusee("celui d'un collègue");
+            const std::optional<TEtatSession> lu =
+                lisEtatSessionDuCompte(FEmplacements, renvoieEcrivainsDonnees(FEmplacements));
+            EXPECT_EQ(lu ? lu->FSeance.toStdString() : std::string(),
+                      duCollegue ? std::string() : seanceAncienne.toStdString());
+            TSuiviSession suivi(sien);
+            suivi.remplaceAncien(ancien);
+            suivi.demarre();
+            EXPECT_EQ(QFileInfo::exists(ancien), duCollegue);
+            const std::optional<TEtatSession> ensuite =
+                lisEtatSessionDuCompte(FEmplacements, renvoieEcrivainsDonnees(FEmplacements));
+            EXPECT_EQ(ensuite ? ensuite->FSeance : QString(), suivi.etat().FSeance);
+        });
+}
+
+// The lock file is one that every account of the group may write: whatever witness a run writes
+// reads back as written (its run, state, account and holder), and any bytes there, a witness cut
+// or garbled included, read as a witness, as none, or as a holder's id, never more.
+TEST(SuiviSession, LeTemoinSeRelitTelQuIlAEteEcritEtRienDePlus)
+{
+    zk::TAleatoire::fixeGraine(20261216);
+    const auto texte = [](int aLongueur) {
+        QString t;
+        for (int i = 0; i < aLongueur; ++i)
+            t += QChar(zk::TAleatoire::entier(4) == 0 ? u"\n%=é-"[zk::TAleatoire::entier(5)]
+                                                      : QChar(u'a' + zk::TAleatoire::entier(26)));
+        return t;
+    };
+    const TTemoinSeance::TEtat etats[] = {TTemoinSeance::TEtat::suivi, TTemoinSeance::TEtat::perdu,
+                                           TTemoinSeance::TEtat::propre};
+    for (int i = 0; i < 300; ++i) {
+        TTemoinSeance t;
+        t.FEtat = etats[zk::TAleatoire::entier(3)];
+        t.FSeance = t.FEtat == TTemoinSeance::TEtat::propre && zk::TAleatoire::entier(4) == 0
+                        ? QString()
+                        : texte(zk::TAleatoire::entreBornes(1, 60));
+        t.FCompte = zk::TAleatoire::entier(3) == 0 ? -1 : zk::TAleatoire::entier(1 << 30);
+        t.FTenant = zk::TAleatoire::entier(3) == 0 ? -1 : zk::TAleatoire::entier(1 << 30);
+        const QByteArray octets = octetsTemoin(t);
+        const std::optional<TTemoinSeance> relu = lisTemoin(octets);
+        ASSERT_TRUE(relu) << i;
+        EXPECT_EQ(*relu, t) << i;
+        EXPECT_EQ(lisTenant(octets), t.FTenant) << i;
+        EXPECT_EQ(lisTenant(temoinALaPrise(octets)), qint64{::geteuid()}) << i;
+        // Cut anywhere, or one byte changed: a witness, none, or a holder, and nothing else.
+        QByteArray abime = octets.left(zk::TAleatoire::entier(static_cast<int>(octets.size()) + 1));
+        if (!abime.isEmpty())
+            abime[zk::TAleatoire::entier(static_cast<int>(abime.size()))] = static_cast<char>(zk::TAleatoire::entier(256));
+        if (const std::optional<TTemoinSeance> lu = lisTemoin(abime))
+            EXPECT_TRUE(!lu->FSeance.isEmpty() || lu->FEtat == TTemoinSeance::TEtat::propre) << i;
+        EXPECT_GE(lisTenant(abime), -1) << i;
     }
 }
 

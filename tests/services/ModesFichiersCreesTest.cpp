@@ -120,3 +120,55 @@ TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
             }
         });
 }
+
+// In a data folder that several accounts use in turn (its group may write), the backup folder is
+// the group's too, so that each account adds its own copies there: made so, or given the data
+// folder's group and group bits at her start when it is hers and lacks them. Each copy stays
+// hers alone. A private data folder keeps a private backup folder; a backup folder elsewhere (-rs)
+// or another account's is left as it is.
+TEST(ModesFichiersCrees, LesSauvegardesDUnDossierPartagePrennentLesDroitsDeSonGroupe)
+{
+    struct Cas
+    {
+        const char *nom;
+        mode_t donnees;
+        int avant; // the backup folder's mode before the start, -1: none
+        bool ailleurs;
+        bool deLui;
+        int attendu;
+    };
+    const Cas cas[] = {
+        {"dossier partagé, dossier des sauvegardes à faire", 02770, -1, false, false, 02770},
+        {"dossier partagé, son ancien dossier des sauvegardes", 02770, 0700, false, false, 02770},
+        {"dossier partagé sans bit setgid", 0770, 0700, false, false, 0770},
+        {"dossier privé", 0700, -1, false, false, 0700},
+        {"dossier partagé, sauvegardes ailleurs (-rs)", 02770, 0700, true, false, 0700},
+        {"dossier partagé, dossier des sauvegardes d'un autre compte", 02770, 0700, false, true, 0700},
+    };
+    const MasqueCreation umask(077);
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            DossierTemporaire dossier;
+            const QString donnees = dossier.chemin(QStringLiteral("partage"));
+            ASSERT_TRUE(QDir().mkpath(donnees));
+            ASSERT_EQ(::chmod(QFile::encodeName(donnees).constData(), c.donnees), 0);
+            const TEmplacementsFichiers emplacements(donnees, c.ailleurs ? dossier.chemin(QStringLiteral("ailleurs"))
+                                                                         : QString());
+            const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
+            if (c.avant >= 0) {
+                ASSERT_TRUE(QDir().mkpath(sauvegardes));
+                ASSERT_EQ(::chmod(QFile::encodeName(sauvegardes).constData(), static_cast<mode_t>(c.avant)), 0);
+            }
+            if (c.deLui && !donneAUnAutreUtilisateur(sauvegardes))
+                return preparationRefusee(c.nom);
+            (void)creeRepertoireSauvegarde(emplacements);
+            EXPECT_EQ(modeDe(sauvegardes), c.attendu);
+            if (c.deLui)
+                return;
+            // Her copies there stay hers alone.
+            zk::TFichierAtomique::ecrireFichier(renvoieNomFichierDonnees(emplacements), "donnees");
+            const QString copie = backupFichierDonnees(renvoieNomFichierDonnees(emplacements),
+                                                       TModesFonctionnement::tmfNormal, emplacements);
+            EXPECT_EQ(modeDe(copie), 0600);
+        });
+}

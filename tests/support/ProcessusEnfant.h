@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <signal.h>
 
 namespace testsupport {
@@ -24,10 +25,15 @@ public:
     // Each wait's limit, a score of times what it takes on a loaded machine under the sanitizers.
     static constexpr int DELAI_MS = 60000;
 
-    // Starts the disabled test aTest ("Suite.DISABLED_Nom") of this program with aEnvironnement.
-    ProcessusEnfant(const QString &aTest, const QProcessEnvironment &aEnvironnement) : FTest(aTest)
+    // Starts the disabled test aTest ("Suite.DISABLED_Nom") of this program with aEnvironnement;
+    // aAvantExec, when given, runs in the child before it starts (to run it as another account).
+    ProcessusEnfant(const QString &aTest, const QProcessEnvironment &aEnvironnement,
+                    const std::function<void()> &aAvantExec = {})
+        : FTest(aTest)
     {
         FProcessus.setProcessEnvironment(aEnvironnement);
+        if (aAvantExec)
+            FProcessus.setChildProcessModifier(aAvantExec);
         FProcessus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         FProcessus.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
                                                                    QStringLiteral("--gtest_filter=") + aTest});

@@ -606,6 +606,35 @@ TEST_F(ArretsSysteme, SignalPendantLAvertissementDuVerrou)
     EXPECT_TRUE(verrou.estAcquis());
 }
 
+// A start stopped by a signal while it offers the work of a killed run, before its own session
+// began, leaves the lock file as it found it: what the killed run wrote there still speaks for it
+// at the next start.
+TEST_F(ArretsSysteme, UnDemarrageArreteAvantSaSeanceLaisseLeVerrouTelQuIlLATrouve)
+{
+    const QString verrou = dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock");
+    {
+        Enfant enfant(dossierDonnees(), QStringLiteral("Avant le kill"));
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        enfant.envoie(QStringLiteral("AUTOSAVE"));
+        ASSERT_FALSE(enfant.attends(QStringLiteral("AUTOSAVE ")).isEmpty());
+        enfant.tue();
+    }
+    const std::optional<thrx::TTemoinSeance> tue = thrx::lisTemoin(lireOctets(verrou));
+    ASSERT_TRUE(tue);
+    {
+        Enfant enfant(dossierDonnees(), QString());
+        EXPECT_EQ(Modale(enfant.attends(QStringLiteral("MODALE "))).nom.toStdString(),
+                  "boiteSauvegardeAutomatiqueRecente");
+        ASSERT_TRUE(enfant.signale(SIGTERM));
+        EXPECT_EQ(enfant.code(), 0);
+    }
+    ASSERT_TRUE(QFileInfo::exists(verrou)) << "the lock file went with what the killed run wrote";
+    const std::optional<thrx::TTemoinSeance> apres = thrx::lisTemoin(lireOctets(verrou));
+    ASSERT_TRUE(apres);
+    EXPECT_EQ(apres->FSeance, tue->FSeance);
+    EXPECT_EQ(apres->FEtat, tue->FEtat);
+}
+
 // Two signals close together: the second one, come while the run ends, changes nothing.
 TEST_F(ArretsSysteme, DeuxSignauxRapprochesSauventUneFois)
 {

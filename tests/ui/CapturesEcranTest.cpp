@@ -275,9 +275,13 @@ TEST(CapturesEcran, ApresAssistantDeDemarrage)
 TEST(CapturesEcran, ConsultationSansAnneeScolaire)
 {
     testsupport::initialiseApparenceProgramme();
-    ZoneAffichage zone;
-    thrx::TPanelConsultationSansAnneeScolaire panneau(&zone, [] {});
-    enregistrePanneau(zone, QStringLiteral("consultation_sans_annee.png"));
+    // Held by another account's live run, then held by none (a folder that takes no file).
+    for (const QString &tenant : {QStringLiteral("bob (1001)"), QString()}) {
+        ZoneAffichage zone;
+        thrx::TPanelConsultationSansAnneeScolaire panneau(&zone, tenant, [] {});
+        enregistrePanneau(zone, tenant.isEmpty() ? QStringLiteral("consultation_sans_annee_sans_tenant.png")
+                                                 : QStringLiteral("consultation_sans_annee.png"));
+    }
 }
 
 TEST(CapturesEcran, EcransDesEtapes1a3)

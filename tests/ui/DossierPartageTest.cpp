@@ -3,6 +3,7 @@
 // beside her data file. A real run of the program, with its trace (-l) and its actions journal
 // (-ta), started, through an autosave pass, then closed: nothing is written through his link nor
 // over his file, nothing of hers appears in his folder, and what she is told names his entry.
+#include "src/application/AvisTravailRefuse.h"
 #include "src/application/DemarrageProgramme.h"
 #include "src/application/ExecutionProgramme.h"
 #include "src/application/FenetrePrincipale.h"
@@ -19,6 +20,9 @@
 #include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/Ecrivains.h"
+#include "zk/src/ProprietaireASoi.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -33,7 +37,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <grp.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <pwd.h>
+#include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -41,6 +52,15 @@ namespace {
 
 const char *const VARIABLE_DOSSIER = "HORAXIS_TEST_PARTAGE_DOSSIER";
 const char *const VARIABLE_OPTIONS = "HORAXIS_TEST_PARTAGE_OPTIONS";
+// The planning's title her change gives (« Son planning » by default).
+const char *const VARIABLE_TITRE = "HORAXIS_TEST_PARTAGE_TITRE";
+// Set: once the autosave pass is told, the run waits ("ATTENTE") until the parent ends it.
+const char *const VARIABLE_ATTENTE = "HORAXIS_TEST_PARTAGE_ATTENTE";
+// "gid uid uid...": the group that lists those accounts, as the system would.
+const char *const VARIABLE_GROUPE = "HORAXIS_TEST_PARTAGE_GROUPE";
+// A uid: every file of the data folder's device reads as that account's (a share that shows one
+// owner for every file).
+const char *const VARIABLE_PROPRIETAIRE = "HORAXIS_TEST_PARTAGE_PROPRIETAIRE";
 
 void dit(const QString &aLigne)
 {
@@ -59,19 +79,37 @@ QString surUneLigne(QString aTexte)
 // environment. Each box it shows is told ("MODALE name<TAB>text<TAB>details") and answered as she
 // would (« OK », or « Quitter sans enregistrer » and « Oui » when the close cannot save); once the
 // window is up its data change, an autosave pass runs ("AUTOSAVE ok" or "AUTOSAVE erreur ..."),
-// the status bar's panel of a record that cannot be written is told ("SUIVI 0|1<TAB>tooltip"),
-// then the window closes ("CODE n").
+// the status bar's panels of a record that cannot be written and of a failed start-up backup are
+// told ("SUIVI 0|1<TAB>tooltip", "DEMARRAGE 0|1<TAB>tooltip"), then the window closes ("CODE n"),
+// or waits to be ended ("ATTENTE").
 TEST(DossierPartageEnfant, DISABLED_Programme)
 {
     const QString dossier = qEnvironmentVariable(VARIABLE_DOSSIER);
     ASSERT_FALSE(dossier.isEmpty()) << "lancé par les tests DossierPartage";
     const QStringList options = qEnvironmentVariable(VARIABLE_OPTIONS).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString titre = qEnvironmentVariable(VARIABLE_TITRE, QStringLiteral("Son planning"));
+    std::optional<AnnuaireGroupesFactice> annuaire;
+    if (const QStringList groupe = qEnvironmentVariable(VARIABLE_GROUPE).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        !groupe.isEmpty()) {
+        std::set<uid_t> membres;
+        for (const QString &u : groupe.mid(1))
+            membres.insert(u.toUInt());
+        annuaire.emplace(std::map<gid_t, std::set<uid_t>>{{groupe.constFirst().toUInt(), membres}});
+    }
+    if (const QString proprietaire = qEnvironmentVariable(VARIABLE_PROPRIETAIRE); !proprietaire.isEmpty()) {
+        struct stat etat
+        {};
+        ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
+        zk::fixeProprietaireUnique(etat.st_dev, proprietaire.toUInt());
+    }
     initialiseApparenceProgramme();
     QPointer<thrx::TFormPrincipale> fenetre;
+    // Pictures only for the test's own account: another has nowhere of its own to put them.
+    const bool captures = !annuaire;
 
     QPointer<QWidget> derniere;
     QTimer veille;
-    QObject::connect(&veille, &QTimer::timeout, [&derniere] {
+    QObject::connect(&veille, &QTimer::timeout, [&derniere, captures] {
         QWidget *modale = QApplication::activeModalWidget();
         if (!modale || modale == derniere)
             return;
@@ -82,9 +120,11 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
                      boite ? surUneLigne(boite->informativeText()) : QString()));
         if (!boite)
             return;
-        if (modale->objectName() == QStringLiteral("boiteVerrouRefuse"))
+        if (captures && modale->objectName() == QStringLiteral("boiteVerrouRefuse"))
             enregistre(*boite, QStringLiteral("verrou_refuse.png"));
         QAbstractButton *reponse = boite->defaultButton();
+        if (!reponse)
+            reponse = boite->escapeButton();
         if (!reponse)
             reponse = boite->buttons().constFirst();
         for (QAbstractButton *b : boite->buttons())
@@ -130,11 +170,18 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
             etape = Etape::fin;
             dit(QStringLiteral("AUTOSAVE ") + passe);
             QLabel *suivi = fenetre->panneauSuiviSession();
-            if (suivi->isVisible())
+            if (captures && suivi->isVisible())
                 enregistre(*fenetre, QStringLiteral("suivi_refuse.png"));
             dit(QStringLiteral("SUIVI %1\t%2")
                     .arg(QString::number(suivi->isVisible() ? 1 : 0), surUneLigne(suivi->toolTip())));
-            fenetre->close();
+            QLabel *demarrage = fenetre->panneauSauvegardeDemarrage();
+            dit(QStringLiteral("DEMARRAGE %1\t%2")
+                    .arg(QString::number(demarrage && demarrage->isVisible() ? 1 : 0),
+                         demarrage ? surUneLigne(demarrage->toolTip()) : QString()));
+            if (qEnvironmentVariableIsSet(VARIABLE_ATTENTE))
+                dit(QStringLiteral("ATTENTE"));
+            else
+                fenetre->close();
         }
     });
     script.start(20);
@@ -151,7 +198,7 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
                 return;
             f.donnees()->parametresApplication().sortie()->setConfirmerSortieQuandSauvegardeAutomatique(false);
             // A change of hers: the autosave and the close have something to write.
-            modifieTitrePlanningActif(f, QStringLiteral("Son planning"));
+            modifieTitrePlanningActif(f, titre);
         });
     dit(QStringLiteral("CODE %1").arg(code));
 }
@@ -165,6 +212,8 @@ struct Compte
     QStringList modales;
     QString passe;
     QString suivi;
+    QString demarrage;
+    bool attente = false;
     int code = -1;
 
     bool aVu(const QString &aNom, const QString &aMots) const
@@ -174,38 +223,108 @@ struct Compte
                 return true;
         return false;
     }
+    bool visionneuse() const { return pret.contains(QStringLiteral("[Mode consultation des données]")); }
+    std::string dit() const { return (pret + QLatin1Char('\n') + modales.join(QLatin1Char('\n'))).toStdString(); }
+};
+
+// The account a child runs as, when not the test's own (root only): its id, and the group that
+// it shares with the other accounts of the test.
+struct Identite
+{
+    uid_t uid = 0;
+    gid_t groupe = 0;
+};
+
+// A run of the child, its lines read as they come.
+class Seance
+{
+public:
+    Seance(const QString &aDossier, const QStringList &aOptions, const QMap<QString, QString> &aVariables = {},
+           std::optional<Identite> aIdentite = std::nullopt)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(VARIABLE_DOSSIER), aDossier);
+        env.insert(QString::fromLatin1(VARIABLE_OPTIONS), aOptions.join(QLatin1Char(' ')));
+        // Her emergency copies stay in the test's folders.
+        env.insert(QStringLiteral("XDG_STATE_HOME"), aDossier + QStringLiteral("/../etat"));
+        // Qt's own allocations kept until the end are not this test's business.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        for (auto it = aVariables.cbegin(); it != aVariables.cend(); ++it)
+            env.insert(it.key(), it.value());
+        std::function<void()> avantExec;
+        if (aIdentite) {
+            // Its own folders of the test, as an account's home gives them.
+            const QString propre = aDossier + QStringLiteral("/../compte-%1").arg(aIdentite->uid);
+            for (const char *sous : {"", "/etat", "/run"}) {
+                QDir().mkpath(propre + QLatin1String(sous));
+                EXPECT_EQ(::chown(QFile::encodeName(propre + QLatin1String(sous)).constData(), aIdentite->uid,
+                                  aIdentite->groupe),
+                          0);
+                ::chmod(QFile::encodeName(propre + QLatin1String(sous)).constData(), 0700);
+            }
+            env.insert(QStringLiteral("HOME"), propre);
+            env.insert(QStringLiteral("XDG_STATE_HOME"), propre + QStringLiteral("/etat"));
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), propre + QStringLiteral("/run"));
+            env.insert(QStringLiteral("TMPDIR"), propre);
+            const Identite identite = *aIdentite;
+            avantExec = [identite] {
+                const gid_t groupes[] = {identite.groupe};
+                if (::setgroups(1, groupes) != 0 || ::setgid(identite.groupe) != 0 || ::setuid(identite.uid) != 0)
+                    ::_exit(127);
+            };
+        }
+        FEnfant = std::make_unique<ProcessusEnfant>(QStringLiteral("DossierPartageEnfant.DISABLED_Programme"), env,
+                                                    avantExec);
+    }
+
+    // Its lines until it waits ("ATTENTE") or ends ("CODE n", then its end).
+    const Compte &lis()
+    {
+        for (QString ligne = FEnfant->attends(QString()); !ligne.isEmpty(); ligne = FEnfant->attends(QString())) {
+            const QString reste = ligne.section(QLatin1Char(' '), 1);
+            if (ligne.startsWith(QStringLiteral("PRET")))
+                FCompte.pret = ligne.mid(5);
+            else if (ligne.startsWith(QStringLiteral("MODALE ")))
+                FCompte.modales << reste;
+            else if (ligne.startsWith(QStringLiteral("AUTOSAVE ")))
+                FCompte.passe = reste;
+            else if (ligne.startsWith(QStringLiteral("SUIVI ")))
+                FCompte.suivi = reste;
+            else if (ligne.startsWith(QStringLiteral("DEMARRAGE ")))
+                FCompte.demarrage = reste;
+            else if (ligne == QStringLiteral("ATTENTE")) {
+                FCompte.attente = true;
+                return FCompte;
+            } else if (ligne.startsWith(QStringLiteral("CODE "))) {
+                FCompte.code = reste.toInt();
+                break;
+            }
+        }
+        EXPECT_TRUE(FEnfant->attendsFin());
+        EXPECT_EQ(FEnfant->processus().exitCode(), 0) << "the child's own test failed:\n"
+                                                      << FEnfant->sortie().toStdString();
+        return FCompte;
+    }
+    // A run that waits, ended by aSignal; SIGTERM lets it save and end as the system would.
+    void termine(int aSignal)
+    {
+        EXPECT_TRUE(FEnfant->signale(aSignal));
+        if (aSignal == SIGKILL)
+            EXPECT_TRUE(FEnfant->attendsFin());
+        else
+            lis();
+    }
+
+private:
+    std::unique_ptr<ProcessusEnfant> FEnfant;
+    Compte FCompte;
 };
 
 Compte lanceEnfant(const QString &aDossier, const QStringList &aOptions)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(VARIABLE_DOSSIER), aDossier);
-    env.insert(QString::fromLatin1(VARIABLE_OPTIONS), aOptions.join(QLatin1Char(' ')));
-    // Her emergency copies stay in the test's folders.
-    env.insert(QStringLiteral("XDG_STATE_HOME"), aDossier + QStringLiteral("/../etat"));
-    // Qt's own allocations kept until the end are not this test's business.
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    ProcessusEnfant enfant(QStringLiteral("DossierPartageEnfant.DISABLED_Programme"), env);
-    Compte compte;
-    for (QString ligne = enfant.attends(QString()); !ligne.isEmpty(); ligne = enfant.attends(QString())) {
-        const QString reste = ligne.section(QLatin1Char(' '), 1);
-        if (ligne.startsWith(QStringLiteral("PRET")))
-            compte.pret = ligne.mid(5);
-        else if (ligne.startsWith(QStringLiteral("MODALE ")))
-            compte.modales << reste;
-        else if (ligne.startsWith(QStringLiteral("AUTOSAVE ")))
-            compte.passe = reste;
-        else if (ligne.startsWith(QStringLiteral("SUIVI ")))
-            compte.suivi = reste;
-        else if (ligne.startsWith(QStringLiteral("CODE "))) {
-            compte.code = reste.toInt();
-            break;
-        }
-    }
-    EXPECT_TRUE(enfant.attendsFin());
-    EXPECT_EQ(enfant.processus().exitCode(), 0) << "the child's own test failed:\n" << enfant.sortie().toStdString();
-    return compte;
+    Seance seance(aDossier, aOptions);
+    return seance.lis();
 }
 
 enum class Nom { verrou, suivi, reglages, trace, journal };
@@ -266,9 +385,19 @@ TEST(DossierPartage, RienNEstEcritAuTraversDeCeQuUnCollegueAPose)
 
                     const Compte compte = lanceEnfant(dossier, {QStringLiteral("-l"), QStringLiteral("-ta")});
                     EXPECT_EQ(compte.code, 0);
-                    plantees.verifie();
                     const QString lui = nomAutreUtilisateur();
                     const QString donnees = titrePlanningActifFichier(thrx::renvoieNomFichierDonnees(emplacements));
+                    if (nom == Nom::verrou && entree == EntreePlantee::fichierDUnAutre) {
+                        // His lock file, that no live run holds, is a lock as hers would be: full
+                        // access; her clean end removes it, unless the sticky bit keeps his file
+                        // (from all but root).
+                        EXPECT_FALSE(compte.visionneuse()) << compte.dit();
+                        EXPECT_EQ(compte.passe.toStdString(), "ok");
+                        EXPECT_EQ(donnees.toStdString(), "Son planning");
+                        EXPECT_EQ(QFileInfo::exists(chemin), (modeDossier & S_ISVTX) != 0 && ::geteuid() != 0);
+                        return;
+                    }
+                    plantees.verifie();
                     switch (nom) {
                     case Nom::verrou:
                         // Viewer mode, and why: nothing of hers written.
@@ -322,4 +451,175 @@ TEST(DossierPartage, LaTraceNExisteQueDemandee)
             if (trace)
                 EXPECT_TRUE(lireOctets(fichier).contains("Démarrage du programme principal"));
         });
+}
+
+namespace {
+
+// An account with an entry in the system's accounts, neither root, the running account nor
+// autreUtilisateur(): the first one listed; none when there is none.
+std::optional<uid_t> secondAutreCompte()
+{
+    std::optional<uid_t> trouve;
+    ::setpwent();
+    while (const passwd *p = ::getpwent())
+        if (p->pw_uid != 0 && p->pw_uid != ::geteuid() && p->pw_uid != autreUtilisateur()) {
+            trouve = p->pw_uid;
+            break;
+        }
+    ::endpwent();
+    return trouve;
+}
+
+// A data folder that the accounts of aGroupe use in turn: root's, the group's (02770), its data
+// file the group's to read and write, the folders above open to them.
+struct DossierDuGroupe
+{
+    explicit DossierDuGroupe(gid_t aGroupe)
+    {
+        ::chmod(QFile::encodeName(racine.racine()).constData(), 0755);
+        dossier = dossierDonneesFactice(racine.racine());
+        for (const auto &[chemin, mode] : {std::pair{dossier, mode_t{02770}}, std::pair{donnees(), mode_t{0660}}}) {
+            EXPECT_EQ(::chown(QFile::encodeName(chemin).constData(), 0, aGroupe), 0);
+            EXPECT_EQ(::chmod(QFile::encodeName(chemin).constData(), mode), 0);
+        }
+    }
+    QString donnees() const { return thrx::renvoieNomFichierDonnees(thrx::TEmplacementsFichiers(dossier)); }
+    QString verrou() const { return thrx::renvoieNomFichierLock(thrx::TEmplacementsFichiers(dossier)); }
+    QString sauvegardes() const { return thrx::renvoieRepertoireSauvegarde(thrx::TEmplacementsFichiers(dossier)); }
+    // The backups that aCompte wrote there.
+    QStringList sauvegardesDe(uid_t aCompte) const
+    {
+        QStringList siennes;
+        for (const QFileInfo &f : QDir(sauvegardes()).entryInfoList(QDir::Files))
+            if (f.ownerId() == aCompte && thrx::estNomFichierBackup(f.fileName()))
+                siennes << f.fileName();
+        return siennes;
+    }
+
+    DossierTemporaire racine;
+    QString dossier;
+};
+
+} // namespace
+
+// Two accounts of one group use a data folder (02770) in turn, each with full access, one live
+// run at a time: after her clean end he starts with his start-up backup, saves his change and
+// nothing goes untracked, then she starts again; after her run was killed he starts all the
+// same, and what he is told of her lost changes names her; while her run lives, his start is a
+// viewer that names her.
+TEST(DossierPartage, DeuxComptesChacunASonTour)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "seul root peut lancer le programme sous deux autres comptes";
+    const std::optional<uid_t> second = secondAutreCompte();
+    if (!second)
+        GTEST_SKIP() << "le système ne connaît pas de second compte à qui confier une séance";
+    initialiseApparenceProgramme();
+    const gid_t groupe = autreGroupe();
+    const Identite elle{autreUtilisateur(), groupe};
+    const Identite lui{*second, groupe};
+    const QString nomElle = zk::nommeCompte(elle.uid);
+    const auto variables = [&](const QString &aTitre, bool aAttente) {
+        QMap<QString, QString> v{
+            {QString::fromLatin1(VARIABLE_TITRE), aTitre},
+            {QString::fromLatin1(VARIABLE_GROUPE),
+             QStringLiteral("%1 %2 %3")
+                 .arg(QString::number(groupe), QString::number(elle.uid), QString::number(lui.uid))}};
+        if (aAttente)
+            v.insert(QString::fromLatin1(VARIABLE_ATTENTE), QStringLiteral("1"));
+        return v;
+    };
+    // A run with full access that saved aTitre and kept up its record.
+    const auto toutAcces = [](const Compte &aCompte) {
+        EXPECT_FALSE(aCompte.visionneuse()) << aCompte.dit();
+        EXPECT_FALSE(aCompte.aVu(QStringLiteral("boiteVerrouRefuse"), QString())) << aCompte.dit();
+        EXPECT_EQ(aCompte.passe.toStdString(), "ok");
+        EXPECT_TRUE(aCompte.suivi.startsWith(QStringLiteral("0\t"))) << aCompte.suivi.toStdString();
+        EXPECT_TRUE(aCompte.demarrage.startsWith(QStringLiteral("0\t"))) << aCompte.demarrage.toStdString();
+    };
+
+    essaieLigne("elle quitte, lui démarre, puis elle", [&] {
+        const DossierDuGroupe d(groupe);
+        const Compte sienne = Seance(d.dossier, {}, variables(QStringLiteral("Son planning"), false), elle).lis();
+        toutAcces(sienne);
+        EXPECT_EQ(sienne.code, 0);
+        EXPECT_FALSE(QFileInfo::exists(d.verrou())) << "her clean end left the lock file";
+        EXPECT_EQ(modeDe(d.sauvegardes()), 02770);
+        const QString sonSuivi = d.dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.%1.session").arg(elle.uid);
+        EXPECT_EQ(modeDe(sonSuivi), 0600);
+
+        const Compte sien = Seance(d.dossier, {}, variables(QStringLiteral("Le planning de lui"), false), lui).lis();
+        toutAcces(sien);
+        EXPECT_FALSE(sien.aVu(QStringLiteral("boiteAvertissementVerrou"), QString())) << sien.dit();
+        EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Le planning de lui");
+        EXPECT_FALSE(d.sauvegardesDe(lui.uid).isEmpty()) << "no backup of his";
+        EXPECT_FALSE(d.sauvegardesDe(elle.uid).isEmpty()) << "her backups went";
+        EXPECT_FALSE(QFileInfo::exists(d.verrou()));
+
+        const Compte encore =
+            Seance(d.dossier, {}, variables(QStringLiteral("Encore son planning"), false), elle).lis();
+        toutAcces(encore);
+        EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore son planning");
+    });
+
+    essaieLigne("elle est tuée", [&] {
+        const DossierDuGroupe d(groupe);
+        Seance sienne(d.dossier, {}, variables(QStringLiteral("Son planning"), true), elle);
+        ASSERT_TRUE(sienne.lis().attente);
+        sienne.termine(SIGKILL);
+        EXPECT_TRUE(QFileInfo::exists(d.verrou()));
+        const Compte sien = Seance(d.dossier, {}, variables(QStringLiteral("Le planning de lui"), false), lui).lis();
+        toutAcces(sien);
+        EXPECT_TRUE(sien.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QStringLiteral("ouverte par %1").arg(nomElle)))
+            << sien.dit();
+        EXPECT_FALSE(sien.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QStringLiteral("vos modifications"))) << sien.dit();
+        EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Le planning de lui");
+    });
+
+    essaieLigne("elle travaille encore", [&] {
+        const DossierDuGroupe d(groupe);
+        Seance sienne(d.dossier, {}, variables(QStringLiteral("Son planning"), true), elle);
+        ASSERT_TRUE(sienne.lis().attente);
+        const Compte sien = Seance(d.dossier, {}, variables(QStringLiteral("Le planning de lui"), false), lui).lis();
+        EXPECT_TRUE(sien.visionneuse()) << sien.dit();
+        EXPECT_TRUE(sien.aVu(QStringLiteral("boiteAvertissementVerrou"), QStringLiteral("ouvert par %1").arg(nomElle)))
+            << sien.dit();
+        EXPECT_EQ(sien.passe.toStdString(), "aucune");
+        // Ended by the system, her run saves her work.
+        sienne.termine(SIGTERM);
+        EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Son planning");
+    });
+}
+
+// A share that shows one owner for every file (an export that squashes every account, a mount
+// with a forced owner): the owner her own files read with is hers there, so the run has full
+// access, and its lock, record and settings are its own, from one run to the next.
+TEST(DossierPartage, UnPartageQuiMontreUnSeulProprietaire)
+{
+    initialiseApparenceProgramme();
+    const DossierTemporaire racine;
+    const QString dossier = dossierDonneesFactice(racine.racine());
+    const thrx::TEmplacementsFichiers emplacements(dossier);
+    const QString ini = thrx::renvoieNomFichierIni(emplacements);
+    const QMap<QString, QString> partage{
+        {QString::fromLatin1(VARIABLE_PROPRIETAIRE), QString::number(autreUtilisateur())}};
+    const QDateTime ancienne(QDate(2020, 1, 1), QTime(8, 0));
+    for (const char *tour : {"première séance", "séance suivante"}) {
+        SCOPED_TRACE(tour);
+        const Compte compte = Seance(dossier, {}, partage).lis();
+        EXPECT_FALSE(compte.visionneuse()) << compte.dit();
+        EXPECT_FALSE(compte.aVu(QStringLiteral("boiteVerrouRefuse"), QString())) << compte.dit();
+        EXPECT_EQ(compte.passe.toStdString(), "ok");
+        EXPECT_TRUE(compte.suivi.startsWith(QStringLiteral("0\t"))) << compte.suivi.toStdString();
+        EXPECT_EQ(compte.code, 0);
+        EXPECT_EQ(titrePlanningActifFichier(thrx::renvoieNomFichierDonnees(emplacements)).toStdString(),
+                  "Son planning");
+        EXPECT_TRUE(thrx::lisEtatSession(thrx::renvoieNomFichierSession(emplacements)));
+        // The settings written again at each end: the run's own file.
+        ASSERT_TRUE(QFileInfo::exists(ini)) << ini.toStdString();
+        EXPECT_GT(QFileInfo(ini).lastModified(), ancienne);
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(ancienne, QFileDevice::FileModificationTime));
+    }
 }

@@ -10,6 +10,7 @@
 #include "src/classes/HistoriqueActions.h"
 #include "src/classes/InformationsProgramme.h"
 #include "src/classes/RoutinesWeb.h"
+#include "src/classes/SuiviSession.h"
 #include "src/classes/modele/VersionFormat.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
@@ -31,7 +32,9 @@
 #include "tests/ui/AdressesOuvertes.h"
 
 #include "zk/BuildInfo.h"
+#include "zk/src/Ecrivains.h"
 #include "zk/src/RoutinesInternet.h"
+#include "zk/src/RoutinesWindows.h"
 #include "zk/src/gui/TDialogueTache.h"
 
 #include <QAction>
@@ -361,6 +364,78 @@ TEST_F(DemarrageFenetre, VisionneuseQuitteSansSauverDepuisLeMenu)
     EXPECT_TRUE(FQuestions.isEmpty());
     f.reset();
     EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+}
+
+// The lock warning names whose run holds the data, as that run wrote it when it took the lock:
+// another account, her own other run, or an older program that names none.
+TEST_F(DemarrageFenetre, AvertissementVerrouNommeQuiLeTient)
+{
+    ecritDonnees();
+    const QString verrou = dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock");
+    struct Cas
+    {
+        const char *nom;
+        qint64 tenant; // -1: no witness
+        QString dit;
+    };
+    const Cas cas[] = {
+        {"un autre compte", qint64{autreUtilisateur()},
+         QStringLiteral("est ouvert par %1.").arg(zk::nommeCompte(autreUtilisateur()))},
+        {"son autre programme", qint64{::geteuid()},
+         QStringLiteral("est ouvert par vous, dans un autre programme en cours.")},
+        {"un ancien programme", -1, QStringLiteral("est ouvert par un autre programme en cours.")},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            const zk::TVerrouFichier tenu(verrou);
+            ASSERT_TRUE(tenu.estAcquis());
+            ASSERT_TRUE(tenu.ecrisContenu(
+                c.tenant < 0 ? QByteArray()
+                             : thrx::octetsTemoin(
+                                   {QStringLiteral("1-2-3"), thrx::TTemoinSeance::TEtat::suivi, c.tenant, c.tenant})));
+            auto second = lance();
+            ASSERT_TRUE(second->visionneuse());
+            QString texte;
+            DialogueAttendu avertissement(QStringLiteral("boiteAvertissementVerrou"), [&](QWidget *w) {
+                auto *boite = qobject_cast<QMessageBox *>(w);
+                texte = boite->informativeText();
+                if (c.tenant >= 0 && c.tenant != ::geteuid())
+                    enregistre(*boite, QStringLiteral("verrou_tenu_par_un_autre_compte.png"));
+                boite->button(QMessageBox::Ok)->click();
+            });
+            second->demarrage().afficheAvertissementVerrou();
+            EXPECT_TRUE(avertissement.vue());
+            EXPECT_TRUE(texte.contains(c.dit)) << texte.toStdString();
+        });
+}
+
+// Another account's lock file that only he may open (an older version made it his alone): the
+// run is a viewer, and the box names him and says how the file goes.
+TEST_F(DemarrageFenetre, AncienVerrouDUnAutreCompteDitQuoiFaire)
+{
+    ecritDonnees();
+    const QString verrou = dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock");
+    ecrireOctets(verrou, QByteArray());
+    ASSERT_EQ(::chmod(QFile::encodeName(verrou).constData(), 0600), 0);
+    if (!donneAUnCollegue(verrou))
+        GTEST_SKIP() << RAISON_SANS_AUTRE_COMPTE;
+    const ModesRespectes modes;
+    auto f = lance();
+    ASSERT_TRUE(f->visionneuse());
+    QString texte;
+    DialogueAttendu refus(QStringLiteral("boiteVerrouRefuse"), [&](QWidget *w) {
+        auto *boite = qobject_cast<QMessageBox *>(w);
+        texte = boite->informativeText();
+        enregistre(*boite, QStringLiteral("verrou_ancien_d_un_autre_compte.png"));
+        boite->button(QMessageBox::Ok)->click();
+    });
+    f->demarrage().afficheAvertissementVerrou();
+    EXPECT_TRUE(refus.vue());
+    const QString lui = zk::nommeCompte(autreUtilisateur());
+    for (const QString &mots : {QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nomAutreUtilisateur()),
+                                QStringLiteral("version précédente du programme"),
+                                QStringLiteral("Quand %1 n'a plus le programme ouvert").arg(lui)})
+        EXPECT_TRUE(texte.contains(mots)) << mots.toStdString() << "\n" << texte.toStdString();
 }
 
 // The lock warning: its help button opens the message's help page and keeps the warning

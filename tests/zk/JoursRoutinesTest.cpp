@@ -306,9 +306,9 @@ TEST(RoutinesWindows, VerrouImpossibleAOuvrirDitPourquoi)
     }
 }
 
-// In a data folder her group shares, what a colleague put at the lock's name is no lock: never
-// opened through, locked or written (the run's witness), it stays as it was and the reason
-// names it with its owner.
+// In a data folder her group shares, a link a colleague put at the lock's name is no lock: never
+// opened through, locked or written (the run's witness), it stays as it was and the reason names
+// it with its owner. His regular lock file, that no live run holds, is a lock like hers: taken.
 TEST(RoutinesWindows, VerrouRefuseCeQuUnCollegueAPoseASonNom)
 {
     const testsupport::DossierTemporaire dossier;
@@ -324,6 +324,13 @@ TEST(RoutinesWindows, VerrouRefuseCeQuUnCollegueAPoseASonNom)
             QFile::remove(chemin);
             if (!plantees.pose(entree, chemin))
                 return testsupport::preparationRefusee(testsupport::EntreesPlantees::nom(entree));
+            if (entree == testsupport::EntreePlantee::fichierDUnAutre) {
+                const TVerrouFichier verrou(chemin);
+                EXPECT_TRUE(verrou.estAcquis()) << verrou.raison().toStdString();
+                EXPECT_EQ(verrou.contenuPrecedent(), testsupport::EntreesPlantees::SIEN);
+                EXPECT_TRUE(verrou.ecrisContenu("horaxis-temoin 1\n"));
+                return;
+            }
             {
                 const TVerrouFichier verrou(chemin);
                 EXPECT_TRUE(verrou.estRefuse());
@@ -332,7 +339,7 @@ TEST(RoutinesWindows, VerrouRefuseCeQuUnCollegueAPoseASonNom)
                 EXPECT_FALSE(verrou.ecrisContenu("horaxis-temoin 1\n"));
                 EXPECT_TRUE(verrou.contenuPrecedent().isEmpty());
                 EXPECT_TRUE(verrou.raison().startsWith(
-                    QStringLiteral("Le fichier de verrou \"%1\" n'est pas le vôtre\u00A0: ").arg(chemin)))
+                    QStringLiteral("Le fichier de verrou \"%1\" ne peut pas servir de verrou\u00A0: ").arg(chemin)))
                     << verrou.raison().toStdString();
                 EXPECT_TRUE(verrou.raison().contains(testsupport::nomAutreUtilisateur()))
                     << verrou.raison().toStdString();

@@ -2,6 +2,7 @@
 
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
 #include <QDir>
@@ -120,8 +121,8 @@ bool renommageRefuseParLeBitCollant(int aDossier, const char *aSource)
     {};
     struct stat source
     {};
-    return ::fstat(aDossier, &dossier) == 0 && (dossier.st_mode & S_ISVTX) != 0 && dossier.st_uid != ::geteuid() &&
-           ::fstatat(aDossier, aSource, &source, AT_SYMLINK_NOFOLLOW) == 0 && source.st_uid != ::geteuid();
+    return ::fstat(aDossier, &dossier) == 0 && (dossier.st_mode & S_ISVTX) != 0 && !estProprietaireASoi(dossier) &&
+           ::fstatat(aDossier, aSource, &source, AT_SYMLINK_NOFOLLOW) == 0 && !estProprietaireASoi(source);
 }
 
 } // namespace

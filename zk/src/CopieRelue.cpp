@@ -2,6 +2,7 @@
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,20 +16,20 @@ namespace zk {
 
 bool estFichierASoi(const struct stat &aEtat)
 {
-    return S_ISREG(aEtat.st_mode) && aEtat.st_uid == ::geteuid();
+    return S_ISREG(aEtat.st_mode) && estProprietaireASoi(aEtat);
 }
 
 QString raisonPasASoi(const struct stat &aEtat)
 {
     // A link is told with its owner when it is not hers: whoever planted it.
     if (S_ISLNK(aEtat.st_mode))
-        return aEtat.st_uid == ::geteuid() ? QStringLiteral("c'est un lien symbolique")
-                                           : QStringLiteral("c'est un lien symbolique d'un autre utilisateur (%1)")
-                                                 .arg(nommeUtilisateur(aEtat.st_uid));
+        return estProprietaireASoi(aEtat) ? QStringLiteral("c'est un lien symbolique")
+                                          : QStringLiteral("c'est un lien symbolique d'un autre utilisateur (%1)")
+                                                .arg(nommeUtilisateur(proprietaireDe(aEtat)));
     if (!S_ISREG(aEtat.st_mode))
         return QStringLiteral("ce n'est pas un fichier ordinaire");
-    if (aEtat.st_uid != ::geteuid())
-        return raisonAutreProprietaire(aEtat.st_uid);
+    if (!estProprietaireASoi(aEtat))
+        return raisonAutreProprietaire(proprietaireDe(aEtat));
     return QString();
 }
 
@@ -84,7 +85,7 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
     }
     copie.FTaille = etat.st_size;
     copie.FDerniereEcriture = derniereEcritureDe(etat);
-    copie.FProprietaire = etat.st_uid;
+    copie.FProprietaire = proprietaireDe(etat);
     copie.FASoi = estFichierASoi(etat);
     copie.FPeripherique = etat.st_dev;
     copie.FInode = etat.st_ino;

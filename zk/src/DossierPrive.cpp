@@ -2,6 +2,7 @@
 
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ModesCreation.h"
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ QString raisonDossierOuvert(int aDescripteur, const QString &aChemin, const TEcr
         return raisonSurChemin(aChemin, QStringLiteral("ce n'est pas un dossier"));
     TEcrivains admis = aAdmis;
     if (aRegle == TRegleDossier::auDessus) {
-        if ((etat.st_mode & S_ISVTX) != 0 && (etat.st_uid == 0 || etat.st_uid == ::geteuid()))
+        if ((etat.st_mode & S_ISVTX) != 0 && (proprietaireDe(etat) == 0 || estProprietaireASoi(etat)))
             return QString();
         admis.ajouteUtilisateur(0);
     }
@@ -95,11 +96,11 @@ QString raisonLienDossierPartage(int aDossier, const struct stat &aEtatLien, con
         return raisonSurChemin(aChemin, messageErreurSysteme(errno));
     if ((dossier.st_mode & S_ISVTX) == 0 || (dossier.st_mode & (S_IWGRP | S_IWOTH)) == 0)
         return QString();
-    if (aEtatLien.st_uid == ::geteuid() || aEtatLien.st_uid == dossier.st_uid)
+    if (estProprietaireASoi(aEtatLien) || proprietaireDe(aEtatLien) == proprietaireDe(dossier))
         return QString();
     return raisonSurChemin(aChemin, QStringLiteral("c'est un lien symbolique d'un autre utilisateur (%1), dans un "
                                                    "dossier où d'autres utilisateurs peuvent écrire")
-                                        .arg(nommeUtilisateur(aEtatLien.st_uid)));
+                                        .arg(nommeUtilisateur(proprietaireDe(aEtatLien))));
 }
 
 // The target of the link aChemin, every folder on the way opened from the one above and

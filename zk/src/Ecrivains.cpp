@@ -1,5 +1,7 @@
 #include "zk/src/Ecrivains.h"
 
+#include "zk/src/ProprietaireASoi.h"
+
 #include <QMap>
 
 #include <cerrno>
@@ -217,6 +219,13 @@ QString nommeUtilisateur(uid_t aUtilisateur)
     return nomEtId(nomConnuUtilisateur(aUtilisateur), aUtilisateur);
 }
 
+QString nommeCompte(uid_t aUtilisateur)
+{
+    const QString nom = nomConnuUtilisateur(aUtilisateur);
+    return nom.isEmpty() ? QStringLiteral("le compte %1").arg(aUtilisateur)
+                         : QStringLiteral("%1 (%2)").arg(nom, QString::number(aUtilisateur));
+}
+
 QString raisonAutreProprietaire(uid_t aProprietaire)
 {
     return QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nommeUtilisateur(aProprietaire));
@@ -232,7 +241,8 @@ TEcrivains TEcrivains::utilisateurCourant()
 TEcrivains TEcrivains::deEntree(const struct stat &aEtat)
 {
     TEcrivains e;
-    e.FUtilisateurs.insert(aEtat.st_uid);
+    // Hers on a share that shows one owner for every file: that owner is the user there.
+    e.FUtilisateurs.insert(estProprietaireASoi(aEtat) ? ::geteuid() : proprietaireDe(aEtat));
     if ((aEtat.st_mode & S_IWGRP) != 0)
         e.FGroupes.insert(aEtat.st_gid);
     e.FTous = (aEtat.st_mode & S_IWOTH) != 0;

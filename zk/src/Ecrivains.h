@@ -77,6 +77,9 @@ bool estGroupePrive(gid_t aGroupe);
 bool groupeListe(gid_t aGroupe, uid_t aUtilisateur);
 // "nobody, 65534", or the id alone when the system does not name it.
 QString nommeUtilisateur(uid_t aUtilisateur);
+// An account as a sentence names it: « bob (1001) », or « le compte 1001 » when the system does
+// not name it.
+QString nommeCompte(uid_t aUtilisateur);
 // « il appartient à un autre utilisateur (nobody, 65534) »: a file that is not the user's.
 QString raisonAutreProprietaire(uid_t aProprietaire);
 // "equipe, 1002", or the id alone when the system does not name it.

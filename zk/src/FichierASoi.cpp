@@ -2,6 +2,7 @@
 
 #include "zk/src/CopieRelue.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QFile>
 
@@ -27,7 +28,7 @@ TFichierASoi ouvreFichierASoi(const QString &aChemin, int aDrapeaux, mode_t aMod
         struct stat etat
         {};
         // A link at the name, or another account's entry that she may not open: told with its owner.
-        if (::lstat(chemin.constData(), &etat) == 0 && (S_ISLNK(etat.st_mode) || etat.st_uid != ::geteuid())) {
+        if (::lstat(chemin.constData(), &etat) == 0 && (S_ISLNK(etat.st_mode) || !estProprietaireASoi(etat))) {
             fichier.FEtat = TOuvertureASoi::refuse;
             fichier.FRaison = raisonPasASoi(etat);
         } else {

@@ -1,5 +1,5 @@
 #pragma once
-// The program's own files beside the data file (the lock, the trace) opened where others may
+// The program's own files beside the data file (the trace, the settings) opened where others may
 // write the folder: the name itself, never a link's target, and only a file of hers
 // (zk::estFichierASoi, judged on the descriptor opened). A link or another account's file at
 // the name is left as it is: closed at once, nothing written, nothing cut, and the reason names

@@ -1,6 +1,7 @@
 #include "zk/src/ModesCreation.h"
 
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,25 @@ QString creeDossiersPrives(const QString &aDossier)
     if (!QFileInfo(chemin).isDir())
         return QStringLiteral("\"%1\"\u00A0: ce n'est pas un dossier").arg(QDir::toNativeSeparators(chemin));
     return QString();
+}
+
+void partageAvecLeGroupeDe(int aDossier, const QString &aParent)
+{
+    struct stat parent
+    {};
+    struct stat dossier
+    {};
+    struct stat dessus
+    {};
+    if (::stat(QFile::encodeName(aParent).constData(), &parent) != 0 || (parent.st_mode & S_IWGRP) == 0 ||
+        ::fstat(aDossier, &dossier) != 0 || !S_ISDIR(dossier.st_mode) || !estProprietaireASoi(dossier) ||
+        ::fstatat(aDossier, "..", &dessus, 0) != 0 || dessus.st_dev != parent.st_dev || dessus.st_ino != parent.st_ino)
+        return;
+    if (dossier.st_gid != parent.st_gid)
+        (void)::fchown(aDossier, static_cast<uid_t>(-1), parent.st_gid);
+    const mode_t bits = parent.st_mode & (S_IRWXG | S_ISGID);
+    if ((dossier.st_mode & bits) != bits)
+        (void)::fchmod(aDossier, (dossier.st_mode & 07777) | bits);
 }
 
 mode_t modeNouveauFichier(const QString &aDossier, mode_t aModeOrdinaire)

@@ -13,6 +13,13 @@ namespace zk {
 // left as they are. Why it could not (in French, naming the folder), empty when done.
 QString creeDossiersPrives(const QString &aDossier);
 
+// The folder aDossier (a descriptor), when it is hers and lies directly in aParent, a folder
+// whose group may write (several accounts use it in turn): it takes aParent's group and that
+// group's bits (read, write, search, and the setgid bit that passes the group on), so that each
+// account of the group may add its own files there. Bits are only added; any other folder is
+// left as it is (made 0700 as every folder the program makes).
+void partageAvecLeGroupeDe(int aDossier, const QString &aParent);
+
 // The mode to create a new file with in aDossier: 0600 when the folder gives nothing to its
 // group and others, else aModeOrdinaire (which the umask then reduces, as for any file).
 mode_t modeNouveauFichier(const QString &aDossier, mode_t aModeOrdinaire = 0666);

@@ -1,0 +1,64 @@
+#include "zk/src/ProprietaireASoi.h"
+
+#include "zk/src/classes/TMonitoring.h"
+
+#include <QString>
+
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zk {
+
+namespace {
+
+std::mutex gMutexProprietaires;
+// By device: the owner registered as hers there, and the one every entry reads with (test hook).
+std::map<dev_t, uid_t> gInscrits;
+std::map<dev_t, uid_t> gUniques;
+
+} // namespace
+
+uid_t proprietaireDe(const struct stat &aEtat)
+{
+    const std::lock_guard verrou(gMutexProprietaires);
+    const auto unique = gUniques.find(aEtat.st_dev);
+    return unique == gUniques.end() ? aEtat.st_uid : unique->second;
+}
+
+bool estProprietaireASoi(const struct stat &aEtat)
+{
+    const uid_t proprietaire = proprietaireDe(aEtat);
+    if (proprietaire == ::geteuid())
+        return true;
+    const std::lock_guard verrou(gMutexProprietaires);
+    const auto inscrit = gInscrits.find(aEtat.st_dev);
+    return inscrit != gInscrits.end() && inscrit->second == proprietaire;
+}
+
+void inscritProprietaireASoi(const struct stat &aEtat)
+{
+    const uid_t proprietaire = proprietaireDe(aEtat);
+    if (proprietaire == ::geteuid())
+        return;
+    ZK_TRACE(u"Les fichiers de ce dossier se lisent avec un seul propriétaire, le sien ici",
+             QString::number(proprietaire));
+    const std::lock_guard verrou(gMutexProprietaires);
+    gInscrits[aEtat.st_dev] = proprietaire;
+}
+
+void fixeProprietaireUnique(dev_t aPeripherique, uid_t aProprietaire)
+{
+    const std::lock_guard verrou(gMutexProprietaires);
+    gUniques[aPeripherique] = aProprietaire;
+}
+
+void oublieProprietairesASoi()
+{
+    const std::lock_guard verrou(gMutexProprietaires);
+    gUniques.clear();
+    gInscrits.clear();
+}
+
+} // namespace zk

@@ -1,0 +1,27 @@
+#pragma once
+// Whose an entry is, the one rule for every test of "hers": the user this process runs as, or,
+// on a share that shows one owner for every file (an export that squashes every account, a
+// mount with a forced owner), the owner that a file this run made there reads with. The start
+// registers it from the file it writes to test the data folder: on that device, that owner is
+// hers, and the program works there as in a folder of her own.
+#include <sys/types.h>
+
+struct stat;
+
+namespace zk {
+
+// The owner aEtat reads with (st_uid, or what the test hook below makes it read).
+uid_t proprietaireDe(const struct stat &aEtat);
+// True when aEtat's owner is the user: geteuid(), or the owner registered for its device.
+bool estProprietaireASoi(const struct stat &aEtat);
+// aEtat describes a file this run has just made: when it reads with another owner than the
+// user, that owner is hers on its device from now on.
+void inscritProprietaireASoi(const struct stat &aEtat);
+
+// Test hooks. Every entry of device aPeripherique reads as owned by aProprietaire, as on a share
+// that shows one owner for every file; oublieProprietairesASoi puts the device back as it reads
+// and forgets every owner registered.
+void fixeProprietaireUnique(dev_t aPeripherique, uid_t aProprietaire);
+void oublieProprietairesASoi();
+
+} // namespace zk
