@@ -1,6 +1,7 @@
 #include "zk/src/IdentiteFichier.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/MessagesSysteme.h"
 
 #include <QFile>
@@ -37,9 +38,10 @@ bool TIdentiteFichier::operator==(const TIdentiteFichier &aAutre) const
 
 TIdentiteFichier identiteFichier(const QString &aChemin)
 {
+    // A link of another account on the way is described itself: never the file it leads to.
     struct stat etat
     {};
-    if (::stat(QFile::encodeName(aChemin).constData(), &etat) == 0)
+    if (::lstat(QFile::encodeName(suisLiensASoi(aChemin).FChemin).constData(), &etat) == 0)
         return TIdentiteFichier::de(etat);
     if (errno == ENOENT || errno == ENOTDIR)
         return TIdentiteFichier::absente();

@@ -29,9 +29,10 @@ struct TIdentiteFichier
     bool operator==(const TIdentiteFichier &aAutre) const;
 };
 
-// The file that aChemin names now, its links followed as a save follows them: absent when
-// nothing is there (a dangling link, a missing folder). Fails with a zk::Exception when the
-// system cannot tell (a folder that may not be crossed...).
+// The file that aChemin names now, its links followed as the data file's save follows them (her
+// own links: zk::suisLiensASoi, a link of another account on the way described itself): absent
+// when nothing is there (a dangling link, a missing folder). Fails with a zk::Exception when the
+// system cannot tell (a folder that may not be crossed, a loop of links...).
 TIdentiteFichier identiteFichier(const QString &aChemin);
 
 } // namespace zk
