@@ -421,7 +421,6 @@ TEST_F(CopieDonnees, UnLienDUnAutreCompteNEstNiLuNiEcrit)
         return testsupport::lireOctets(aChemin);
     };
     const QString privee = FDossier.chemin(QStringLiteral("ailleurs/annee-privee.hrxdonnees"));
-    const QByteArray octetsPrivee = lisible(privee, DEMARRAGE + 7);
     const QString sauvegarde =
         QDir(sauvegardes()).filePath(renvoieNomFichierBackup(QDateTime(QDate(2024, 1, 1), QTime(8, 0))));
     const QString remplace =
@@ -453,6 +452,7 @@ TEST_F(CopieDonnees, UnLienDUnAutreCompteNEstNiLuNiEcrit)
                 for (const QString &d : {FEmplacements.FRepertoireDonnees, cle})
                     for (const QString &n : QDir(d).entryList(QDir::Files | QDir::System | QDir::Hidden))
                         QFile::remove(QDir(d).filePath(n));
+                const QByteArray octetsPrivee = lisible(privee, DEMARRAGE + 7);
                 const QByteArray octetsSauvegarde = lisible(sauvegarde, DEMARRAGE + 2);
                 const QByteArray octetsRemplace = lisible(remplace, DEMARRAGE + 3);
                 // His link to her private year, then what leads to it from the name.
