@@ -126,7 +126,7 @@ protected:
 // kept elsewhere still opens and saves through it.
 TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
 {
-    enum class Choix { reessayer, quitter, restaurer, nouvelleAnnee, sonPropreLien };
+    enum class Choix { reessayer, quitter, restaurer, nouvelleAnnee, consultation, sonPropreLien };
     const struct
     {
         const char *nom;
@@ -136,6 +136,7 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
         {"Quitter", Choix::quitter},
         {"Restaurer", Choix::restaurer},
         {"Commencer une nouvelle année scolaire", Choix::nouvelleAnnee},
+        {"en consultation des données", Choix::consultation},
         {"son propre lien vers son année gardée ailleurs", Choix::sonPropreLien},
     };
     for (const auto &c : cas)
@@ -163,7 +164,8 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
                 return preparationRefusee(c.nom);
             QStringList redemarrage;
             {
-                auto f = lance();
+                auto f =
+                    lance(c.choix == Choix::consultation ? QStringList{QStringLiteral("-Visionneuse")} : QStringList());
                 f->fermeture().setRedemarreur([&redemarrage](const QStringList &aArguments) {
                     redemarrage = aArguments;
                     return true;
@@ -231,12 +233,21 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
                     EXPECT_EQ(QFile::symLinkTarget(QDir(dossierDonnees()).filePath(gardes.front())), notes());
                     break;
                 }
+                case Choix::consultation:
+                    // A viewer writes nothing: neither a restore nor a new year is offered.
+                    EXPECT_FALSE(
+                        contientLien(*f->panneauLienAutreCompte(), QStringLiteral("hrx:RestaurerFichierDeDonnees")));
+                    EXPECT_FALSE(
+                        contientLien(*f->panneauLienAutreCompte(), QStringLiteral("hrx:NouvelleAnneeALaPlaceDuLien")));
+                    EXPECT_TRUE(contientLien(*f->panneauLienAutreCompte(), QStringLiteral("hrx:QuitterProgramme")));
+                    ASSERT_TRUE(cliqueLien(*f->panneauLienAutreCompte(), QStringLiteral("hrx:QuitterProgramme")));
+                    break;
                 case Choix::sonPropreLien:
                     break;
                 }
             }
             verifieNotes();
-            if (c.choix == Choix::reessayer || c.choix == Choix::quitter)
+            if (c.choix == Choix::reessayer || c.choix == Choix::quitter || c.choix == Choix::consultation)
                 EXPECT_EQ(QFile::symLinkTarget(fichierDonnees()), notes()) << "his link changed";
             if (c.choix == Choix::nouvelleAnnee) {
                 // The restart: a new year, whose file is made at the name itself.
