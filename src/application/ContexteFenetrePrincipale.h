@@ -10,6 +10,7 @@
 #include "src/classes/ModesFonctionnement.h"
 
 #include "zk/src/DateTime.h"
+#include "zk/src/FichierASoi.h"
 
 #include <QString>
 
@@ -43,6 +44,9 @@ struct TPenseBeteFenetrePrincipale
     // The data file is a link to this path, which does not exist (empty otherwise): nothing is
     // written there, nor the file erased or replaced, until she asks for a new year there.
     QString FLienSansCible;
+    // The data file's way passes through a link of another account (none otherwise): nothing is
+    // read through it; a restore or a new year puts her data file at the name itself.
+    std::optional<zk::TLiensASoi> FLienAutreCompte;
     // The start was refused (start-up password, a signal during a box of the start): the
     // run ends at once.
     bool FDemarrageRefuse = false;

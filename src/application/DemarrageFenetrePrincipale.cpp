@@ -14,6 +14,7 @@
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/FichierIllisible.h"
 #include "src/classes/InformationsProgramme.h"
+#include "src/classes/LienDonnees.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/BlocInformationsDebutFichier.h"
@@ -241,6 +242,19 @@ void TDemarrageFenetrePrincipale::ouvrirDonnees()
     ZK_TRACE_ROUTINE("TFormPrincipale.ouvrirDonnees");
     const QString fichier = FContexte.nomFichierDonnees();
     TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    // A link of another account on the way is neither followed nor read: the start says whose it
+    // is and where it leads.
+    const auto lienDUnAutre = [&] {
+        p.FLienAutreCompte = lienAutreCompte(fichier);
+        if (!p.FLienAutreCompte)
+            return false;
+        ZK_TRACE(u"Le fichier de données passe par un lien d'un autre compte", p.FLienAutreCompte->raison(fichier));
+        FContexte.FDonnees.reset();
+        p.FModeFonctionnement = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
+        return true;
+    };
+    if (lienDUnAutre())
+        return;
     if (!QFileInfo::exists(fichier)) {
         // A link that leads nowhere (a share not mounted) is no first start: her year may be
         // there, out of reach. Told, and nothing made or written.
@@ -270,6 +284,9 @@ void TDemarrageFenetrePrincipale::ouvrirDonnees()
         p.FModeFonctionnement = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
         p.FFormatNonPrisEnCharge = e.formatAffiche();
     } catch (const std::exception &e) {
+        // Such a link put there since the look above: told as such, never as a damaged file.
+        if (lienDUnAutre())
+            return;
         ZK_TRACE(QStringLiteral("Le fichier de données \"%1\" est illisible").arg(fichier),
                  QString::fromUtf8(e.what()));
         TEtapesLectureDonneesAssistant::L_(etapes);
@@ -332,6 +349,7 @@ void TDemarrageFenetrePrincipale::rechargeDonnees()
     FContexte.FPenseBete.FFormatNonPrisEnCharge.clear();
     FContexte.FPenseBete.FCauseIllisible.reset();
     FContexte.FPenseBete.FLienSansCible.clear();
+    FContexte.FPenseBete.FLienAutreCompte.reset();
     ouvrirDonnees();
     creerDonnees();
     if (FContexte.FDonnees)

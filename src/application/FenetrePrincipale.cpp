@@ -407,6 +407,8 @@ void TFormPrincipale::libereMemoireGUI()
     FPanneauErreurDemarrage = nullptr;
     libereDiffere(FPanneauFichierIntrouvable);
     FPanneauFichierIntrouvable = nullptr;
+    libereDiffere(FPanneauLienAutreCompte);
+    FPanneauLienAutreCompte = nullptr;
     libereDiffere(FPanneauIdentite);
     FPanneauIdentite = nullptr;
     libereDiffere(FPanneauApresAssistantDemarrage);
@@ -425,12 +427,30 @@ bool TFormPrincipale::miseAJourPanneauErreurDemarrage()
 {
     if (FContexte.modeNormal()) {
         for (QWidget *panneau : {static_cast<QWidget *>(FPanneauErreurDemarrage.data()),
-                                 static_cast<QWidget *>(FPanneauFichierIntrouvable.data())})
+                                 static_cast<QWidget *>(FPanneauFichierIntrouvable.data()),
+                                 static_cast<QWidget *>(FPanneauLienAutreCompte.data())})
             if (panneau)
                 panneau->hide();
         return false;
     }
     const TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    if (p.FLienAutreCompte) {
+        if (!FPanneauLienAutreCompte) {
+            TPanelLienDonneesAutreCompte::TActions actions;
+            actions.reessayer = [this] { FFermeture->redemarreApresRemplacement(); };
+            actions.quitter = [this] { close(); };
+            if (!visionneuse()) {
+                actions.restaurer = [this] { FMenus->ouvreRestaurationFichierDonnees(); };
+                actions.nouvelleAnnee = [this] { callbackNouvelleAnneeALaPlaceDuLien(); };
+            }
+            FPanneauLienAutreCompte = new TPanelLienDonneesAutreCompte(FPnlAffichage, FContexte.nomFichierDonnees(),
+                                                                       *p.FLienAutreCompte, std::move(actions));
+        }
+        FPanneauLienAutreCompte->show();
+        montrePnlAffichage();
+        FContexte.FPenseBete.FForcerFermetureProgramme = true;
+        return true;
+    }
     if (!p.FLienSansCible.isEmpty()) {
         if (!FPanneauFichierIntrouvable) {
             TPanelFichierDonneesIntrouvable::TActions actions;
@@ -886,6 +906,19 @@ void TFormPrincipale::callbackNouvelleAnneeALEmplacementDuLien()
     miseAJourGUI(TAffichageProgression::avec, QStringLiteral("Lancement en cours ..."), ongletCourant());
     FMenus->miseAJourSousMenuAnneesScolaires();
     FMenus->configure();
+}
+
+void TFormPrincipale::callbackNouvelleAnneeALaPlaceDuLien()
+{
+    const std::optional<zk::TLiensASoi> &lien = FContexte.FPenseBete.FLienAutreCompte;
+    if (visionneuse() || !lien)
+        return;
+    if (!FContexte.confirme(
+            QStringLiteral("Commencer une nouvelle année scolaire, avec des données vides, à l'emplacement de votre "
+                           "fichier de données ? Le lien qui s'y trouve sera mis de côté, tel quel, sous un autre "
+                           "nom ; le fichier où il mène ne sera ni lu ni modifié.")))
+        return;
+    FFermeture->effacerFichierDeDonneesEtRedemarrer();
 }
 
 void TFormPrincipale::callbackRetablirLectureFichierDonnees()

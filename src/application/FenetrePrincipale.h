@@ -20,6 +20,7 @@
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
 #include "src/forms/Panneau06FichierDonneesIntrouvable.h"
+#include "src/forms/Panneau07LienDonneesAutreCompte.h"
 #include "src/widgets/BarreOnglets.h"
 
 #include <QMainWindow>
@@ -103,6 +104,8 @@ public:
     TPanelErreurDemarrage *panneauErreurDemarrage() const { return FPanneauErreurDemarrage; }
     // Shown in its place when the data file is a link to nothing.
     TPanelFichierDonneesIntrouvable *panneauFichierIntrouvable() const { return FPanneauFichierIntrouvable; }
+    // Shown in its place when a link of another account stands on the data file's way.
+    TPanelLienDonneesAutreCompte *panneauLienAutreCompte() const { return FPanneauLienAutreCompte; }
     TPanelIdentiteEtablissement *panneauIdentite() const { return FPanneauIdentite; }
     TPanelAssistantDemarrage *panneauAssistantDemarrage() const { return FPanneauAssistantDemarrage; }
     TPanelAssistantDemarrage *panneauCreationAnneeScolaire() const { return FPanneauCreationAnneeScolaire; }
@@ -133,6 +136,9 @@ public:
     void callbackNouvelleAnneeALEmplacementDuLien();
     // A file now where the link leads: offered to open, as « Réessayer » does; false when none is there.
     bool proposeFichierApparuAuLien();
+    // A link of another account on the data file's way: set aside, once she said so, and a restart
+    // with a new year at the name itself.
+    void callbackNouvelleAnneeALaPlaceDuLien();
     // The board panel: the board deleted (two questions).
     void callbackSuppressionSemainier();
 
@@ -232,6 +238,7 @@ private:
     QPointer<TPanelApresAssistantDemarrage> FPanneauApresAssistantDemarrage;
     QPointer<TPanelConsultationSansAnneeScolaire> FPanneauConsultationSansAnnee;
     QPointer<TPanelFichierDonneesIntrouvable> FPanneauFichierIntrouvable;
+    QPointer<TPanelLienDonneesAutreCompte> FPanneauLienAutreCompte;
     QPointer<TFrameCreerSemainier> FPanneauCreerSemainier;
     QPointer<TFrameProgression> FPanneauProgression;
     TPanneauOnglet FPanneauPlanningHebdomadaire;

@@ -10,6 +10,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/GenresCopies.h"
+#include "src/classes/LienDonnees.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -929,7 +930,9 @@ void TFermetureFenetrePrincipale::effacerFichierDeDonneesEtRedemarrer()
     // The autosave would write the file again; the start-up backup may still read it.
     tuerThreadSauvegardeAutomatique();
     attendSauvegardeDemarrage();
-    // Never deleted: set aside under another name, which the box gives.
+    // Never deleted: set aside under another name, which the box gives. A link of another account
+    // is moved itself, and told as such.
+    const std::optional<zk::TLiensASoi> lien = lienAutreCompte(fichier);
     QString garde;
     try {
         garde = metDeCoteFichierDonnees(fichier, FContexte.FPenseBete.FModeFonctionnement, FContexte.emplacements());
@@ -940,8 +943,9 @@ void TFermetureFenetrePrincipale::effacerFichierDeDonneesEtRedemarrer()
         return;
     }
     if (!garde.isEmpty()) {
-        const std::unique_ptr<QMessageBox> boite =
-            zk::creeMessage(zk::TTypeMessage::tmInformation, messageFichierMisDeCote(garde), &FFenetre);
+        const std::unique_ptr<QMessageBox> boite = zk::creeMessage(
+            zk::TTypeMessage::tmInformation,
+            lien ? messageLienMisDeCote(garde, *lien, fichier) : messageFichierMisDeCote(garde), &FFenetre);
         boite->setObjectName(QStringLiteral("boiteFichierMisDeCote"));
         boite->exec();
     }

@@ -1,12 +1,14 @@
 #include "src/classes/BackupFichierDonnees.h"
 
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/LienDonnees.h"
 #include "src/classes/SuiviSession.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Descripteur.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/FichierIni.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ModesCreation.h"
@@ -86,12 +88,11 @@ QString ouvreEtListe(const zk::TDossierPrive &aLieu, zk::TDossierOuvert &aDossie
 }
 
 // The data file (or the autosave's file beside it) opened for a copy: the folder it lies in is
-// the user's data folder, trusted as it is.
+// the user's data folder, trusted as it is; only her own links are followed there.
 class TSourceSauvegarde
 {
 public:
-    explicit TSourceSauvegarde(const QString &aChemin)
-        : FChemin(aChemin), FFichier(::open(QFile::encodeName(aChemin).constData(), O_RDONLY | O_CLOEXEC))
+    explicit TSourceSauvegarde(const QString &aChemin) : FChemin(aChemin), FFichier(ouvre(aChemin))
     {
         struct stat etat{};
         if (!FFichier.estOuvert() || ::fstat(FFichier.get(), &etat) != 0)
@@ -114,6 +115,17 @@ public:
     }
 
 private:
+    // Her links followed to their end, which is opened without following anything more.
+    static zk::TDescripteur ouvre(const QString &aChemin)
+    {
+        const zk::TLiensASoi liens = zk::suisLiensASoi(aChemin);
+        if (liens.FRefuse)
+            throw zk::Exception(
+                QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2").arg(aChemin, liens.raison(aChemin)));
+        return zk::TDescripteur(
+            ::open(QFile::encodeName(liens.FChemin).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    }
+
     zk::Exception echec(int aErreur) const
     {
         return zk::Exception(QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2")
@@ -358,7 +370,7 @@ QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TMod
                                       const TEmplacementsFichiers &aEmplacements)
 {
     const QFileInfo source(aCheminCompletFichier);
-    if (!source.isFile())
+    if (!source.isFile() || lienAutreCompte(aCheminCompletFichier))
         return QString();
     const QDateTime date = source.lastModified();
     return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
@@ -373,7 +385,8 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
                                   const TEmplacementsFichiers &aEmplacements)
 {
     ZK_TRACE_ROUTINE("conserveAvantRemplacement");
-    if (!QFileInfo(aCheminCompletFichier).isFile())
+    // A link of another account there holds nothing of hers, and nothing is read through it.
+    if (!QFileInfo(aCheminCompletFichier).isFile() || lienAutreCompte(aCheminCompletFichier))
         return QString();
     return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
                                                    bool aParmiSauvegardes) {
@@ -451,10 +464,15 @@ QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonc
     if (!fichier.exists() && !fichier.isSymLink())
         return QString();
     const zk::TDossierOuvert dossier = ouvreDossierDonnees(aEmplacements);
-    const QString nom =
-        zk::deplaceDansDossier(dossier, fichier.fileName(),
-                               renvoieNomsCopie(genreCopieAvantRemplacement(false, aModeFonctionnement),
-                                                fichier.lastModified()));
+    // A link of another account is dated by itself: nothing of the file it leads to is looked at.
+    QDateTime date = fichier.lastModified();
+    struct stat lien
+    {};
+    if (lienAutreCompte(aCheminCompletFichier) &&
+        ::lstat(QFile::encodeName(aCheminCompletFichier).constData(), &lien) == 0)
+        date = zk::derniereEcritureDe(lien);
+    const QString nom = zk::deplaceDansDossier(
+        dossier, fichier.fileName(), renvoieNomsCopie(genreCopieAvantRemplacement(false, aModeFonctionnement), date));
     ZK_TRACE(u"On garde le fichier de données", dossier.chemin(nom));
     return dossier.chemin(nom);
 }
@@ -470,6 +488,15 @@ QString messageFichierMisDeCote(const QString &aCopie)
                           "que « Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre. Le "
                           "programme redémarre avec des données vides.")
         .arg(chemin);
+}
+
+QString messageLienMisDeCote(const QString &aCopie, const zk::TLiensASoi &aLien, const QString &aFichier)
+{
+    return QStringLiteral(
+               "À l'emplacement de votre fichier de données se trouvait %1. Il n'a pas été suivi\u00A0: il "
+               "est gardé tel quel sous le nom « %2 », et le fichier où il mène n'a été ni lu ni modifié. Le "
+               "programme redémarre avec des données vides.")
+        .arg(descriptionLienAutreCompte(aLien, aFichier), QDir::toNativeSeparators(aCopie));
 }
 
 QString renvoieNomFichierSecours(const QDateTime &aDateCopie)
@@ -1437,10 +1464,10 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     for (const QString &fichier :
          {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire,
           renvoieNomFichierSession(emplacements), renvoieNomFichierSessionAncien(emplacements)}) {
-        // Beside the file, and beside the file its links point at, where its saves write.
+        // Beside the file, and beside the file her links point at, where its saves write.
         QStringList chemins{fichier};
         try {
-            chemins << zk::TFichierAtomique::cheminReel(fichier);
+            chemins << zk::suisLiensASoi(fichier).FChemin;
         } catch (const zk::Exception &e) {
             ZK_TRACE(e.message());
         }

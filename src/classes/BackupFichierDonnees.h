@@ -15,6 +15,7 @@
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
+#include "zk/src/FichierASoi.h"
 
 #include <QDateTime>
 #include <QString>
@@ -126,6 +127,9 @@ QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonc
                                 const TEmplacementsFichiers &aEmplacements);
 // What a box says of aCopie (from metDeCoteFichierDonnees), in French: where it is kept.
 QString messageFichierMisDeCote(const QString &aCopie);
+// The same when what was set aside is aLien, a link of another account on the data file
+// aFichier's way: where it led, and that nothing there was read or changed.
+QString messageLienMisDeCote(const QString &aCopie, const zk::TLiensASoi &aLien, const QString &aFichier);
 
 // An emergency copy: the data that a run ended by the system could not write into its
 // data file. Its name is "secours_" then a backup's name made from the time of the copy:

@@ -5,9 +5,11 @@
 #include "src/classes/CommandLine.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/GenresCopies.h"
+#include "src/classes/LienDonnees.h"
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,18 +36,31 @@ QString messageCopie(const QString &aSource, const QString &aCible, const QStrin
         .arg(aSource, aCible, zk::suiteApresDeuxPoints(aRaison));
 }
 
-// The same file under two names (links included); false when the target does not exist.
-bool memeFichier(const QString &aChemin1, const QString &aChemin2)
+// aChemin is the data file aDonnees under another name (links included), or its very name. A link of
+// another account on the data file's way leads to no data file of hers: only its name counts.
+bool estFichierDonnees(const QString &aChemin, const QString &aDonnees)
 {
-    const QString c1 = QFileInfo(aChemin1).canonicalFilePath();
-    const QString c2 = QFileInfo(aChemin2).canonicalFilePath();
+    if (QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aDonnees).absoluteFilePath())
+        return true;
+    if (lienAutreCompte(aDonnees))
+        return false;
+    const QString c1 = QFileInfo(aChemin).canonicalFilePath();
+    const QString c2 = QFileInfo(aDonnees).canonicalFilePath();
     return !c1.isEmpty() && c1 == c2;
+}
+
+// How the data file's name is written over by a file she asked for there: through her own links
+// (a data file kept elsewhere), and the name itself where a link of another account stands on
+// the way, never the file it leads to.
+zk::TLiensCible liensRemplacement(const QString &aDonnees)
+{
+    return lienAutreCompte(aDonnees) ? zk::TLiensCible::remplaces : zk::TLiensCible::aSoi;
 }
 
 void refuseFichierDonneesCommeSource(const QString &aSource, const TEmplacementsFichiers &aEmplacements)
 {
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
-    if (memeFichier(aSource, donnees) || QFileInfo(aSource).absoluteFilePath() == QFileInfo(donnees).absoluteFilePath())
+    if (estFichierDonnees(aSource, donnees))
         throw zk::Exception(
             QStringLiteral("Le fichier \"%1\" est le fichier de données actuel\u00A0: il ne peut pas le remplacer.")
                 .arg(aSource));
@@ -54,11 +70,21 @@ void refuseFichierDonneesCommeSource(const QString &aSource, const TEmplacements
 
 namespace {
 
-// The whole source, bounded by the largest file the program reads.
+// The whole source, bounded by the largest file the program reads; only her own links followed,
+// their end opened without following anything more.
 QByteArray lisFichierACopier(const QString &aSource, const QString &aCible)
 {
-    QFile source(aSource);
-    if (!QFileInfo(aSource).isFile() || !source.open(QIODevice::ReadOnly))
+    const zk::TLiensASoi liens = zk::suisLiensASoi(aSource);
+    if (liens.FRefuse)
+        throw zk::Exception(messageCopie(aSource, aCible, liens.raison(aSource)));
+    QFile source;
+    if (QFileInfo(liens.FChemin).isFile()) {
+        const int fd =
+            ::open(QFile::encodeName(liens.FChemin).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd >= 0 && !source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            ::close(fd);
+    }
+    if (!source.isOpen())
         throw zk::Exception(messageCopie(aSource, aCible, QStringLiteral("le fichier ne peut pas être lu")));
     const qint64 taille = source.size();
     if (taille > zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
@@ -72,7 +98,8 @@ QByteArray lisFichierACopier(const QString &aSource, const QString &aCible)
 void ecrisCopie(const QString &aSource, const QString &aCible, const QByteArray &aOctets)
 {
     try {
-        zk::TFichierAtomique::ecrireFichier(aCible, aOctets);
+        zk::TFichierAtomique::ecrireFichier(aCible, aOctets, zk::TPermissionsFichier::conservees,
+                                            liensRemplacement(aCible));
     } catch (const zk::Exception &e) {
         throw zk::Exception(messageCopie(aSource, aCible, e.message()));
     }
@@ -84,7 +111,7 @@ void remplaceFichier(const QString &aSource, const QString &aCible, const QByteA
 {
     std::optional<zk::TFichierAtomique> fichier;
     try {
-        fichier.emplace(aCible);
+        fichier.emplace(aCible, zk::TPermissionsFichier::conservees, liensRemplacement(aCible));
         fichier->ecrire(aOctets);
         fichier->valider();
     } catch (const zk::Exception &e) {
@@ -206,7 +233,7 @@ QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, cons
     const QString cible = QDir(aRepertoire).filePath(QFileInfo(donnees).fileName());
     if (!QFileInfo(aRepertoire).isDir())
         throw zk::Exception(QStringLiteral("Le répertoire \"%1\" n'existe pas.").arg(aRepertoire));
-    if (memeFichier(donnees, cible))
+    if (estFichierDonnees(cible, donnees))
         throw zk::Exception(messageCopie(donnees, cible, QStringLiteral("c'est le même fichier")));
     const QByteArray octets = lisFichierACopier(donnees, cible);
     try {
@@ -233,8 +260,7 @@ bool estNomFichierDonneesRecuperable(const QString &aChemin, const TEmplacements
     const TDescriptionGenreCopie *genre = descriptionCopie(nom);
     if (nom != QFileInfo(donnees).fileName() && !(genre && genre->FRecuperable))
         return false;
-    return !memeFichier(aChemin, donnees) &&
-           QFileInfo(aChemin).absoluteFilePath() != QFileInfo(donnees).absoluteFilePath();
+    return !estFichierDonnees(aChemin, donnees);
 }
 
 // Once the data file holds it, a copy kept beside it that each start tells of as work not taken

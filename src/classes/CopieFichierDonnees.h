@@ -7,6 +7,9 @@
 // zk::Exception with a French message and leaves the target as it was. Restoring and
 // recovering first keep the current data file (among the backups, else where
 // conserveAvantRemplacement admits it), and never take the data file itself as their source.
+// Only her own links are followed, to read the data file or a source, or to write the data
+// file: a link of another account on the data file's way is replaced by the name itself, the
+// file it leads to neither read nor kept nor written (LienDonnees.h).
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/GenresCopies.h"
 #include "src/classes/ModesFonctionnement.h"

@@ -138,8 +138,10 @@ TDonneesProgramme::TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TD
     ZK_TRACE_ROUTINE("TDonneesProgramme.Create");
     TEtapesLectureDonneesAssistant::initialise(aEtapes);
     ZK_TRACE(u"Fichier de données", aNomFichierDeDonnees);
-    // Opening is not part of the reading: a file that cannot be opened says so itself.
-    zk::TReadFlowImpl flux(aNomFichierDeDonnees, static_cast<quint8>(DECALAGE_FICHIER_DONNEES));
+    // Opening is not part of the reading: a file that cannot be opened says so itself. Only her
+    // own links are followed, as the save follows them.
+    zk::TReadFlowImpl flux(aNomFichierDeDonnees, static_cast<quint8>(DECALAGE_FICHIER_DONNEES), nullptr, nullptr,
+                           zk::TLiensLus::aSoi);
     lisEtTermine(flux, aNomFichierDeDonnees, aDateDemarrageActuel, aEtapes, true, aAjouterActionDemarrage,
                  aAjouterActionChargementDonnees);
     FIdentiteFichierDonnees = flux.identiteFichier();
@@ -397,7 +399,8 @@ TDonneesProgramme::ecrisFichierDonnees(const QString &aNomFichier, const QByteAr
                                        const zk::TEmpreinteOctets &aOctetsAttendus)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.ecrisFichierDonnees");
-    zk::TFichierAtomique fichier(aNomFichier);
+    // A link of hers is a data file kept elsewhere; another account's link is never written through.
+    zk::TFichierAtomique fichier(aNomFichier, zk::TPermissionsFichier::conservees, zk::TLiensCible::aSoi);
     fichier.exigeCible(aAttendu, aOctetsAttendus);
     fichier.ecrire(aOctets);
     TFichierDonneesEcrit ecrit;

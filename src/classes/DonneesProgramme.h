@@ -14,7 +14,9 @@
 //
 // A save serialises into memory first, then writes the file atomically: a save of the data
 // file replaces only the file these data were read from or last written to (none for data
-// begun without a file), never one that replaced it meanwhile. A failed save
+// begun without a file), never one that replaced it meanwhile, and follows a link there only
+// when it is hers (a data file kept elsewhere): a link of another account is neither read nor
+// written through (zk::TLiensCible::aSoi). A failed save
 // leaves the previous file byte-identical, the journal as it was (no save recorded, no
 // entry marked written) and the data modified. The format written
 // travels with the write flow, the format read with the read flow; reading another file
@@ -139,8 +141,8 @@ public:
     // neither overwritten nor offered for erasing); bytes left after the last item, or any
     // other failure, throw zk::Exception with messageEchecLecture (followed by the reason
     // for the bytes left). What was read is freed; aEtapes tells how far it went. A path
-    // that is not a plain file, or a file larger than any data file, is refused before it
-    // is read, with its own message (zk::TLowLevelRead).
+    // that is not a plain file, a file larger than any data file, or a link of another account
+    // on the way, is refused before it is read, with its own message (zk::TLowLevelRead).
     // A current-format file sets the write-latest-format flag (the command line may have
     // cleared it).
     TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TDateTime aDateDemarrageActuel,
@@ -183,9 +185,10 @@ public:
 
     // The same for the data file: only over the file aAttendu, or another file that holds exactly
     // the bytes of aOctetsAttendus (made, never over another, when it is absent); fails with
-    // zk::ECibleChangee, nothing replaced, when another year stands there. Once the file is in
-    // place it is written, even when its folder could not be synced after the rename: FAvertissement
-    // then says why.
+    // zk::ECibleChangee, nothing replaced, when another year stands there, and with a
+    // zk::Exception naming it when a link of another account does. Once the file is in place it
+    // is written, even when its folder could not be synced after the rename: FAvertissement then
+    // says why.
     struct TFichierDonneesEcrit
     {
         zk::TIdentiteFichier FIdentite;

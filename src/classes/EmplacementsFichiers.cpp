@@ -3,10 +3,10 @@
 #include "src/classes/CommandLine.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/ModesCreation.h"
 #include "zk/src/Routines.h"
 #include "zk/src/RoutinesWindows.h"
-#include "zk/src/classes/TFichierAtomique.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -174,7 +174,12 @@ zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacement
     ajoute(renvoieRepertoireDonnees(aEmplacements));
     QString fichier = renvoieNomFichierDonnees(aEmplacements);
     try {
-        fichier = zk::TFichierAtomique::cheminReel(fichier);
+        // Where her own links lead: a link of another account is no way to the data file, and
+        // whoever may write where it leads is no writer of hers.
+        const zk::TLiensASoi liens = zk::suisLiensASoi(fichier);
+        if (liens.FRefuse)
+            return ecrivains;
+        fichier = liens.FChemin;
     } catch (const zk::Exception &) {
         // A loop of links: the data file cannot be written either.
     }

@@ -77,7 +77,8 @@ bool creeRepertoireDonnees(const TEmplacementsFichiers &aEmplacements);
 bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements);
 
 // Who may already write the data file: this user, whoever may write the data folder (its links
-// followed) and the file itself (where its links lead) and the folder that holds it. What lies
+// followed) and the file itself (where her own links lead: none past a link of another account)
+// and the folder that holds it. What lies
 // beside the data file (its backups, the session record) is as trusted as the data file when
 // nobody else could have written it.
 zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacements);

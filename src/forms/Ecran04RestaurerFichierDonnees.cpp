@@ -5,6 +5,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CommandLine.h"
 #include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/LienDonnees.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/forms/ApercuDonneesAssistant.h"
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace thrx {
 
@@ -274,7 +277,8 @@ bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *a
 }
 
 QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
-                             TModificationsNonEnregistrees aModifications, const QString &aAutreCompte)
+                             TModificationsNonEnregistrees aModifications, const QString &aAutreCompte,
+                             const QString &aLienRemplace)
 {
     // Another account's file is never restored as if it were one of hers.
     const QString dont = aAutreCompte.isEmpty()
@@ -284,7 +288,11 @@ QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aC
                                       "sauvegarde du %1%2\u00A0? Le programme va se fermer et redémarrer.")
                            .arg(formateDateHeureApercu(aDateSauvegarde), dont);
     QString suite;
-    if (!aCopieConservee.isEmpty())
+    if (!aLienRemplace.isEmpty())
+        suite = QStringLiteral("À l'emplacement de votre fichier de données se trouve %1\u00A0: la sauvegarde prendra "
+                               "sa place, et le fichier où il mène ne sera ni lu ni modifié.")
+                    .arg(aLienRemplace);
+    else if (!aCopieConservee.isEmpty())
         suite = QStringLiteral("Votre fichier de données actuel sera d'abord conservé, tel quel, dans le fichier "
                                "\"%1\".")
                     .arg(QDir::toNativeSeparators(aCopieConservee));
@@ -328,8 +336,11 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
         zk::afficheErreur(messageRestaurationNonFaite(e.message()));
         return false;
     }
+    const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    const std::optional<zk::TLiensASoi> lien = lienAutreCompte(donnees);
     const QString question =
-        questionRestauration(QFileInfo(fichier).lastModified(), conserve, aModifications, autreCompte);
+        questionRestauration(QFileInfo(fichier).lastModified(), conserve, aModifications, autreCompte,
+                             lien ? descriptionLienAutreCompte(*lien, donnees) : QString());
     if (!zk::demandeConfirmation(question))
         return false;
     // A failed restore is a box saying that the data file is unchanged, not a fault of the

@@ -89,9 +89,12 @@ enum class TModificationsNonEnregistrees { sans, avec };
 // The confirmation asked before the backup of aDateSauvegarde replaces the data file: whose it is
 // when another account wrote it (aAutreCompte, « paul, 1002 »; hers when empty), where the current
 // file is kept (aCopieConservee, none when empty) and, when the session holds unsaved changes, that
-// they will be lost: the kept copy is the file on disk, not the session.
+// they will be lost: the kept copy is the file on disk, not the session. aLienRemplace: the link of
+// another account that stands at the data file's name (descriptionLienAutreCompte), which the
+// backup replaces; empty when none does.
 QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
-                             TModificationsNonEnregistrees aModifications, const QString &aAutreCompte = QString());
+                             TModificationsNonEnregistrees aModifications, const QString &aAutreCompte = QString(),
+                             const QString &aLienRemplace = QString());
 
 // The menu's whole restore: no backup, the information box; else the dialog, the
 // confirmation, the backup of the current file and the copy. True when the data file was

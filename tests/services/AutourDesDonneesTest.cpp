@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
 
 using namespace thrx;
@@ -402,6 +403,135 @@ TEST_F(CopieDonnees, UnLienAuNomDeLaCopieNEstJamaisSuivi)
     EXPECT_FALSE(QFileInfo(nom).isSymLink());
     EXPECT_EQ(testsupport::lireOctets(nom), FOctetsInitiaux);
     EXPECT_TRUE(fichiersDe(siens).isEmpty()) << "written at the link's target";
+}
+
+// In the data folder her group shares, a colleague's link stands on the data file's way (at its
+// name, or further on, behind a link of hers) and leads to her private year elsewhere. Each path
+// that reads or writes the data file neither reads nor writes through it: a restore and a recovery
+// put the file at the name itself, the link set aside is the link itself, and what refuses says
+// whose link it is and where it leads. Her year is never written, nor copied anywhere.
+TEST_F(CopieDonnees, UnLienDUnAutreCompteNEstNiLuNiEcrit)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(FEmplacements.FRepertoireDonnees).constData(), 02770), 0);
+    // Three years told apart by their start.
+    const auto lisible = [](const QString &aChemin, zk::TDateTime aDemarrage) {
+        TDonneesProgramme annee(aDemarrage);
+        QDir().mkpath(QFileInfo(aChemin).absolutePath());
+        sauveDans(annee, aChemin);
+        return testsupport::lireOctets(aChemin);
+    };
+    const QString privee = FDossier.chemin(QStringLiteral("ailleurs/annee-privee.hrxdonnees"));
+    const QString sauvegarde =
+        QDir(sauvegardes()).filePath(renvoieNomFichierBackup(QDateTime(QDate(2024, 1, 1), QTime(8, 0))));
+    const QString remplace =
+        renvoieRepertoireDonnees(FEmplacements) + renvoieNomFichierRemplace(QDateTime(QDate(2024, 2, 1), QTime(8, 0)));
+    const QString relais = QDir(FEmplacements.FRepertoireDonnees).filePath(QStringLiteral("relais"));
+    const QString cle = FDossier.chemin(QStringLiteral("cle"));
+    ASSERT_TRUE(QDir().mkpath(cle));
+    enum class Chemin { restaurer, recuperer, copier, mettreDeCote, sauvegardeDemarrage, enregistrer, lire };
+    struct Cas
+    {
+        const char *nom;
+        Chemin chemin;
+        const char *fait; // what is at the name afterwards: "sauvegarde", "remplace", "rien" or "lien"
+    };
+    const Cas cas[] = {
+        {"restaurer", Chemin::restaurer, "sauvegarde"},
+        {"récupérer", Chemin::recuperer, "remplace"},
+        {"copier", Chemin::copier, "lien"},
+        {"mettre de côté", Chemin::mettreDeCote, "rien"},
+        {"la sauvegarde du démarrage", Chemin::sauvegardeDemarrage, "lien"},
+        {"enregistrer", Chemin::enregistrer, "lien"},
+        {"lire", Chemin::lire, "lien"},
+    };
+    for (const Cas &c : cas)
+        for (const bool plusLoin : {false, true}) {
+            const std::string ligne = std::string(c.nom) + (plusLoin ? ", derrière son lien" : ", à son nom");
+            testsupport::essaieLigne(ligne, [&] {
+                QDir(sauvegardes()).removeRecursively();
+                for (const QString &d : {FEmplacements.FRepertoireDonnees, cle})
+                    for (const QString &n : QDir(d).entryList(QDir::Files | QDir::System | QDir::Hidden))
+                        QFile::remove(QDir(d).filePath(n));
+                const QByteArray octetsPrivee = lisible(privee, DEMARRAGE + 7);
+                const QByteArray octetsSauvegarde = lisible(sauvegarde, DEMARRAGE + 2);
+                const QByteArray octetsRemplace = lisible(remplace, DEMARRAGE + 3);
+                // His link to her private year, then what leads to it from the name.
+                const QString sien = plusLoin ? relais : donnees();
+                ASSERT_TRUE(QFile::link(privee, sien));
+                if (!testsupport::donneAUnCollegue(sien))
+                    return testsupport::preparationRefusee(ligne);
+                if (plusLoin)
+                    ASSERT_TRUE(QFile::link(relais, donnees()));
+                const auto ditLeLien = [&](const QString &aMessage) {
+                    EXPECT_TRUE(aMessage.contains(testsupport::nomAutreUtilisateur())) << aMessage.toStdString();
+                    EXPECT_TRUE(aMessage.contains(privee)) << aMessage.toStdString();
+                };
+                const auto refuse = [&](const std::function<void()> &aChemin) {
+                    try {
+                        aChemin();
+                        ADD_FAILURE() << "through his link";
+                    } catch (const zk::Exception &e) {
+                        ditLeLien(e.message());
+                    }
+                };
+                const TModesFonctionnement normal = TModesFonctionnement::tmfNormal;
+                switch (c.chemin) {
+                case Chemin::restaurer:
+                    EXPECT_EQ(restaureFichierDonnees(sauvegarde, FEmplacements, normal), QString()) << "nothing kept";
+                    break;
+                case Chemin::recuperer:
+                    EXPECT_EQ(recupereFichierDonnees(remplace, FEmplacements, normal), QString()) << "nothing kept";
+                    break;
+                case Chemin::copier:
+                    refuse([&] { copieFichierDonneesVers(FEmplacements, cle, zk::TPlacement::nouveau); });
+                    EXPECT_TRUE(QDir(cle).isEmpty());
+                    break;
+                case Chemin::mettreDeCote: {
+                    const QString garde = metDeCoteFichierDonnees(donnees(), normal, FEmplacements);
+                    EXPECT_EQ(QFile::symLinkTarget(garde), plusLoin ? relais : privee) << "the link itself moved";
+                    break;
+                }
+                case Chemin::sauvegardeDemarrage:
+                    refuse([&] { backupFichierDonnees(donnees(), normal, FEmplacements); });
+                    break;
+                case Chemin::enregistrer:
+                    refuse([&] {
+                        FDonnees.sauve(donnees(), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                                       TActionSauverDonnees::avec, TFichierBinaireActions::sans,
+                                       DECALAGE_FICHIER_ACTIONS, FEmplacements);
+                    });
+                    break;
+                case Chemin::lire:
+                    refuse([&] {
+                        TEtapesLectureDonnees etapes;
+                        TDonneesProgramme lu(donnees(), DEMARRAGE, etapes, TActionDemarrage::sans,
+                                             TActionChargementDonnees::sans);
+                    });
+                    break;
+                }
+                const QString fait = QString::fromLatin1(c.fait);
+                if (fait == QStringLiteral("lien"))
+                    EXPECT_TRUE(QFileInfo(donnees()).isSymLink());
+                else if (fait == QStringLiteral("rien"))
+                    EXPECT_FALSE(QFileInfo(donnees()).isSymLink() || QFileInfo::exists(donnees()));
+                else
+                    EXPECT_TRUE(testsupport::lireOctets(donnees()) ==
+                                (fait == QStringLiteral("sauvegarde") ? octetsSauvegarde : octetsRemplace))
+                        << "not at the name itself";
+                // Her private year as it was, and nowhere else: never read through his link.
+                EXPECT_TRUE(testsupport::lireOctets(privee) == octetsPrivee) << "her private year written";
+                for (QDirIterator it(FDossier.racine(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                     it.hasNext();) {
+                    const QFileInfo f(it.next());
+                    if (!f.isSymLink() && f.absoluteFilePath() != privee)
+                        EXPECT_FALSE(testsupport::lireOctets(f.absoluteFilePath()) == octetsPrivee)
+                            << f.filePath().toStdString() << " holds her private year";
+                }
+                // His link where he put it, unless the name itself was replaced or set aside.
+                if (plusLoin || fait == QStringLiteral("lien"))
+                    EXPECT_EQ(QFile::symLinkTarget(sien), privee);
+            });
+        }
 }
 
 TEST_F(CopieDonnees, RecupererUnFichierAutrementNommeOuIllisibleEstRefuse)

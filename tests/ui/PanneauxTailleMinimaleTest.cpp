@@ -10,6 +10,7 @@
 #include "src/forms/Panneau01ErreurDemarrage.h"
 #include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
 #include "src/forms/Panneau06FichierDonneesIntrouvable.h"
+#include "src/forms/Panneau07LienDonneesAutreCompte.h"
 #include "tests/support/Captures.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/TailleMinimale.h"
@@ -150,6 +151,22 @@ TEST_F(PanneauxTailleMinimale, FichierDeDonneesIntrouvable)
     ASSERT_NE(panneau, nullptr);
     panneauHtmlAChaqueTaille(*f, *panneau, thrx::TPanelFichierDonneesIntrouvable::LARGEUR,
                              QStringLiteral("fichier_introuvable_600x400.png"));
+}
+
+// The panel of a colleague's link at the data file's name, its target's path long enough to wrap.
+TEST_F(PanneauxTailleMinimale, LienDeDonneesDUnAutreCompte)
+{
+    QDir().mkpath(dossierDonnees());
+    ASSERT_TRUE(QFile::link(FDossier.racine() + QStringLiteral("/dossier_personnel_de_la_conseillere/notes_des_eleves_"
+                                                               "de_troisieme_2027_2028.txt"),
+                            fichierDonnees()));
+    if (!donneAUnCollegue(fichierDonnees()))
+        GTEST_SKIP() << RAISON_SANS_AUTRE_COMPTE;
+    auto f = montre();
+    thrx::TPanelLienDonneesAutreCompte *panneau = f->panneauLienAutreCompte();
+    ASSERT_NE(panneau, nullptr);
+    panneauHtmlAChaqueTaille(*f, *panneau, thrx::TPanelLienDonneesAutreCompte::LARGEUR,
+                             QStringLiteral("lien_donnees_autre_compte_600x400.png"));
 }
 
 // The progress panel while the board is made: its message and its bar inside the window.

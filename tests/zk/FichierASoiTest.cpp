@@ -7,7 +7,11 @@
 #include "tests/support/TestSupport.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/Ecrivains.h"
+#include "zk/src/Exception.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/TLowLevelRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +20,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace testsupport;
 
@@ -97,4 +103,129 @@ TEST(FichierASoi, CeQuiNEstPasUnFichierDitPourquoi)
             EXPECT_EQ(f.FRaison.toStdString(), c.raison.toStdString());
             EXPECT_EQ(f.FErreur, c.erreur);
         });
+}
+
+// The data file's way in a folder her group shares: her own links are followed to the end, for
+// the read, the write and the look at what stands there; a link of his anywhere on the way stops
+// it, and neither the read nor the write goes through it, even when he puts it there while the
+// write is under way. What is said names his account and where his link leads.
+TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
+{
+    const DossierTemporaire dossier;
+    const QString partage = dossier.chemin(QStringLiteral("partage"));
+    const QString ailleurs = dossier.chemin(QStringLiteral("ailleurs"));
+    ASSERT_TRUE(QDir().mkpath(partage));
+    ASSERT_TRUE(QDir().mkpath(ailleurs));
+    ::chmod(QFile::encodeName(partage).constData(), 02770);
+    const QString nom = partage + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QString relais = partage + QStringLiteral("/relais");
+    const QString notes = ailleurs + QStringLiteral("/notes-eleves.txt");
+    const QString absent = ailleurs + QStringLiteral("/absent.txt");
+    struct Maillon
+    {
+        QString lien;
+        QString texte;
+        bool deLui;
+    };
+    struct Cas
+    {
+        const char *nom;
+        std::vector<Maillon> maillons; // the links put, the first one at the name
+        QString fin;                   // where her links lead; empty when his link stops the way
+        QString refuse;                // his link, where the way stops
+        QString destination;           // where his link leads
+    };
+    const Cas cas[] = {
+        {"son fichier", {}, nom, {}, {}},
+        {"son lien vers ses notes", {{nom, notes, false}}, notes, {}, {}},
+        {"son lien pendant", {{nom, absent, false}}, absent, {}, {}},
+        {"son lien vers son lien vers ses notes", {{nom, relais, false}, {relais, notes, false}}, notes, {}, {}},
+        {"un lien de lui vers ses notes", {{nom, notes, true}}, {}, nom, notes},
+        {"un lien de lui pendant", {{nom, absent, true}}, {}, nom, absent},
+        {"son lien vers un lien de lui vers ses notes",
+         {{nom, relais, false}, {relais, notes, true}},
+         {},
+         relais,
+         notes},
+    };
+    const auto fichiersDe = [](const QString &aDossier) {
+        return QDir(aDossier).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    for (const Cas &c : cas)
+        for (const bool pendantLEcriture : {false, true}) {
+            // His link put while the write is under way, over her file.
+            if (pendantLEcriture && c.refuse.isEmpty())
+                continue;
+            const std::string ligne = std::string(c.nom) + (pendantLEcriture ? ", posé pendant l'écriture" : "");
+            essaieLigne(ligne, [&] {
+                for (const QString &d : {partage, ailleurs})
+                    for (const QString &n : fichiersDe(d))
+                        QFile::remove(d + QLatin1Char('/') + n);
+                ecrireOctets(notes, "ses notes");
+                const auto pose = [&] {
+                    QFile::remove(nom);
+                    for (const Maillon &m : c.maillons)
+                        if (!QFile::link(m.texte, m.lien) || (m.deLui && !donneAUnCollegue(m.lien)))
+                            return false;
+                    if (c.maillons.empty())
+                        ecrireOctets(nom, "ancien");
+                    return true;
+                };
+                if (!pendantLEcriture && !pose())
+                    return preparationRefusee(ligne);
+                const auto nePassePasParLui = [&](const QString &aMessage) {
+                    EXPECT_TRUE(aMessage.contains(nomAutreUtilisateur())) << aMessage.toStdString();
+                    EXPECT_TRUE(aMessage.contains(QStringLiteral("\"%1\"").arg(c.destination)))
+                        << aMessage.toStdString();
+                };
+                if (!pendantLEcriture) {
+                    const zk::TLiensASoi liens = zk::suisLiensASoi(nom);
+                    EXPECT_EQ(liens.FRefuse, !c.refuse.isEmpty());
+                    EXPECT_EQ(liens.FChemin, c.refuse.isEmpty() ? c.fin : c.refuse);
+                    // The read: the end of her links, or refused with whose link stopped it.
+                    try {
+                        zk::TLowLevelRead lu(nom, 0, nullptr, nullptr, zk::TLiensLus::aSoi);
+                        EXPECT_TRUE(c.refuse.isEmpty()) << "read through his link";
+                        EXPECT_TRUE(QFileInfo::exists(c.fin));
+                    } catch (const zk::Exception &e) {
+                        if (c.refuse.isEmpty())
+                            EXPECT_FALSE(QFileInfo::exists(c.fin)) << e.message().toStdString();
+                        else
+                            nePassePasParLui(e.message());
+                    }
+                    // What stands there: his link itself, never the file it leads to.
+                    struct stat etat
+                    {};
+                    const QString decrit = c.refuse.isEmpty() ? c.fin : c.refuse;
+                    const bool present = ::lstat(QFile::encodeName(decrit).constData(), &etat) == 0;
+                    EXPECT_EQ(zk::identiteFichier(nom),
+                              present ? zk::TIdentiteFichier::de(etat) : zk::TIdentiteFichier::absente());
+                }
+                // The write.
+                std::optional<zk::TFichierAtomique> f;
+                try {
+                    f.emplace(nom, zk::TPermissionsFichier::conservees, zk::TLiensCible::aSoi);
+                    f->ecrire("nouveau");
+                    if (pendantLEcriture && !pose())
+                        return preparationRefusee(ligne);
+                    f->valider();
+                    EXPECT_TRUE(c.refuse.isEmpty()) << "written over his link";
+                    EXPECT_EQ(lireOctets(c.fin), "nouveau");
+                } catch (const zk::Exception &e) {
+                    EXPECT_FALSE(c.refuse.isEmpty()) << e.message().toStdString();
+                    nePassePasParLui(e.message());
+                }
+                f.reset();
+                // Every link as it was, nothing made where his link leads.
+                for (const Maillon &m : c.maillons)
+                    EXPECT_EQ(QFile::symLinkTarget(m.lien), QFileInfo(m.texte).absoluteFilePath()) << "the link moved";
+                if (!c.refuse.isEmpty()) {
+                    EXPECT_EQ(lireOctets(notes), "ses notes") << "her notes written through his link";
+                    EXPECT_FALSE(QFileInfo::exists(absent));
+                }
+                for (const QString &d : {partage, ailleurs})
+                    for (const QString &n : fichiersDe(d))
+                        EXPECT_TRUE(zk::TFichierAtomique::cibleDuFichierTemporaire(n).isEmpty()) << n.toStdString();
+            });
+        }
 }

@@ -1,17 +1,88 @@
 #include "zk/src/FichierASoi.h"
 
 #include "zk/src/CopieRelue.h"
+#include "zk/src/Ecrivains.h"
+#include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ProprietaireASoi.h"
+#include "zk/src/classes/TFichierAtomique.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zk {
+
+namespace {
+
+// The system's own bound on a chain of links.
+constexpr int NOMBRE_MAXIMUM_LIENS_SUIVIS = 40;
+
+// A link is hers as a file is: by the one owner test of her own files.
+bool estLienASoi(const struct stat &aEtat)
+{
+    struct stat commeFichier = aEtat;
+    commeFichier.st_mode = (aEtat.st_mode & ~S_IFMT) | S_IFREG;
+    return S_ISLNK(aEtat.st_mode) && estFichierASoi(commeFichier);
+}
+
+} // namespace
+
+QString TLiensASoi::raison(const QString &aNom) const
+{
+    if (!FRefuse)
+        return QString();
+    const QString proprietaire = nommeUtilisateur(FProprietaire);
+    if (FChemin == aNom)
+        return QString::fromUtf8("c'est un lien symbolique d'un autre utilisateur (%1), qui mène à \"%2\"\u00A0; il "
+                                 "n'a pas été suivi")
+            .arg(proprietaire, FDestination);
+    return QString::fromUtf8("il passe par le lien symbolique \"%1\" d'un autre utilisateur (%2), qui mène à "
+                             "\"%3\"\u00A0; ce lien n'a pas été suivi")
+        .arg(FChemin, proprietaire, FDestination);
+}
+
+TLiensASoi suisLiensASoi(const QString &aChemin)
+{
+    TLiensASoi liens;
+    QString chemin = aChemin;
+    for (int i = 0; i < NOMBRE_MAXIMUM_LIENS_SUIVIS; ++i) {
+        liens.FChemin = chemin;
+        // The link itself, not followed: its owner and its text are those of one entry.
+        const TDescripteur lien(::open(QFile::encodeName(chemin).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat etat
+        {};
+        // Nothing there, or no link: the end of the way, which the read or the write looks at.
+        if (!lien.estOuvert() || ::fstat(lien.get(), &etat) != 0 || !S_ISLNK(etat.st_mode))
+            return liens;
+        if (!estLienASoi(etat)) {
+            liens.FRefuse = true;
+            liens.FProprietaire = etat.st_uid;
+            try {
+                liens.FDestination = TFichierAtomique::cheminReel(chemin);
+            } catch (const Exception &) {
+                liens.FDestination = QFileInfo(chemin).symLinkTarget();
+            }
+            return liens;
+        }
+        char texte[PATH_MAX];
+        const ssize_t n = ::readlinkat(lien.get(), "", texte, sizeof texte);
+        if (n < 0 || static_cast<size_t>(n) >= sizeof texte)
+            throw Exception(QString::fromUtf8("Impossible de suivre le lien symbolique \"%1\"\u00A0: %2")
+                                .arg(chemin, messageErreurSysteme(n < 0 ? errno : ENAMETOOLONG)));
+        const QString suite = QFile::decodeName(QByteArray(texte, static_cast<qsizetype>(n)));
+        // As TFichierAtomique::cheminReel reads it: from the link's own folder, no cleanPath.
+        chemin = QDir::isAbsolutePath(suite) ? suite : QFileInfo(chemin).absolutePath() + QLatin1Char('/') + suite;
+    }
+    throw Exception(QString::fromUtf8("Impossible de suivre le lien symbolique \"%1\"\u00A0: %2")
+                        .arg(aChemin, messageErreurSysteme(ELOOP)));
+}
 
 TFichierASoi ouvreFichierASoi(const QString &aChemin, int aDrapeaux, mode_t aMode)
 {

@@ -32,6 +32,30 @@ struct TFichierASoi
     bool estOuvert() const { return FEtat == TOuvertureASoi::ouvert; }
 };
 
+// Where the symbolic links at aChemin lead when only links of hers are followed, each one after
+// the other (the data file: a link of hers is a data file kept elsewhere). A link of another
+// account (root's too, unless she is root) is where the way stops: it is neither followed for a
+// read nor written through. Each link's owner and text are read from the link itself, opened
+// once, so that what is judged is what is followed.
+struct TLiensASoi
+{
+    // The end of the way: the file to read or replace (aChemin itself when it is no link), or the
+    // link refused.
+    QString FChemin;
+    // A link of another account stands on the way, at FChemin.
+    bool FRefuse = false;
+    // Its owner, and where it leads in the end (read from the links alone, nothing there opened).
+    uid_t FProprietaire = 0;
+    QString FDestination;
+
+    // Why aNom is not followed, in French (« c'est un lien symbolique d'un autre utilisateur (bob,
+    // 1001), qui mène à "…" ; il n'a pas été suivi »); empty when nothing was refused.
+    QString raison(const QString &aNom) const;
+};
+
+// Fails with a zk::Exception on a loop of links.
+TLiensASoi suisLiensASoi(const QString &aChemin);
+
 // aChemin opened with aDrapeaux (O_RDONLY, O_WRONLY or O_RDWR, with O_CREAT, O_APPEND, O_TRUNC as
 // needed), its last element never followed; a file made gets aMode (which the umask reduces). A
 // file is cut (O_TRUNC) only once it is known to be hers.

@@ -2,6 +2,7 @@
 
 #include "zk/src/Descripteur.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/MessagesSysteme.h"
 
 #include <QFile>
@@ -44,9 +45,10 @@ bool TIdentiteFichier::operator==(const TIdentiteFichier &aAutre) const
 
 TIdentiteFichier identiteFichier(const QString &aChemin)
 {
+    // A link of another account on the way is described itself: never the file it leads to.
     struct stat etat
     {};
-    if (::stat(QFile::encodeName(aChemin).constData(), &etat) == 0)
+    if (::lstat(QFile::encodeName(suisLiensASoi(aChemin).FChemin).constData(), &etat) == 0)
         return TIdentiteFichier::de(etat);
     if (errno == ENOENT || errno == ENOTDIR)
         return TIdentiteFichier::absente();
@@ -136,9 +138,13 @@ bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte)
 
 bool fichierALesOctets(const QString &aChemin, const TEmpreinteOctets &aEmpreinte)
 {
-    // Not blocked by a pipe put at the name: only a regular file is read.
-    const TDescripteur fichier(
-        ::open(QFile::encodeName(aChemin).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // Her links followed, never another account's; not blocked by a pipe put at the name: only a
+    // regular file is read.
+    const TLiensASoi liens = suisLiensASoi(aChemin);
+    if (liens.FRefuse)
+        return false;
+    const TDescripteur fichier(::open(QFile::encodeName(liens.FChemin).constData(),
+                                      O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
     return fichier.estOuvert() && aLesOctets(fichier.get(), aEmpreinte);
 }
 

@@ -30,9 +30,10 @@ struct TIdentiteFichier
     bool operator==(const TIdentiteFichier &aAutre) const;
 };
 
-// The file that aChemin names now, its links followed as a save follows them: absent when
-// nothing is there (a dangling link, a missing folder). Fails with a zk::Exception when the
-// system cannot tell (a folder that may not be crossed...).
+// The file that aChemin names now, its links followed as the data file's save follows them (her
+// own links: zk::suisLiensASoi, a link of another account on the way described itself): absent
+// when nothing is there (a dangling link, a missing folder). Fails with a zk::Exception when the
+// system cannot tell (a folder that may not be crossed, a loop of links...).
 TIdentiteFichier identiteFichier(const QString &aChemin);
 
 // The bytes a session read or last wrote, as it keeps them: their size and SHA-256. A file whose
@@ -54,8 +55,8 @@ struct TEmpreinteOctets
 // Whether the regular file opened as aDescripteur holds exactly the bytes of aEmpreinte: its size
 // first, then its bytes read from that descriptor, never more than one byte beyond that size.
 bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte);
-// The same for the file that aChemin names now, links followed, opened once; false when it
-// cannot be read.
+// The same for the file that aChemin names now, her links followed (never another account's), opened
+// once; false when it cannot be read.
 bool fichierALesOctets(const QString &aChemin, const TEmpreinteOctets &aEmpreinte);
 
 } // namespace zk

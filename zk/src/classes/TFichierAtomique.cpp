@@ -4,6 +4,7 @@
 #include "zk/src/CopieRelue.h"
 #include "zk/src/Descripteur.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ModesCreation.h"
@@ -147,7 +148,10 @@ QString TFichierAtomique::cibleDuFichierTemporaire(const QString &aNomFichier)
 }
 
 TFichierAtomique::TFichierAtomique(const QString &aCible, TPermissionsFichier aPermissions, TLiensCible aLiens)
-    : FCible(aCible), FCibleReelle(aLiens == TLiensCible::suivis ? cheminReel(aCible) : aCible), FLiens(aLiens)
+    : FCible(aCible), FCibleReelle(aLiens == TLiensCible::suivis ? cheminReel(aCible)
+                                   : aLiens == TLiensCible::aSoi ? suisLiensASoi(aCible).FChemin
+                                                                 : aCible),
+      FLiens(aLiens)
 {
     if (const QString raison = raisonRefus(); !raison.isEmpty())
         throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: %2").arg(aCible, raison));
@@ -182,6 +186,9 @@ TFichierAtomique::TFichierAtomique(const QString &aCible, TPermissionsFichier aP
 
 QString TFichierAtomique::raisonRefus() const
 {
+    // The way looked at again: a link of another account put there since is never written through.
+    if (FLiens == TLiensCible::aSoi)
+        return suisLiensASoi(FCible).raison(FCible);
     if (FLiens != TLiensCible::refuses)
         return QString();
     struct stat etat;

@@ -7,7 +7,8 @@
 //
 // A target that is a symbolic link is written through: the file it finally points at is
 // replaced (its temporary file lies beside it) and the link stays a link. Where others may
-// write the folder, the name itself is written instead (TLiensCible).
+// write the folder, the name itself is written instead, or only her own links followed
+// (TLiensCible).
 //
 // A save that must replace only the file it read or last wrote says so (exigeCible): what
 // stands at the target is looked at just before the rename, and a file that changed, or one
@@ -36,7 +37,10 @@ enum class TPermissionsFichier : bool { conservees, privees };
 // remplaces: the name itself is replaced, whatever stands there (a file she agreed to replace).
 // refuses: a link or a file that is not hers at the name is left as it is and the write fails
 // with why (the program's own files in a folder others may write).
-enum class TLiensCible { suivis, remplaces, refuses };
+// aSoi: followed as suivis are, only while each link is hers (zk::suisLiensASoi); a link of another
+// account on the way is left as it is and the write fails with why, naming its owner and where it
+// leads (the data file, in a folder others may write).
+enum class TLiensCible { suivis, remplaces, refuses, aSoi };
 
 // The target is no longer what the save was told to replace: nothing was written over it.
 class ECibleChangee : public Exception
@@ -57,7 +61,8 @@ class TFichierAtomique
 public:
     // Creates the temporary file; fails with a zk::Exception when it cannot.
     // With TLiensCible::refuses, a link or another account's file at the name fails here
-    // already, before anything is written.
+    // already, before anything is written; with TLiensCible::aSoi, a link of another account on
+    // the way.
     explicit TFichierAtomique(const QString &aCible, TPermissionsFichier aPermissions = TPermissionsFichier::conservees,
                               TLiensCible aLiens = TLiensCible::suivis);
     ~TFichierAtomique();
@@ -121,8 +126,8 @@ public:
     static void fixeEchecSynchronisationDossier(int aErreur);
 
 private:
-    // Why the entry now at the name may not be written over (TLiensCible::refuses), empty when
-    // it may.
+    // Why the entry now at the name may not be written over (TLiensCible::refuses), or the way
+    // to the file not followed (TLiensCible::aSoi), empty when it may.
     QString raisonRefus() const;
 
     QString FCible;

@@ -1,6 +1,7 @@
 #include "zk/src/classes/TLowLevelRead.h"
 
 #include "zk/src/Configuration.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/ErreursFlux.h"
@@ -196,17 +197,28 @@ void verifieFichierLisible(const QString &aNomFichier, const struct stat &aEtat)
                 .arg(tailleEnMio(aEtat.st_size), QString::number(TLowLevelRead::TAILLE_MAXIMALE_FICHIER >> 20)));
 }
 
-QByteArray lisFichierEntier(const QString &aNomFichier, TIdentiteFichier &aIdentite)
+QByteArray lisFichierEntier(const QString &aNomFichier, TIdentiteFichier &aIdentite, TLiensLus aLiens)
 {
-    const QByteArray chemin = QFile::encodeName(aNomFichier);
+    // Her links followed to their end, which is opened without following anything more.
+    QByteArray chemin = QFile::encodeName(aNomFichier);
+    int sansLien = 0;
+    if (aLiens == TLiensLus::aSoi) {
+        const TLiensASoi liens = suisLiensASoi(aNomFichier);
+        if (liens.FRefuse)
+            throw echecOuverture(aNomFichier, liens.raison(aNomFichier));
+        chemin = QFile::encodeName(liens.FChemin);
+        sansLien = O_NOFOLLOW;
+    }
     struct stat etat;
     // Looked at before it is opened: opening a pipe for reading waits for a writer.
-    if (::stat(chemin.constData(), &etat) != 0)
+    if ((sansLien ? ::lstat(chemin.constData(), &etat) : ::stat(chemin.constData(), &etat)) != 0)
         throw echecOuverture(aNomFichier, messageErreurSysteme(errno));
+    if (S_ISLNK(etat.st_mode))
+        throw echecOuverture(aNomFichier, QString::fromUtf8("un lien symbolique y a été posé pendant sa lecture"));
     verifieFichierLisible(aNomFichier, etat);
     int fd;
     do {
-        fd = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | sansLien);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         throw echecOuverture(aNomFichier, messageErreurSysteme(errno));
@@ -247,9 +259,9 @@ QByteArray lisFichierEntier(const QString &aNomFichier, TIdentiteFichier &aIdent
 } // namespace
 
 TLowLevelRead::TLowLevelRead(const QString &aNomFichier, quint8 aDecalage, TLowLevelSniffer *aSniffer,
-                             TPanneAleatoire *aPanneAleatoire)
-    : FNomFichier(aNomFichier), FOctets(lisFichierEntier(aNomFichier, FIdentite)), FPanneAleatoire(aPanneAleatoire),
-      FDecalage(aDecalage), FSniffer(aSniffer)
+                             TPanneAleatoire *aPanneAleatoire, TLiensLus aLiens)
+    : FNomFichier(aNomFichier), FOctets(lisFichierEntier(aNomFichier, FIdentite, aLiens)),
+      FPanneAleatoire(aPanneAleatoire), FDecalage(aDecalage), FSniffer(aSniffer)
 {
     detecteCodage();
 }

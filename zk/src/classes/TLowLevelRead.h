@@ -17,6 +17,10 @@ namespace zk {
 class TLowLevelSniffer;
 class TPanneAleatoire;
 
+// The symbolic links a read of a file follows: any, or only hers (zk::suisLiensASoi: a link of
+// another account on the way is refused with why, the data file).
+enum class TLiensLus : bool { tous, aSoi };
+
 class TLowLevelRead
 {
 public:
@@ -32,7 +36,7 @@ public:
     // TAILLE_MAXIMALE_FICHIER is refused before anything is read from it.
     // The read trace and the fault injector stay owned by the caller.
     TLowLevelRead(const QString &aNomFichier, quint8 aDecalage, TLowLevelSniffer *aSniffer = nullptr,
-                  TPanneAleatoire *aPanneAleatoire = nullptr);
+                  TPanneAleatoire *aPanneAleatoire = nullptr, TLiensLus aLiens = TLiensLus::tous);
     // Reads a stream held in memory.
     TLowLevelRead(QByteArray aOctets, quint8 aDecalage, TLowLevelSniffer *aSniffer = nullptr,
                   TPanneAleatoire *aPanneAleatoire = nullptr);

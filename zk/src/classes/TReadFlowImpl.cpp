@@ -3,8 +3,8 @@
 namespace zk {
 
 TReadFlowImpl::TReadFlowImpl(const QString &aNomFichier, quint8 aDecalage, TLowLevelSniffer *aSniffer,
-                             TPanneAleatoire *aPanneAleatoire)
-    : FFlux(std::make_unique<TLowLevelRead>(aNomFichier, aDecalage, aSniffer, aPanneAleatoire))
+                             TPanneAleatoire *aPanneAleatoire, TLiensLus aLiens)
+    : FFlux(std::make_unique<TLowLevelRead>(aNomFichier, aDecalage, aSniffer, aPanneAleatoire, aLiens))
 {
 }
 

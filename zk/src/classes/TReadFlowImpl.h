@@ -11,7 +11,7 @@ class TReadFlowImpl : public IReadFlow
 {
 public:
     TReadFlowImpl(const QString &aNomFichier, quint8 aDecalage, TLowLevelSniffer *aSniffer = nullptr,
-                  TPanneAleatoire *aPanneAleatoire = nullptr);
+                  TPanneAleatoire *aPanneAleatoire = nullptr, TLiensLus aLiens = TLiensLus::tous);
     TReadFlowImpl(const QByteArray &aOctets, quint8 aDecalage, TLowLevelSniffer *aSniffer = nullptr,
                   TPanneAleatoire *aPanneAleatoire = nullptr);
     ~TReadFlowImpl() override;
