@@ -50,6 +50,7 @@ const QRegularExpression &motifTemporaire()
 }
 
 std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantValidation{nullptr};
+std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantRenommage{nullptr};
 
 QString messageCibleChangee(const QString &aCible, const TIdentiteFichier &aAttendue, const TIdentiteFichier &aTrouvee)
 {
@@ -81,6 +82,11 @@ ECibleChangee::ECibleChangee(const QString &aCible, const TIdentiteFichier &aAtt
 void TFichierAtomique::fixeCrochetAvantValidation(TCrochetAvantValidation aCrochet)
 {
     crochetAvantValidation.store(aCrochet);
+}
+
+void TFichierAtomique::fixeCrochetAvantRenommage(TCrochetAvantValidation aCrochet)
+{
+    crochetAvantRenommage.store(aCrochet);
 }
 
 QString TFichierAtomique::cheminReel(const QString &aChemin)
@@ -226,6 +232,8 @@ void TFichierAtomique::valider()
         const TIdentiteFichier trouvee = existe ? TIdentiteFichier::de(present) : TIdentiteFichier::absente();
         if (FAttendue && trouvee.FExiste && !(trouvee == *FAttendue))
             throw ECibleChangee(FCible, *FAttendue, trouvee);
+        if (const TCrochetAvantValidation crochet = crochetAvantRenommage.load())
+            crochet(*this);
         if (FAttendue && !trouvee.FExiste) {
             // Made, never over a file that appeared meanwhile.
             const int erreur = renommeSansRemplacer(dossier, nomTemporaire.constData(), nomCible.constData());

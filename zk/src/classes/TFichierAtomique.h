@@ -110,6 +110,9 @@ public:
     // temporary file behind, as a crash in the middle of a save does.
     using TCrochetAvantValidation = void (*)(const TFichierAtomique &);
     static void fixeCrochetAvantValidation(TCrochetAvantValidation aCrochet);
+    // Test hook, off by default: called by valider() between its look at the target and the
+    // rename, where another program may still put a file.
+    static void fixeCrochetAvantRenommage(TCrochetAvantValidation aCrochet);
 
 private:
     // Why the entry now at the name may not be written over (TLiensCible::refuses), empty when
