@@ -5,6 +5,7 @@
 //
 // Header-only: include it from any test of the interface.
 #include "src/interface/IconesTheme.h"
+#include "tests/support/EcheancesTest.h"
 
 #include "zk/src/Configuration.h"
 #include "zk/src/gui/CentrageFenetres.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -281,9 +283,9 @@ inline void cliqueBouton(QMessageBox &aBoite, const QString &aTexte)
 
 // The watch of the widget tests, one per test program (GuiMain): a modal window that stays the
 // active one for DELAI_MS in an event loop of its own (nothing answers it, its exec would wait
-// for ever)
-// fails the running test, naming the window and what the test awaited, and is closed, so that
-// the test goes on to its end and fails by name instead of the suite at CTest's limit.
+// for ever) fails the running test, naming the window and what the test awaited, and is closed,
+// so that the test goes on to its end and fails by name instead of the suite at CTest's limit.
+// Once a wait of the test ran out, a window gets only what is left of the grace (EcheancesTest).
 class GardeModales
 {
 public:
@@ -303,9 +305,10 @@ private:
         if (modale != FModale) {
             FModale = modale;
             FDepuis.start();
+            FLimite = EcheancesTest::limite(DELAI_MS);
             return;
         }
-        if (!modale || FDepuis.elapsed() < DELAI_MS)
+        if (!modale || !FLimite.hasExpired())
             return;
         std::string attendues;
         for (const std::string &a : modalesAttendues())
@@ -314,8 +317,10 @@ private:
         ADD_FAILURE() << "la fenêtre modale « " << modale->objectName().toStdString() << " » ("
                       << modale->metaObject()->className() << ", « " << modale->windowTitle().toStdString() << " »"
                       << (boite ? " : " + boite->text().toStdString() : std::string()) << ") est restée ouverte "
-                      << DELAI_MS / 1000 << " s sans réponse ; le test attendait : "
-                      << (attendues.empty() ? std::string("rien") : attendues);
+                      << FDepuis.elapsed() / 1000 << " s sans réponse"
+                      << (EcheancesTest::enRetard() ? ", après une échéance que ce test avait déjà dépassée" : "")
+                      << " ; le test attendait : " << (attendues.empty() ? std::string("rien") : attendues);
+        EcheancesTest::depassee();
         if (auto *dialogue = qobject_cast<QDialog *>(modale))
             dialogue->reject();
         else
@@ -326,6 +331,7 @@ private:
     QTimer FMinuterie;
     QPointer<QWidget> FModale;
     QElapsedTimer FDepuis;
+    QDeadlineTimer FLimite;
 };
 
 } // namespace testsupport
