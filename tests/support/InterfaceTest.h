@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the widget tests: the program's look, clicking the links of an HTML panel as a
-// user would, and answering the modal windows (message boxes, dialogs) a routine opens while
-// it runs.
+// user would, and answering the modal windows (message boxes, dialogs, file dialogs) a routine
+// opens while it runs.
 //
 // Header-only: include it from any test of the interface.
 #include "src/interface/IconesTheme.h"
@@ -20,10 +20,14 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -259,6 +263,47 @@ private:
     QPointer<QMessageBox> FDerniere;
     std::size_t FVues = 0;
 };
+
+// Chooses aChemin in the file dialog aDialogue as a person does, then accepts it. Each step waits
+// for what the dialog shows, never for a time: the dialog active (its name field then holds the
+// focus, and a name selected by the program no longer replaces what is typed there), its folder
+// shown, the name typed in its name field, the dialog answering that file. A step awaited in vain
+// fails the test, saying which, and the dialog is cancelled.
+inline void choisisFichierDansDialogue(QFileDialog &aDialogue, const QString &aChemin)
+{
+    constexpr int DELAI_MS = 30000;
+    const QFileInfo fichier(aChemin);
+    QLineEdit *nom = aDialogue.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const auto attends = [&](const std::function<bool()> &aCondition, const char *aQuoi) {
+        const QDeadlineTimer limite = EcheancesTest::limite(DELAI_MS);
+        if (QTest::qWaitFor(aCondition, static_cast<int>(std::max<qint64>(0, limite.remainingTime()))))
+            return true;
+        ADD_FAILURE() << "le dialogue de fichiers « " << aDialogue.windowTitle().toStdString() << " » : " << aQuoi
+                      << " attendu en vain pour « " << aChemin.toStdString() << " »";
+        EcheancesTest::depassee();
+        aDialogue.reject();
+        return false;
+    };
+    if (nom == nullptr) {
+        ADD_FAILURE() << "le dialogue de fichiers n'a pas de champ du nom";
+        aDialogue.reject();
+        return;
+    }
+    aDialogue.activateWindow();
+    if (!attends([&] { return aDialogue.isActiveWindow(); }, "son activation"))
+        return;
+    aDialogue.setDirectory(fichier.absolutePath());
+    nom->setText(fichier.fileName());
+    const QStringList attendus{fichier.absoluteFilePath()};
+    if (!attends(
+            [&] {
+                return aDialogue.directory().absolutePath() == fichier.absolutePath() &&
+                       nom->text() == fichier.fileName() && aDialogue.selectedFiles() == attendus;
+            },
+            "le fichier choisi"))
+        return;
+    static_cast<QDialog &>(aDialogue).accept(); // protected in QFileDialog
+}
 
 // The texts of the buttons of aBoite.
 inline QStringList textesBoutons(const QMessageBox &aBoite)
