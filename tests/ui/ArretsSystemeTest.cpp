@@ -515,11 +515,8 @@ TEST_F(ArretsSysteme, FenetreDetruiteSansFermetureLaisseUneCopieDeSecours)
                     }
                 } else {
                     // Another program's rename over it: no save may replace that file.
-                    const QString autre = dossierDonnees() + QStringLiteral("/autre.hrxdonnees");
-                    ecrireOctets(autre, fichierDonneesFactice());
-                    ASSERT_EQ(
-                        ::rename(QFile::encodeName(autre).constData(), QFile::encodeName(fichierDonnees()).constData()),
-                        0);
+                    ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(
+                        fichierDonnees(), anneeIntitulee(QStringLiteral("Année d'un autre ordinateur"))));
                     dateFichierDonnees(-60);
                 }
                 present = lireOctets(fichierDonnees());
