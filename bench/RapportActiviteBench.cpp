@@ -9,6 +9,7 @@
 #include "src/exports/EcritureRapport.h"
 #include "src/exports/RapportActivite.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "zk/src/FichierPlace.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -41,9 +42,11 @@ std::unique_ptr<zk::TClasseur> rapports()
 void BM_RapportsActivitePdf(benchmark::State &state)
 {
     QTemporaryDir dossier;
+    // Each iteration writes over the file of the one before, as she agreed to.
     const QString fichier = dossier.filePath(QStringLiteral("rapports.pdf"));
     for (auto _ : state)
-        ecritRapport(*rapports(), fichier, TFormatRapport::pdf, QStringLiteral("Liste des AED"));
+        ecritRapport(*rapports(), fichier, TFormatRapport::pdf, QStringLiteral("Liste des AED"),
+                     zk::TPlacement::nomRemplace);
 }
 
 void BM_Baseline(benchmark::State &state)
@@ -52,7 +55,7 @@ void BM_Baseline(benchmark::State &state)
     const QString fichier = dossier.filePath(QStringLiteral("base.pdf"));
     const auto c = rapports();
     for (auto _ : state)
-        ecritRapport(*c, fichier, TFormatRapport::pdf, QStringLiteral("Liste des AED"));
+        ecritRapport(*c, fichier, TFormatRapport::pdf, QStringLiteral("Liste des AED"), zk::TPlacement::nomRemplace);
 }
 
 BENCHMARK(BM_RapportsActivitePdf)->Unit(benchmark::kMillisecond);

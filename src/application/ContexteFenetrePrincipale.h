@@ -34,7 +34,8 @@ struct TPenseBeteFenetrePrincipale
     bool FMasquerOnglets = false;
     // The system asks the run to end (a signal): the close asks nothing but still saves.
     bool FFermetureSansQuestion = false;
-    // The close request has run its save (or was told not to): the destruction saves nothing.
+    // The close request has run its save (or was told not to), or the last try of a window left
+    // without it has: the destruction saves nothing.
     bool FSortieTraitee = false;
     // The data file's format is newer than this program's (empty otherwise): the file is
     // neither written nor offered for erasing.

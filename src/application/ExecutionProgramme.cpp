@@ -81,6 +81,9 @@ int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLi
         } else {
             fenetre.demarrage().abandonneDemarrage();
         }
+        // A loop ended without the window's close request: its last save, whose failure sets the
+        // status, before the status is read (the window's destruction would come too late).
+        executeAvecGarde("main.derniereSauvegarde", [&fenetre] { fenetre.fermeture().derniereSauvegarde(); });
         if (code == 0)
             code = fenetre.fermeture().codeSortie();
     }

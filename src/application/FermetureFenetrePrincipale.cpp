@@ -899,6 +899,11 @@ void TFermetureFenetrePrincipale::derniereSauvegarde()
 {
     if (FContexte.FPenseBete.FSortieTraitee || !sauvegardeAttendue())
         return;
+    // Tried once: the window's destruction comes after the run's end has read the status.
+    FContexte.FPenseBete.FSortieTraitee = true;
+    // Nothing else writes the data file or the backups meanwhile.
+    attendSauvegardeDemarrage();
+    tuerThreadSauvegardeAutomatique();
     ZK_TRACE(u"On sauve le fichier de données sans fermeture de la fenêtre");
     if (const std::optional<TEchecSauvegarde> echec = essaieSauveDonnees(TActionQuitterProgramme::avec)) {
         ZK_TRACE(u"Echec de la dernière sauvegarde", echec->FMessage);

@@ -102,7 +102,8 @@ public:
     // CODE_SORTIE_DONNEES_NON_ENREGISTREES.
     int codeSortie() const { return FCodeSortie; }
     // The window goes without its close request (the application ended another way): a
-    // last try, traced.
+    // last try, traced; when it fails, the work goes into an emergency copy and the run's status
+    // is CODE_SORTIE_DONNEES_NON_ENREGISTREES. Tried once, before the status is read.
     void derniereSauvegarde();
     // The window goes: the session's record notes a clean end when nothing is left unsaved
     // (exit status 0, no save owed), so that the next start offers nothing.

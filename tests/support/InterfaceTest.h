@@ -1,10 +1,11 @@
 #pragma once
 // Helpers of the widget tests: the program's look, clicking the links of an HTML panel as a
-// user would, and answering the modal windows (message boxes, dialogs) a routine opens while
-// it runs.
+// user would, and answering the modal windows (message boxes, dialogs, file dialogs) a routine
+// opens while it runs.
 //
 // Header-only: include it from any test of the interface.
 #include "src/interface/IconesTheme.h"
+#include "tests/support/EcheancesTest.h"
 
 #include "zk/src/Configuration.h"
 #include "zk/src/gui/CentrageFenetres.h"
@@ -16,12 +17,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -258,6 +264,47 @@ private:
     std::size_t FVues = 0;
 };
 
+// Chooses aChemin in the file dialog aDialogue as a person does, then accepts it. Each step waits
+// for what the dialog shows, never for a time: the dialog active (its name field then holds the
+// focus, and a name selected by the program no longer replaces what is typed there), its folder
+// shown, the name typed in its name field, the dialog answering that file. A step awaited in vain
+// fails the test, saying which, and the dialog is cancelled.
+inline void choisisFichierDansDialogue(QFileDialog &aDialogue, const QString &aChemin)
+{
+    constexpr int DELAI_MS = 30000;
+    const QFileInfo fichier(aChemin);
+    QLineEdit *nom = aDialogue.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const auto attends = [&](const std::function<bool()> &aCondition, const char *aQuoi) {
+        const QDeadlineTimer limite = EcheancesTest::limite(DELAI_MS);
+        if (QTest::qWaitFor(aCondition, static_cast<int>(std::max<qint64>(0, limite.remainingTime()))))
+            return true;
+        ADD_FAILURE() << "le dialogue de fichiers « " << aDialogue.windowTitle().toStdString() << " » : " << aQuoi
+                      << " attendu en vain pour « " << aChemin.toStdString() << " »";
+        EcheancesTest::depassee();
+        aDialogue.reject();
+        return false;
+    };
+    if (nom == nullptr) {
+        ADD_FAILURE() << "le dialogue de fichiers n'a pas de champ du nom";
+        aDialogue.reject();
+        return;
+    }
+    aDialogue.activateWindow();
+    if (!attends([&] { return aDialogue.isActiveWindow(); }, "son activation"))
+        return;
+    aDialogue.setDirectory(fichier.absolutePath());
+    nom->setText(fichier.fileName());
+    const QStringList attendus{fichier.absoluteFilePath()};
+    if (!attends(
+            [&] {
+                return aDialogue.directory().absolutePath() == fichier.absolutePath() &&
+                       nom->text() == fichier.fileName() && aDialogue.selectedFiles() == attendus;
+            },
+            "le fichier choisi"))
+        return;
+    static_cast<QDialog &>(aDialogue).accept(); // protected in QFileDialog
+}
+
 // The texts of the buttons of aBoite.
 inline QStringList textesBoutons(const QMessageBox &aBoite)
 {
@@ -281,9 +328,9 @@ inline void cliqueBouton(QMessageBox &aBoite, const QString &aTexte)
 
 // The watch of the widget tests, one per test program (GuiMain): a modal window that stays the
 // active one for DELAI_MS in an event loop of its own (nothing answers it, its exec would wait
-// for ever)
-// fails the running test, naming the window and what the test awaited, and is closed, so that
-// the test goes on to its end and fails by name instead of the suite at CTest's limit.
+// for ever) fails the running test, naming the window and what the test awaited, and is closed,
+// so that the test goes on to its end and fails by name instead of the suite at CTest's limit.
+// Once a wait of the test ran out, a window gets only what is left of the grace (EcheancesTest).
 class GardeModales
 {
 public:
@@ -303,9 +350,10 @@ private:
         if (modale != FModale) {
             FModale = modale;
             FDepuis.start();
+            FLimite = EcheancesTest::limite(DELAI_MS);
             return;
         }
-        if (!modale || FDepuis.elapsed() < DELAI_MS)
+        if (!modale || !FLimite.hasExpired())
             return;
         std::string attendues;
         for (const std::string &a : modalesAttendues())
@@ -314,8 +362,10 @@ private:
         ADD_FAILURE() << "la fenêtre modale « " << modale->objectName().toStdString() << " » ("
                       << modale->metaObject()->className() << ", « " << modale->windowTitle().toStdString() << " »"
                       << (boite ? " : " + boite->text().toStdString() : std::string()) << ") est restée ouverte "
-                      << DELAI_MS / 1000 << " s sans réponse ; le test attendait : "
-                      << (attendues.empty() ? std::string("rien") : attendues);
+                      << FDepuis.elapsed() / 1000 << " s sans réponse"
+                      << (EcheancesTest::enRetard() ? ", après une échéance que ce test avait déjà dépassée" : "")
+                      << " ; le test attendait : " << (attendues.empty() ? std::string("rien") : attendues);
+        EcheancesTest::depassee();
         if (auto *dialogue = qobject_cast<QDialog *>(modale))
             dialogue->reject();
         else
@@ -326,6 +376,7 @@ private:
     QTimer FMinuterie;
     QPointer<QWidget> FModale;
     QElapsedTimer FDepuis;
+    QDeadlineTimer FLimite;
 };
 
 } // namespace testsupport

@@ -3,9 +3,12 @@
 // side of a test, run only on request), its standard output read line by line. Every wait has a
 // deadline: past it the calling test fails, saying what it waited for and what the child said
 // last, and the child is killed, so that a child that never answers ends its test by name
-// instead of the whole suite at CTest's limit.
+// instead of the whole suite at CTest's limit. Once a wait of a test ran out, its later waits
+// share a few seconds in all (EcheancesTest).
 //
 // Header-only: include it from any test program.
+#include "tests/support/EcheancesTest.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <signal.h>
+#include <string>
 
 namespace testsupport {
 
@@ -53,7 +57,7 @@ public:
     // child ended first, or past aDelaiMs: a failure then says so, and the child is killed.
     QString attends(const QString &aDebut, int aDelaiMs = DELAI_MS)
     {
-        const QDeadlineTimer limite(aDelaiMs);
+        const QDeadlineTimer limite = EcheancesTest::limite(aDelaiMs);
         for (;;) {
             while (FLues < FLignes.size()) {
                 const QString ligne = FLignes.at(FLues++);
@@ -74,7 +78,9 @@ public:
     // ended by itself.
     bool attendsFin(int aDelaiMs = DELAI_MS)
     {
-        if (FProcessus.state() != QProcess::NotRunning && !FProcessus.waitForFinished(aDelaiMs)) {
+        const QDeadlineTimer limite = EcheancesTest::limite(aDelaiMs);
+        if (FProcessus.state() != QProcess::NotRunning &&
+            !FProcessus.waitForFinished(static_cast<int>(std::max<qint64>(0, limite.remainingTime())))) {
             enVain(QStringLiteral("sa fin"), aDelaiMs);
             return false;
         }
@@ -104,13 +110,16 @@ private:
             FTampon.remove(0, fin + 1);
         }
     }
-    // aQuoi awaited for aDelaiMs in vain: the test fails, saying what the child said last, and
-    // the child is killed.
+    // aQuoi awaited in vain for aDelaiMs, or less once the test was late: the test fails, saying
+    // what the child said last, and the child is killed.
     void enVain(const QString &aQuoi, int aDelaiMs)
     {
-        ADD_FAILURE() << qPrintable(FTest) << " : " << qPrintable(aQuoi) << " attendue en vain pendant "
-                      << aDelaiMs / 1000 << " s ; ses dernières lignes :\n"
+        ADD_FAILURE() << qPrintable(FTest) << " : " << qPrintable(aQuoi) << " attendue en vain "
+                      << (EcheancesTest::enRetard() ? std::string("après une échéance que ce test avait déjà dépassée")
+                                                    : "pendant " + std::to_string(aDelaiMs / 1000) + " s")
+                      << " ; ses dernières lignes :\n"
                       << qPrintable(FLignes.mid(FLignes.size() - 5).join(QLatin1Char('\n')));
+        EcheancesTest::depassee();
         FProcessus.kill();
         FProcessus.waitForFinished(DELAI_MS);
         lis();

@@ -1,4 +1,5 @@
 #include "tests/support/TestSupport.h"
+#include "tests/support/EcheancesTest.h"
 
 #include "zk/src/Ecrivains.h"
 
@@ -21,6 +22,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <stdexcept>
+#include <string>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -252,7 +254,7 @@ void preparationRefusee(const std::string &aLigne, const std::string &aRaison)
 
 int attendsFinEnfant(pid_t aPid, const std::string &aQuoi, int aDelaiMs)
 {
-    const QDeadlineTimer limite(aDelaiMs);
+    const QDeadlineTimer limite = EcheancesTest::limite(aDelaiMs);
     int etat = 0;
     for (;;) {
         const pid_t fini = ::waitpid(aPid, &etat, WNOHANG);
@@ -266,7 +268,10 @@ int attendsFinEnfant(pid_t aPid, const std::string &aQuoi, int aDelaiMs)
             break;
         ::usleep(2000);
     }
-    ADD_FAILURE() << aQuoi << " : sa fin attendue en vain pendant " << aDelaiMs / 1000 << " s";
+    ADD_FAILURE() << aQuoi << " : sa fin attendue en vain "
+                  << (EcheancesTest::enRetard() ? std::string("après une échéance que ce test avait déjà dépassée")
+                                                : "pendant " + std::to_string(aDelaiMs / 1000) + " s");
+    EcheancesTest::depassee();
     ::kill(aPid, SIGKILL);
     (void)::waitpid(aPid, &etat, 0);
     return -1;

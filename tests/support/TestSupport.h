@@ -99,9 +99,9 @@ void essaieLigne(const T &aNom, const std::function<void()> &aCorps)
 // skipped with aRaison for a plain account, a failure for root, who may do all of it.
 void preparationRefusee(const std::string &aLigne, const std::string &aRaison = RAISON_SANS_AUTRE_COMPTE);
 
-// Waits for the end of the child process aPid (made by fork) for at most aDelaiMs. Past it the
-// test fails, saying what it waited for (aQuoi), and the child is killed. Answers its wait
-// status, -1 when it had to be killed for it.
+// Waits for the end of the child process aPid (made by fork) for at most aDelaiMs (less once a
+// wait of the test ran out: EcheancesTest). Past it the test fails, saying what it waited for
+// (aQuoi), and the child is killed. Answers its wait status, -1 when it had to be killed for it.
 int attendsFinEnfant(pid_t aPid, const std::string &aQuoi, int aDelaiMs = 60000);
 
 // While it lives, the calling thread no longer passes over file modes as root does (its

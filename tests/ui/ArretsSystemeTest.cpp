@@ -176,6 +176,9 @@ TEST(ExecutionEnfant, DISABLED_Programme)
             limiteTailleFichier(argument.toULongLong());
         else if (aLigne == QStringLiteral("SANSLIMITE"))
             limiteTailleFichier(RLIM_INFINITY);
+        else if (aLigne == QStringLiteral("SORTIE"))
+            // The loop ends without the window's close request: another part of the program ended it.
+            QCoreApplication::exit(0);
         else if (aLigne == QStringLiteral("EXCEPTION"))
             thrx::executeAvecGarde("TEssai.panne", [] { throw zk::Exception(QStringLiteral("Panne d'essai")); });
         else if (aLigne.startsWith(QStringLiteral("CAPTURE ")) && boite)
@@ -480,6 +483,60 @@ TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
     }
     EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), QStringLiteral("Sauvé après coup").toStdString());
     EXPECT_EQ(copiesSecours().join(QLatin1Char(' ')).toStdString(), copies.join(QLatin1Char(' ')).toStdString());
+}
+
+// The window destroyed without its close request (the loop ended another way) while its save
+// fails: her work goes into an emergency copy, the run ends with the status of unsaved data, and
+// the next start offers the copy; « Oui » makes it the data file.
+TEST_F(ArretsSysteme, FenetreDetruiteSansFermetureLaisseUneCopieDeSecours)
+{
+    enum class Panne { dossierSansFichier, fichierRemplace };
+    const std::pair<const char *, Panne> pannes[] = {{"the data folder takes no file", Panne::dossierSansFichier},
+                                                     {"her data file replaced meanwhile", Panne::fichierRemplace}};
+    const QString titre = QStringLiteral("Sauvé sans fermeture");
+    for (const auto &ligne : pannes)
+        essaieLigne(ligne.first, [&] {
+            const Panne panne = ligne.second;
+            ASSERT_TRUE(QDir(dossierDonnees()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(dossierSauvegardes()));
+            ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+            // The copy is found by its name's date, to the second, after the data file's.
+            dateFichierDonnees(-60);
+            QByteArray present;
+            {
+                Enfant enfant(dossierDonnees(), titre);
+                ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+                std::optional<DossierImmuable> immuable;
+                if (panne == Panne::dossierSansFichier) {
+                    immuable.emplace(dossierDonnees());
+                    if (!immuable->pose()) {
+                        ligneSautee(ligne.first, DossierImmuable::RAISON_IMPOSSIBLE);
+                        return;
+                    }
+                } else {
+                    // Another program's rename over it: no save may replace that file.
+                    ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(
+                        fichierDonnees(), anneeIntitulee(QStringLiteral("Année d'un autre ordinateur"))));
+                    dateFichierDonnees(-60);
+                }
+                present = lireOctets(fichierDonnees());
+                enfant.envoie(QStringLiteral("SORTIE"));
+                EXPECT_EQ(enfant.code(), thrx::CODE_SORTIE_DONNEES_NON_ENREGISTREES);
+            }
+            EXPECT_EQ(lireOctets(fichierDonnees()), present);
+            const QStringList copies = copiesSecours();
+            ASSERT_EQ(copies.size(), 1) << copies.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(dossierSauvegardes() + copies.constFirst()).toStdString(),
+                      titre.toStdString());
+            DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [](QWidget *w) {
+                qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+            });
+            auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
+            EXPECT_TRUE(offre.vue());
+            EXPECT_EQ(f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule().toStdString(),
+                      titre.toStdString());
+            f->close();
+        });
 }
 
 // Nowhere for the emergency copy but the temporary folder, where another local user made the

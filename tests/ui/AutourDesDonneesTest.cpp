@@ -415,9 +415,7 @@ TEST_F(EcransDonnees, RecupererSOuvreSurUnDossierPuisSurCeluiDuFichierEssaye)
                     d->reject();
                     return;
                 }
-                // Typed in the name field, then « Ouvrir ».
-                d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(aFichier);
-                static_cast<QDialog *>(d)->accept();
+                testsupport::choisisFichierDansDialogue(*d, aFichier);
             });
         ReponseMessage erreur(QMessageBox::Ok);
         EXPECT_FALSE(form.callbackHote());

@@ -979,9 +979,8 @@ TEST_F(FrameCalendrier, OrganisationSauveeSurUnLienVersRien)
             ASSERT_TRUE(QFile::link(cible, lien));
             testsupport::ModaleAttendue dialogue([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
                                                  [&](QWidget *w) {
-                                                     auto *d = qobject_cast<QFileDialog *>(w);
-                                                     d->selectFile(lien);
-                                                     static_cast<QDialog *>(d)->accept();
+                                                     testsupport::choisisFichierDansDialogue(
+                                                         *qobject_cast<QFileDialog *>(w), lien);
                                                  });
             const auto boite = [](const QString &aDebut) {
                 return [aDebut](QWidget *w) {

@@ -425,10 +425,8 @@ TEST(Ecran45FichesDePostes, UnLienAuNomChoisiDansLeDialogue)
             }
             testsupport::ModaleAttendue dialogue([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
                                                  [&](QWidget *w) {
-                                                     auto *d = qobject_cast<QFileDialog *>(w);
-                                                     d->setDirectory(dossier);
-                                                     d->selectFile(lien);
-                                                     static_cast<QDialog *>(d)->accept();
+                                                     testsupport::choisisFichierDansDialogue(
+                                                         *qobject_cast<QFileDialog *>(w), lien);
                                                  });
             // Every box that opens, answered alike: one question, whichever asks it.
             QStringList boites;

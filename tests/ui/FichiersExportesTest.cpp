@@ -42,8 +42,7 @@ QString choisit(const QString &aSuffixe, const QString &aNom, const QString &aRe
                                                 d->reject();
                                                 return;
                                             }
-                                            d->selectFile(aReponse);
-                                            static_cast<QDialog *>(d)->accept(); // protected in QFileDialog
+                                            testsupport::choisisFichierDansDialogue(*d, aReponse);
                                         });
     const QString fichier = choisitFichierExport(nullptr, QStringLiteral("Exporter"),
                                                  QStringLiteral("Fichier PDF (*.pdf)"), aSuffixe, aNom);

@@ -23,6 +23,33 @@ QStringList fichiersDe(const QString &aDossier)
 {
     return QDir(aDossier).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
 }
+
+// What another program does at the target between the save's look at it and its rename, while
+// the object lives.
+class ChangementAvantRenommage
+{
+public:
+    explicit ChangementAvantRenommage(std::function<void(const QString &)> aChange)
+    {
+        change() = std::move(aChange);
+        TFichierAtomique::fixeCrochetAvantRenommage(
+            [](const TFichierAtomique &aFichier) { change()(aFichier.cibleReelle()); });
+    }
+    ~ChangementAvantRenommage()
+    {
+        TFichierAtomique::fixeCrochetAvantRenommage(nullptr);
+        change() = {};
+    }
+    ChangementAvantRenommage(const ChangementAvantRenommage &) = delete;
+    ChangementAvantRenommage &operator=(const ChangementAvantRenommage &) = delete;
+
+private:
+    static std::function<void(const QString &)> &change()
+    {
+        static std::function<void(const QString &)> f;
+        return f;
+    }
+};
 } // namespace
 
 TEST(FichierAtomique, RemplaceOuLaisseIntact)
@@ -175,7 +202,8 @@ TEST(FichierAtomique, MarqueursDansLeDossierEtLeNom)
 }
 
 // A save told which file it may replace replaces that file only: a file renamed over it, written
-// over in place, or made where there was none stays as it is, and nothing is left behind.
+// over in place, or made where there was none (even between the save's last look and its rename)
+// stays as it is, and nothing is left behind.
 TEST(FichierAtomique, NeRemplaceQueLeFichierAttendu)
 {
     testsupport::DossierTemporaire dossier;
@@ -188,6 +216,7 @@ TEST(FichierAtomique, NeRemplaceQueLeFichierAttendu)
         std::function<void(const QString &)> change; // what happens to the target meanwhile
         bool remplace;                               // the save goes through
         QByteArray reste;                            // the target's bytes afterwards
+        bool apresLeRegard = false;                  // the change comes between the look and the rename
     };
     const auto renomme = [](const QString &aCible) {
         testsupport::ecrireOctets(aCible + QStringLiteral(".autre"), "autre année");
@@ -226,6 +255,7 @@ TEST(FichierAtomique, NeRemplaceQueLeFichierAttendu)
         {"disparu", true, retire, true, "nouvelle"},
         {"toujours absent", false, {}, true, "nouvelle"},
         {"apparu où il n'y avait rien", false, cree, false, "autre année"},
+        {"apparu entre le regard et le renommage", false, cree, false, "autre année", true},
     };
     for (const bool parUnLien : {false, true})
         for (const Cas &c : cas)
@@ -248,7 +278,10 @@ TEST(FichierAtomique, NeRemplaceQueLeFichierAttendu)
                 // Told of the bytes it read too: a file there that holds them is hers.
                 f.exigeCible(lue, c.present ? TEmpreinteOctets::de("ancienne") : TEmpreinteOctets{});
                 f.ecrire("nouvelle");
-                if (c.change)
+                std::optional<ChangementAvantRenommage> tardif;
+                if (c.apresLeRegard)
+                    tardif.emplace(c.change);
+                else if (c.change)
                     c.change(reelle);
                 if (c.remplace) {
                     ASSERT_NO_THROW(f.valider());

@@ -53,6 +53,7 @@ const QRegularExpression &motifTemporaire()
 
 std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantValidation{nullptr};
 std::atomic<int> echecSynchronisationDossier{0};
+std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantRenommage{nullptr};
 
 QString messageCibleChangee(const QString &aCible, const TIdentiteFichier &aAttendue, const TIdentiteFichier &aTrouvee)
 {
@@ -112,6 +113,11 @@ void TFichierAtomique::fixeCrochetAvantValidation(TCrochetAvantValidation aCroch
 void TFichierAtomique::fixeEchecSynchronisationDossier(int aErreur)
 {
     echecSynchronisationDossier.store(aErreur);
+}
+
+void TFichierAtomique::fixeCrochetAvantRenommage(TCrochetAvantValidation aCrochet)
+{
+    crochetAvantRenommage.store(aCrochet);
 }
 
 QString TFichierAtomique::cheminReel(const QString &aChemin)
@@ -264,6 +270,8 @@ void TFichierAtomique::valider()
         if (FAttendue && trouvee.FExiste && !(trouvee == *FAttendue) &&
             !memeContenu(dossier, nomCible, trouvee, FOctetsAttendus))
             throw ECibleChangee(FCible, *FAttendue, trouvee);
+        if (const TCrochetAvantValidation crochet = crochetAvantRenommage.load())
+            crochet(*this);
         if (FAttendue && !trouvee.FExiste) {
             // Made, never over a file that appeared meanwhile.
             const int erreur = renommeSansRemplacer(dossier, nomTemporaire.constData(), nomCible.constData());

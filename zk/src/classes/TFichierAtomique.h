@@ -124,6 +124,9 @@ public:
     // Test hook, off by default (0): the folder's sync after the rename fails with aErreur, as on
     // a file system that cannot confirm it.
     static void fixeEchecSynchronisationDossier(int aErreur);
+    // Test hook, off by default: called by valider() between its look at the target and the
+    // rename, where another program may still put a file.
+    static void fixeCrochetAvantRenommage(TCrochetAvantValidation aCrochet);
 
 private:
     // Why the entry now at the name may not be written over (TLiensCible::refuses), or the way
