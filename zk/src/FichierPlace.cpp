@@ -1,20 +1,32 @@
 #include "zk/src/FichierPlace.h"
 
 #include "zk/src/CopieEcrite.h"
+#include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zk {
 
 void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement)
 {
+    // Only her own link is followed: one that another account put there since she chose it is
+    // left as it is, and its target with it.
+    struct stat etat
+    {};
+    if (aPlacement == TPlacement::lienSuivi && ::lstat(QFile::encodeName(aChemin).constData(), &etat) == 0 &&
+        S_ISLNK(etat.st_mode) && etat.st_uid != ::geteuid())
+        throw Exception(QStringLiteral("Impossible d'écrire le fichier \"%1\"\u00A0: %2")
+                            .arg(QDir::toNativeSeparators(aChemin), raisonPasASoi(etat)));
     if (aPlacement != TPlacement::nouveau) {
         TFichierAtomique::ecrireFichier(aChemin, aOctets, TPermissionsFichier::conservees,
                                         aPlacement == TPlacement::lienSuivi ? TLiensCible::suivis
