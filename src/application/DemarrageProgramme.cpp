@@ -99,7 +99,9 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
                       .arg(renvoieRepertoireDonnees(emplacements));
         return nullptr;
     }
-    creeRepertoireSauvegarde(emplacements);
+    // A run asked to only show the data makes nothing there.
+    if (!c.Visionneuse)
+        creeRepertoireSauvegarde(emplacements);
 
     // A folder that takes no file cannot keep the session's work: the run only shows the data.
     if (!c.Visionneuse) {

@@ -1145,6 +1145,9 @@ void TFormPrincipale::lectureFichierIni()
 
 void TFormPrincipale::ecritureFichierIni()
 {
+    // A run that only shows the data writes nothing in their folder, its placement included.
+    if (visionneuse())
+        return;
     const QRect r = isMaximized() ? normalGeometry() : geometry();
     TPlacementFenetre p{r.left(), r.top(), r.width(), r.height(), isMaximized()};
     if (!ecrisPlacementFenetre(nomFichierIni(), p))
