@@ -221,6 +221,8 @@ void TFormPrincipale::creeBarreStatut()
         panneauEchec(QStringLiteral("Sauvegarde de démarrage en échec"), QStringLiteral("panneauSauvegardeDemarrage"));
     FPanneauSuiviSession =
         panneauEchec(QStringLiteral("Modifications non suivies"), QStringLiteral("panneauSuiviSession"));
+    FPanneauJournalActions =
+        panneauEchec(QStringLiteral("Journal des actions non écrit"), QStringLiteral("panneauJournalActions"));
     statusBar()->setVisible(false);
 }
 
@@ -928,6 +930,18 @@ void TFormPrincipale::signaleSuiviSession(const QString &aRaison)
                        "faites depuis le dernier enregistrement ont pu être perdues.\n\n%1")
             .arg(aRaison)));
     FPanneauSuiviSession->setVisible(true);
+}
+
+void TFormPrincipale::signaleJournalActions(const QString &aRaison)
+{
+    FPanneauJournalActions->setVisible(!aRaison.isEmpty());
+    // The reason quotes the journal's path.
+    FPanneauJournalActions->setToolTip(
+        aRaison.isEmpty() ? QString()
+                          : widgets::infobulleTexteBrut(
+                                QStringLiteral("Vos données sont enregistrées, mais pas le journal des actions que "
+                                               "demande l'option -ta\u00A0:\n\n%1")
+                                    .arg(aRaison)));
 }
 
 void TFormPrincipale::creerThreadSauvegardeAutomatique()

@@ -59,8 +59,8 @@ QString surUneLigne(QString aTexte)
 // environment. Each box it shows is told ("MODALE name<TAB>text<TAB>details") and answered as she
 // would (« OK », or « Quitter sans enregistrer » and « Oui » when the close cannot save); once the
 // window is up its data change, an autosave pass runs ("AUTOSAVE ok" or "AUTOSAVE erreur ..."),
-// the status bar's panel of a record that cannot be written is told ("SUIVI 0|1<TAB>tooltip"),
-// then the window closes ("CODE n").
+// the status bar's panels of a record and of an actions journal that cannot be written are told
+// ("SUIVI 0|1<TAB>tooltip", "JOURNAL 0|1<TAB>tooltip"), then the window closes ("CODE n").
 TEST(DossierPartageEnfant, DISABLED_Programme)
 {
     const QString dossier = qEnvironmentVariable(VARIABLE_DOSSIER);
@@ -134,6 +134,9 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
                 enregistre(*fenetre, QStringLiteral("suivi_refuse.png"));
             dit(QStringLiteral("SUIVI %1\t%2")
                     .arg(QString::number(suivi->isVisible() ? 1 : 0), surUneLigne(suivi->toolTip())));
+            QLabel *journal = fenetre->panneauJournalActions();
+            dit(QStringLiteral("JOURNAL %1\t%2")
+                    .arg(QString::number(journal->isVisible() ? 1 : 0), surUneLigne(journal->toolTip())));
             fenetre->close();
         }
     });
@@ -165,6 +168,7 @@ struct Compte
     QStringList modales;
     QString passe;
     QString suivi;
+    QString journal;
     int code = -1;
 
     bool aVu(const QString &aNom, const QString &aMots) const
@@ -198,6 +202,8 @@ Compte lanceEnfant(const QString &aDossier, const QStringList &aOptions)
             compte.passe = reste;
         else if (ligne.startsWith(QStringLiteral("SUIVI ")))
             compte.suivi = reste;
+        else if (ligne.startsWith(QStringLiteral("JOURNAL ")))
+            compte.journal = reste;
         else if (ligne.startsWith(QStringLiteral("CODE "))) {
             compte.code = reste.toInt();
             break;
@@ -288,17 +294,20 @@ TEST(DossierPartage, RienNEstEcritAuTraversDeCeQuUnCollegueAPose)
                         EXPECT_EQ(donnees.toStdString(), "Son planning");
                         break;
                     case Nom::journal:
-                        // The saves that write it fail, with why; she quits without saving.
-                        EXPECT_TRUE(compte.passe.startsWith(QStringLiteral("erreur "))) << compte.passe.toStdString();
-                        EXPECT_TRUE(compte.passe.contains(lui)) << compte.passe.toStdString();
-                        EXPECT_TRUE(compte.aVu(QStringLiteral("boiteEchecSauvegardeSortie"), lui))
+                        // Her work saved all the same; the journal alone is not, and the status bar
+                        // says why.
+                        EXPECT_EQ(compte.passe.toStdString(), "ok");
+                        EXPECT_TRUE(compte.journal.startsWith(QStringLiteral("1\t"))) << compte.journal.toStdString();
+                        EXPECT_TRUE(compte.journal.contains(lui)) << compte.journal.toStdString();
+                        EXPECT_FALSE(compte.aVu(QStringLiteral("boiteEchecSauvegardeSortie"), QString()))
                             << compte.modales.join(QLatin1Char('\n')).toStdString();
-                        EXPECT_EQ(lireOctets(thrx::renvoieNomFichierDonnees(emplacements)), avant);
+                        EXPECT_EQ(donnees.toStdString(), "Son planning");
                         break;
                     case Nom::reglages:
                     case Nom::trace:
                         EXPECT_EQ(compte.passe.toStdString(), "ok");
                         EXPECT_TRUE(compte.suivi.startsWith(QStringLiteral("0\t"))) << compte.suivi.toStdString();
+                        EXPECT_TRUE(compte.journal.startsWith(QStringLiteral("0\t"))) << compte.journal.toStdString();
                         EXPECT_EQ(donnees.toStdString(), "Son planning");
                         break;
                     }

@@ -698,6 +698,61 @@ TEST_F(FenetrePrincipaleTest, UneConsultationNEcritRienDansLeDossier)
         });
 }
 
+// With -ta, what stands at the actions journal's name and is not a file of hers (her own link, or
+// another account's file) stops the journal alone: « Sauver » writes the data file, the entry stays
+// as it was, and the status bar says why until a save writes the journal again.
+TEST_F(FenetrePrincipaleTest, UnJournalRefuseNArretePasLaSauvegarde)
+{
+    const QString journal = dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxactions");
+    const QString ailleurs = FDossier.chemin(QStringLiteral("ses_notes.txt"));
+    enum class Entree { sonLien, fichierDUnAutre };
+    for (const Entree entree : {Entree::sonLien, Entree::fichierDUnAutre})
+        essaieLigne(entree == Entree::sonLien ? "her own link" : "another account's file", [&] {
+            ASSERT_TRUE(QDir(dossierDonnees()).removeRecursively());
+            ecritFichierFactice();
+            ecrireOctets(ailleurs, "ses notes");
+            if (entree == Entree::sonLien) {
+                ASSERT_TRUE(QFile::link(ailleurs, journal));
+            } else {
+                ecrireOctets(journal, "son journal");
+                if (!donneAUnCollegue(journal))
+                    return preparationRefusee("another account's file");
+            }
+            auto f = lance({QStringLiteral("-ta")});
+            ASSERT_FALSE(f->visionneuse());
+            f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
+            QLabel *panneau = f->panneauJournalActions();
+            modifieTitrePlanningActif(*f, QStringLiteral("Sauvé sans journal"));
+            f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé sans journal"));
+            EXPECT_FALSE(f->donnees()->donneesModifiees(false));
+            ASSERT_TRUE(QTest::qWaitFor([panneau] { return !panneau->isHidden(); }, 60000))
+                << "the status bar saying that the journal was not written";
+            EXPECT_EQ(panneau->text(), QStringLiteral("Journal des actions non écrit"));
+            const QString raison =
+                entree == Entree::sonLien
+                    ? QStringLiteral("c'est un lien symbolique")
+                    : QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nomAutreUtilisateur());
+            EXPECT_TRUE(panneau->toolTip().contains(raison)) << panneau->toolTip().toStdString();
+            EXPECT_TRUE(panneau->toolTip().contains(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxactions")))
+                << panneau->toolTip().toStdString();
+            EXPECT_EQ(QFileInfo(journal).isSymLink(), entree == Entree::sonLien);
+            EXPECT_EQ(lireOctets(ailleurs), QByteArray("ses notes"));
+            if (entree == Entree::fichierDUnAutre) {
+                EXPECT_EQ(lireOctets(journal), QByteArray("son journal"));
+                EXPECT_EQ(QFileInfo(journal).ownerId(), autreUtilisateur());
+            }
+            // His entry gone, the next save writes the journal, and the status bar says no more.
+            ASSERT_TRUE(QFile::remove(journal));
+            modifieTitrePlanningActif(*f, QStringLiteral("Sauvé avec journal"));
+            f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé avec journal"));
+            EXPECT_TRUE(QTest::qWaitFor([panneau] { return panneau->isHidden(); }, 60000))
+                << "the status bar telling the journal refused no more";
+            EXPECT_TRUE(QFileInfo(journal).isFile() && !QFileInfo(journal).isSymLink());
+        });
+}
+
 TEST_F(FenetrePrincipaleTest, VerrouLaisseParUnProgrammeTueNeForcePasLaConsultation)
 {
     ecritFichierFactice();
