@@ -8,6 +8,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TAleatoire.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -168,10 +169,22 @@ TEST(FichierIni, CeQuUnCollegueAPoseASonNomNiLuNiEcrit)
 
 namespace {
 
+// Each key with its value as the library gives it (its type and contents), sorted by key.
 using Valeurs = QMap<QString, QVariant>;
 
+QStringList lignes(const Valeurs &aValeurs)
+{
+    QStringList l;
+    for (auto it = aValeurs.cbegin(); it != aValeurs.cend(); ++it) {
+        QString valeur;
+        QDebug(&valeur) << it.value();
+        l << it.key() + QStringLiteral(" = ") + valeur;
+    }
+    return l;
+}
+
 // What the settings library reads in aOctets, on a plain copy.
-Valeurs commeLaLibrairie(const QByteArray &aOctets)
+QStringList commeLaLibrairie(const QByteArray &aOctets)
 {
     const DossierTemporaire dossier;
     const QString fichier = dossier.chemin(QStringLiteral("copie.ini"));
@@ -180,15 +193,15 @@ Valeurs commeLaLibrairie(const QByteArray &aOctets)
     Valeurs v;
     for (const QString &cle : ini.allKeys())
         v.insert(cle, ini.value(cle));
-    return v;
+    return lignes(v);
 }
 
-Valeurs commeIci(const zk::TFichierIni &aIni)
+QStringList commeIci(const zk::TFichierIni &aIni)
 {
     Valeurs v;
     for (const QString &cle : aIni.toutesLesCles())
         v.insert(cle, aIni.valeur(cle));
-    return v;
+    return lignes(v);
 }
 
 // A text as a hand may have edited it, in pieces drawn with a fixed seed.
@@ -306,9 +319,7 @@ TEST(FichierIni, UnNomDeSectionAuxCaracteresParticuliers)
             EXPECT_EQ(relu.raisonLecture(), QString());
             EXPECT_EQ(relu.valeur(cle).toString(), valeur);
             EXPECT_EQ(relu.valeur(QStringLiteral("position/left")).toInt(), 12);
-            const Valeurs librairie = commeLaLibrairie(texte);
-            EXPECT_EQ(librairie.value(cle).toString(), valeur);
-            EXPECT_EQ(librairie.keys(), relu.toutesLesCles());
+            EXPECT_EQ(commeLaLibrairie(texte), commeIci(relu));
         });
 }
 
