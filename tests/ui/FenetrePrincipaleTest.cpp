@@ -729,6 +729,8 @@ TEST_F(FenetrePrincipaleTest, UnJournalRefuseNArretePasLaSauvegarde)
             ASSERT_TRUE(QTest::qWaitFor([panneau] { return !panneau->isHidden(); }, 60000))
                 << "the status bar saying that the journal was not written";
             EXPECT_EQ(panneau->text(), QStringLiteral("Journal des actions non écrit"));
+            if (entree == Entree::sonLien)
+                enregistre(*f, QStringLiteral("journal_actions_refuse.png"));
             const QString raison =
                 entree == Entree::sonLien
                     ? QStringLiteral("c'est un lien symbolique")

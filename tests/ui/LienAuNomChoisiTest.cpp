@@ -17,6 +17,7 @@
 #include "src/forms/RoutinesListePostes.h"
 #include "src/interface/FichiersExportes.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -124,6 +125,8 @@ bool lanceEtRepond(const Export &aExport, const QString &aDossier, const QString
             return;
         boite->setProperty("vue", true);
         if (boite->text().startsWith(QStringLiteral("Le nom "))) {
+            if (aQuestions.isEmpty() && aChoisi.endsWith(QStringLiteral(".pdf")))
+                enregistre(*boite, QStringLiteral("export_lien_d_un_collegue_question.png"));
             aQuestions << boite->text();
             boite->button(aReponse)->click();
         } else if (QAbstractButton *oui = boite->button(QMessageBox::Yes)) {
@@ -145,8 +148,9 @@ TEST(LienAuNomChoisi, SonLienVersUnFichierAElleAppelleLaQuestionDuProgramme)
 {
     initialiseApparenceProgramme();
     for (const Export &e : exports())
-        for (const QMessageBox::StandardButton reponse : {QMessageBox::Yes, QMessageBox::No})
-            essaieLigne(std::string(e.nom) + (reponse == QMessageBox::Yes ? ", Oui" : ", Non"), [&] {
+        for (const QMessageBox::StandardButton reponse : {QMessageBox::Yes, QMessageBox::No}) {
+            const std::string ligne = std::string(e.nom) + (reponse == QMessageBox::Yes ? ", Oui" : ", Non");
+            essaieLigne(ligne, [&] {
                 const DossierTemporaire racine;
                 const QString partage = racine.chemin(QStringLiteral("partage"));
                 const QString siens = racine.chemin(QStringLiteral("siens"));
@@ -158,7 +162,7 @@ TEST(LienAuNomChoisi, SonLienVersUnFichierAElleAppelleLaQuestionDuProgramme)
                 ASSERT_EQ(::chmod(QFile::encodeName(cible).constData(), 0600), 0);
                 ASSERT_TRUE(QFile::link(cible, lien));
                 if (!donneAUnCollegue(lien))
-                    return preparationRefusee(e.nom);
+                    return preparationRefusee(ligne);
 
                 QStringList questions, duDialogue;
                 const bool ecrit = lanceEtRepond(e, partage, lien, reponse, questions, duDialogue);
@@ -188,6 +192,7 @@ TEST(LienAuNomChoisi, SonLienVersUnFichierAElleAppelleLaQuestionDuProgramme)
                     EXPECT_EQ(proprietaire(lien), autreUtilisateur());
                 }
             });
+        }
     oublieDossiersExport();
 }
 
