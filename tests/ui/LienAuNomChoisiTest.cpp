@@ -25,7 +25,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -104,6 +106,34 @@ const std::vector<Export> &exports()
     return liste;
 }
 
+// aChoisi typed in the name field of aDialogue, shown in aDossier, as she does once the dialog is
+// active (a name the program selected before would else stay in the field), then accepted once the
+// dialog answers that file. A step awaited in vain fails the test, saying which, and cancels.
+void tapeLeNom(QFileDialog &aDialogue, const QString &aDossier, const QString &aChoisi)
+{
+    const auto attends = [&](const std::function<bool()> &aCondition, const char *aQuoi) {
+        if (QTest::qWaitFor(aCondition, 30000))
+            return true;
+        ADD_FAILURE() << "le dialogue d'enregistrement : " << aQuoi << " attendu en vain";
+        aDialogue.reject();
+        return false;
+    };
+    auto *nom = aDialogue.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (nom == nullptr) {
+        ADD_FAILURE() << "le dialogue d'enregistrement n'a pas de champ du nom";
+        aDialogue.reject();
+        return;
+    }
+    aDialogue.activateWindow();
+    if (!attends([&] { return aDialogue.isActiveWindow(); }, "son activation"))
+        return;
+    aDialogue.setDirectory(aDossier);
+    nom->setText(QFileInfo(aChoisi).fileName());
+    if (!attends([&] { return aDialogue.selectedFiles() == QStringList{aChoisi}; }, "le fichier choisi"))
+        return;
+    static_cast<QDialog &>(aDialogue).accept(); // protected in QFileDialog
+}
+
 // Runs aExport, its save dialog given aChoisi in aDossier. The dialog's own « existe déjà » gets
 // « Oui » (kept in aDuDialogue), the program's question aReponse (kept in aQuestions), any other
 // box is acknowledged.
@@ -111,12 +141,7 @@ bool lanceEtRepond(const Export &aExport, const QString &aDossier, const QString
                    QMessageBox::StandardButton aReponse, QStringList &aQuestions, QStringList &aDuDialogue)
 {
     ModaleAttendue dialogue([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
-                            [&](QWidget *w) {
-                                auto *d = qobject_cast<QFileDialog *>(w);
-                                d->setDirectory(aDossier);
-                                d->selectFile(aChoisi);
-                                static_cast<QDialog *>(d)->accept(); // protected in QFileDialog
-                            },
+                            [&](QWidget *w) { tapeLeNom(*qobject_cast<QFileDialog *>(w), aDossier, aChoisi); },
                             "le dialogue d'enregistrement");
     QTimer boites;
     QObject::connect(&boites, &QTimer::timeout, [&] {
