@@ -53,6 +53,23 @@ namespace thrx {
 
 namespace {
 
+// A reason told from whatever thread met it, shown by aSignale on the window's thread while the
+// window lives.
+std::function<void(const QString &)> signaleSurLaFenetre(TFormPrincipale &aFenetre,
+                                                         void (TFormPrincipale::*aSignale)(const QString &))
+{
+    return [fenetre = QPointer<TFormPrincipale>(&aFenetre), aSignale](const QString &aRaison) {
+        if (fenetre)
+            QMetaObject::invokeMethod(
+                fenetre,
+                [fenetre, aSignale, aRaison] {
+                    if (fenetre)
+                        (fenetre->*aSignale)(aRaison);
+                },
+                Qt::QueuedConnection);
+    };
+}
+
 // A preview's row title said of "this backup"; the comparison's rows hold both files.
 QString libelleComparaison(QString aLibelle)
 {
@@ -214,16 +231,7 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
     // The previous run's record has served: this session's replaces it, off the first frame. A
     // record that cannot be written is told at once, from whatever thread noted the step.
     if (TSuiviSession *suivi = FContexte.suiviSession())
-        suivi->fixeQuandSuiviPerdu([fenetre = QPointer<TFormPrincipale>(&FFenetre)](const QString &aRaison) {
-            if (fenetre)
-                QMetaObject::invokeMethod(
-                    fenetre,
-                    [fenetre, aRaison] {
-                        if (fenetre)
-                            fenetre->signaleSuiviSession(aRaison);
-                    },
-                    Qt::QueuedConnection);
-        });
+        suivi->fixeQuandSuiviPerdu(signaleSurLaFenetre(FFenetre, &TFormPrincipale::signaleSuiviSession));
     FFenetre.fermeture().demarreSuiviSession(reponse.FReportee);
     return true;
 }
@@ -326,6 +334,7 @@ void TDemarrageFenetrePrincipale::branchementDonnees()
     FContexte.FDispatcher->referenceObject(static_cast<IServicesFenetrePrincipale *>(&FFenetre));
     donnees.actionsCollector().fixeServicesFenetrePrincipale(&FFenetre);
     donnees.fixeConfirmation([this](const QString &aTexte) { return FContexte.confirme(aTexte); });
+    donnees.fixeQuandJournal(signaleSurLaFenetre(FFenetre, &TFormPrincipale::signaleJournalActions));
     const TParametresApplicationAutres &autres = *donnees.parametresApplication().autres();
     donnees.actionsCollector().miseAJourParametresCollecte(autres.collecterActions(),
                                                            autres.nombreMaximumActionsCollectees());

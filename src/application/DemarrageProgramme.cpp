@@ -115,8 +115,6 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
         if (!demarrage->FRaisonDossierNonInscriptible.isEmpty())
             c.Visionneuse = true;
     }
-    // Once the folder's owner as it reads there is known.
-    creeRepertoireSauvegarde(emplacements);
     if (!c.Visionneuse) {
         demarrage->FVerrou = std::make_unique<zk::TVerrouFichier>(renvoieNomFichierLock(emplacements));
         if (demarrage->FVerrou->estTenuAilleurs()) {
@@ -137,6 +135,10 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
             demarrage->FRaisonVerrou = demarrage->FVerrou->raison();
         }
     }
+    // Once the folder's owner as it reads there is known; a run that only shows the data makes
+    // nothing there.
+    if (!c.Visionneuse)
+        creeRepertoireSauvegarde(emplacements);
     emplacements = TEmplacementsFichiers(&c);
     demarrage->FEmplacements = emplacements;
     // Read by the start's offer, written from then on; its witness in the lock it holds.

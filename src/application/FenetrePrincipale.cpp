@@ -224,6 +224,8 @@ void TFormPrincipale::creeBarreStatut()
         panneauEchec(QStringLiteral("Sauvegarde de démarrage en échec"), QStringLiteral("panneauSauvegardeDemarrage"));
     FPanneauSuiviSession =
         panneauEchec(QStringLiteral("Modifications non suivies"), QStringLiteral("panneauSuiviSession"));
+    FPanneauJournalActions =
+        panneauEchec(QStringLiteral("Journal des actions non écrit"), QStringLiteral("panneauJournalActions"));
     statusBar()->setVisible(false);
 }
 
@@ -966,6 +968,18 @@ void TFormPrincipale::signaleSuiviSession(const QString &aRaison)
     FPanneauSuiviSession->setVisible(true);
 }
 
+void TFormPrincipale::signaleJournalActions(const QString &aRaison)
+{
+    FPanneauJournalActions->setVisible(!aRaison.isEmpty());
+    // The reason quotes the journal's path.
+    FPanneauJournalActions->setToolTip(
+        aRaison.isEmpty() ? QString()
+                          : widgets::infobulleTexteBrut(
+                                QStringLiteral("Vos données sont enregistrées, mais pas le journal des actions que "
+                                               "demande l'option -ta\u00A0:\n\n%1")
+                                    .arg(aRaison)));
+}
+
 void TFormPrincipale::creerThreadSauvegardeAutomatique()
 {
     FFermeture->creerThreadSauvegardeAutomatique();
@@ -1181,6 +1195,9 @@ void TFormPrincipale::lectureFichierIni()
 
 void TFormPrincipale::ecritureFichierIni()
 {
+    // A run that only shows the data writes nothing in their folder, its placement included.
+    if (visionneuse())
+        return;
     const QRect r = isMaximized() ? normalGeometry() : geometry();
     TPlacementFenetre p{r.left(), r.top(), r.width(), r.height(), isMaximized()};
     if (!ecrisPlacementFenetre(nomFichierIni(), p))

@@ -101,6 +101,10 @@ public:
     // can (aRaison empty).
     QLabel *panneauSuiviSession() const { return FPanneauSuiviSession; }
     void signaleSuiviSession(const QString &aRaison);
+    // Shown while the actions journal (-ta) cannot be written at the saves (aRaison, in French),
+    // hidden once it is (aRaison empty).
+    QLabel *panneauJournalActions() const { return FPanneauJournalActions; }
+    void signaleJournalActions(const QString &aRaison);
     TPanelErreurDemarrage *panneauErreurDemarrage() const { return FPanneauErreurDemarrage; }
     // Shown in its place when the data file is a link to nothing.
     TPanelFichierDonneesIntrouvable *panneauFichierIntrouvable() const { return FPanneauFichierIntrouvable; }
@@ -229,6 +233,7 @@ private:
     QLabel *FPanneauSauvegardeAutomatique = nullptr;
     QLabel *FPanneauSauvegardeDemarrage = nullptr;
     QLabel *FPanneauSuiviSession = nullptr;
+    QLabel *FPanneauJournalActions = nullptr;
     QTimer *FMinuterieSemainier = nullptr;
 
     QPointer<TPanelErreurDemarrage> FPanneauErreurDemarrage;

@@ -14,6 +14,7 @@
 #include "src/classes/readWrite/listes/ListePostsIt.h"
 #include "src/classes/readWrite/listes/ListeUtilisateurs.h"
 
+#include "zk/src/Exception.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/classes/TReadFlowImpl.h"
@@ -367,9 +368,17 @@ TDonneesSerialisees TDonneesProgramme::serialise(const QString &aNomFichierDeDon
     const quint64 entreesAvant = FActionsCollector->nombreEntreesAjoutees();
     if (aSauverFichierBinaireActions == TFichierBinaireActions::avec) {
         decalageVerifie(aDecalageInterneReadWriteActions);
-        // In the data folder, whatever folder the data file goes to.
-        FActionsCollector->sauverFichierBinaire(renvoieNomFichierActions(aEmplacements),
-                                                aDecalageInterneReadWriteActions);
+        // In the data folder, whatever folder the data file goes to. Refused, it stops itself only.
+        QString raison;
+        try {
+            FActionsCollector->sauverFichierBinaire(renvoieNomFichierActions(aEmplacements),
+                                                    aDecalageInterneReadWriteActions);
+        } catch (const zk::Exception &e) {
+            raison = e.message();
+            ZK_TRACE(u"Journal des actions non écrit", raison);
+        }
+        if (FQuandJournal)
+            FQuandJournal(raison);
     }
     if (aAjouterActionSauverDonnees == TActionSauverDonnees::avec)
         FActionsCollector->actionSauvegardeDonnees(aNomFichierDeDonnees);

@@ -163,7 +163,8 @@ public:
     TDonneesProgramme &operator=(const TDonneesProgramme &) = delete;
 
     // Saving, steps 1 to 8, into memory: writes the journal file (atomically, in the data
-    // folder of aEmplacements, with its own shift) when aSauverFichierBinaireActions,
+    // folder of aEmplacements, with its own shift; a failure told to fixeQuandJournal's callback,
+    // never thrown) when aSauverFichierBinaireActions,
     // records the save and quit actions when asked, then serialises the ten items with
     // shift aDecalageInterneReadWrite. A shift outside 0..255 throws EDecalageHorsLimites
     // before anything is written or recorded. Main thread only. Until the bytes are in
@@ -283,6 +284,11 @@ public:
 
     // Who answers the confirmations; without one every question is answered No.
     void fixeConfirmation(TFonctionConfirmation aConfirmation) { FConfirmation = std::move(aConfirmation); }
+    // Told, at each save that writes the actions journal, why it could not be written (a link or
+    // another account's file at its name, with its owner), or an empty text once it is. The journal
+    // never stops the save of the data: a failure to write it is only told.
+    using TQuandJournal = std::function<void(const QString &aRaison)>;
+    void fixeQuandJournal(TQuandJournal aQuand) { FQuandJournal = std::move(aQuand); }
     // Deletes the current school year after two confirmations; false when there is none
     // or the user declined.
     bool supprimeAnneeScolaireCourante();
@@ -339,6 +345,7 @@ private:
     std::atomic<quint64> FMarqueDonneesEtAffichage{0};
     std::atomic<TSuiviSession *> FSuiviSession{nullptr};
     TFonctionConfirmation FConfirmation;
+    TQuandJournal FQuandJournal;
 };
 
 } // namespace thrx

@@ -76,7 +76,8 @@ QString choisitFichier(QWidget *aParent, const QString &aTitre, const QString &a
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
     const QString fichier = d.selectedFiles().constFirst();
-    // A link to nothing, which the dialog takes for a free name, is asked about here.
+    // A link to nothing, which the dialog takes for a free name, or another account's link, is asked
+    // about here.
     if (aSauver && !confirmeFichierChoisi(fichier, QStringLiteral("par l'organisation hebdomadaire")))
         return QString();
     return fichier;

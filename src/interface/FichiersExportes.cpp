@@ -88,8 +88,9 @@ QString choisitFichierExport(QWidget *aParent, const QString &aTitre, const QStr
     if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty())
         return {};
     const QString fichier = dialogue->selectedFiles().constFirst();
-    // A link that leads nowhere passes for a free name there: she is asked here, and her « Oui »
-    // replaces the link itself (placementFichierChoisi).
+    // A link that leads nowhere passes for a free name there, and its « existe déjà » about another
+    // account's link says nothing of it: she is asked here, and her « Oui » replaces the link itself
+    // (placementFichierChoisi).
     if (!confirmeFichierChoisi(fichier, QStringLiteral("par le fichier exporté")))
         return {};
     retientDossierExport(fichier);

@@ -31,8 +31,8 @@ std::unique_ptr<QFileDialog> creeDialogueFichierExport(QWidget *aParent, const Q
                                                        const QString &aSuffixe, const QString &aNomPropose);
 // The save dialog titled aTitre, filter aFiltre, in dossierExport(aSuffixe), aNomPropose
 // written in its name field; the chosen file (its folder remembered), empty when cancelled. A name
-// that the dialog takes for a free one though something stands there (a link to nothing) gets the
-// question of the names taken; « Non » is a cancel. The file is then written as
+// whose dialog's question is not her word on it (a link to nothing, another account's link) gets
+// the question of the names taken; « Non » is a cancel. The file is then written as
 // placementFichierChoisi (src/interface/NomsPris.h) says.
 QString choisitFichierExport(QWidget *aParent, const QString &aTitre, const QString &aFiltre, const QString &aSuffixe,
                              const QString &aNomPropose);

@@ -101,9 +101,23 @@ QString questionNomsPris(const QString &aDossier, const std::vector<TNomPris> &a
     return texte;
 }
 
+namespace {
+
+// A link of hers leading to a file: the one link that her choice in a save dialog follows.
+bool lienASoiVersFichier(const QFileInfo &aInfo, const TNomPris &aPris)
+{
+    return aPris.FGenre == TGenreNomPris::lien && aPris.FASoi && aInfo.isFile();
+}
+
+} // namespace
+
 bool dialogueADemande(const QString &aFichier)
 {
-    return QFileInfo::exists(aFichier);
+    const QFileInfo info(aFichier);
+    const std::optional<TNomPris> pris = nomPris(info.absolutePath(), info.fileName());
+    // Its « existe déjà » names neither a link nor its owner nor where it leads: her word on a
+    // file, or on a link of her own, not on what another account put there.
+    return pris && (pris->FGenre == TGenreNomPris::fichier || lienASoiVersFichier(info, *pris));
 }
 
 bool confirmeFichierChoisi(const QString &aFichier, const QString &aParQuoi)
@@ -121,7 +135,7 @@ zk::TPlacement placementFichierChoisi(const QString &aFichier)
     const std::optional<TNomPris> pris = nomPris(info.absolutePath(), info.fileName());
     if (!pris)
         return zk::TPlacement::nouveau;
-    if (pris->FGenre == TGenreNomPris::lien && info.isFile())
+    if (lienASoiVersFichier(info, *pris))
         return zk::TPlacement::lienSuivi;
     return zk::TPlacement::nomRemplace;
 }

@@ -43,16 +43,17 @@ QString descriptionNomPris(const TNomPris &aPris);
 QString questionNomsPris(const QString &aDossier, const std::vector<TNomPris> &aPris, const QString &aParQuoi,
                          const QString &aSuite = QString());
 
-// Whether a save dialog has asked about aFichier before answering it: it asks for a name that leads
-// to something (a file, or a link to one), and takes a link that leads nowhere for a free name.
+// Whether the question a save dialog asked about aFichier stands for her word: a file at the name,
+// or a link of hers leading to a file. The dialog takes a link that leads nowhere for a free name,
+// and its « existe déjà » about another account's link names neither the link, nor its owner, nor
+// where it leads.
 bool dialogueADemande(const QString &aFichier);
-// After a save dialog answered aFichier: a name that it took for a free one though something stands
-// there (a link to nothing) gets the question of the names taken, asked in a box; false when she
-// says « Non ».
+// After a save dialog answered aFichier: any other name taken (a link to nothing, another account's
+// link, a folder) gets the question of the names taken, asked in a box; false when she says « Non ».
 bool confirmeFichierChoisi(const QString &aFichier, const QString &aParQuoi);
 // How the file a save dialog answered is written, from what stands at its name when it answered:
-// nothing, a new file; a link leading to a file, followed (the dialog asked her about it); else the
-// name itself, which the dialog or the program's own question asked her about.
+// nothing, a new file; a link of hers leading to a file, followed (the dialog asked her about it);
+// else the name itself, which the dialog or the program's own question asked her about.
 zk::TPlacement placementFichierChoisi(const QString &aFichier);
 
 } // namespace thrx

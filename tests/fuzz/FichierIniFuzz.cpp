@@ -1,19 +1,17 @@
-// Reads arbitrary bytes as the settings kept beside the data file. Nothing comes out but
-// values; the text written back reads to the same text; a text set under a key reads back as
-// it was set, and the other keys keep their values.
+// Reads arbitrary bytes as the settings kept beside the data file, through the private copy the
+// settings library reads. Nothing comes out but values; a text set under a key of the program's
+// reads back as it was set, and every key read before is still there once it is written.
 #include "zk/src/FichierIni.h"
 
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QByteArray>
 #include <QString>
-
 #include <QStringList>
 #include <QVariant>
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 using fuzz::verifie;
 
@@ -25,18 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aDonnees, size_t aTaille)
     const QString texte = QString::fromUtf8(fin < 0 ? octets : octets.mid(fin + 1));
 
     zk::TFichierIni ini = zk::TFichierIni::deTexte(octets);
-    const QByteArray ecrit = ini.texte();
-    verifie(zk::TFichierIni::deTexte(ecrit).texte() == ecrit);
-
+    // A text the library finds malformed is never written.
+    if (!ini.raisonLecture().isEmpty())
+        return 0;
     const QString cle = QStringLiteral("sauvegardeRefusee/nom");
-    const QStringList autres = ini.cles(QStringLiteral("position"));
-    std::vector<QVariant> avant;
-    for (const QString &c : autres)
-        avant.push_back(ini.valeur(QStringLiteral("position/") + c));
+    const QStringList avant = ini.toutesLesCles();
     ini.fixe(cle, texte);
     const zk::TFichierIni relu = zk::TFichierIni::deTexte(ini.texte());
+    verifie(relu.raisonLecture().isEmpty());
     verifie(relu.valeur(cle).toString() == texte);
-    for (std::size_t i = 0; i < avant.size(); ++i)
-        verifie(relu.valeur(QStringLiteral("position/") + autres.at(static_cast<qsizetype>(i))) == avant[i]);
+    const QStringList apres = relu.toutesLesCles();
+    for (const QString &c : avant)
+        verifie(apres.contains(c) || c == cle);
     return 0;
 }

@@ -1,8 +1,15 @@
 // The main window's placement file and the rules that keep the window on screen.
 #include "src/classes/PlacementFenetre.h"
+#include "src/classes/BackupFichierDonnees.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
+
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using thrx::TPlacementFenetre;
 
@@ -29,6 +36,45 @@ TEST(PlacementFenetre, FichierEtDefauts)
     ASSERT_TRUE(thrx::ecrisPlacementFenetre(ini, p));
     EXPECT_EQ(thrx::lisPlacementFenetre(ini), p);
     EXPECT_TRUE(testsupport::lireOctets(ini).contains("[position]"));
+}
+
+// After a read of her settings that missed their keys (a file she may not read, a section left
+// open), neither the placement nor a refused offer is written: it would keep only its own keys.
+TEST(PlacementFenetre, UnFichierManqueALaLectureNEstPasRemplace)
+{
+    const QByteArray siens = "[position]\nleft=70\n[sauvegardeRefusee]\nnom=/d/copie.hrxdonnees\ndate=x\n";
+    const struct
+    {
+        const char *nom;
+        QByteArray texte;
+        mode_t mode;
+    } fichiers[] = {
+        {"a file of hers she may not read", siens, 0},
+        {"a section left open", "[autre\ncle=1\n" + siens, 0600},
+    };
+    const struct
+    {
+        const char *nom;
+        std::function<bool(const QString &)> ecris;
+    } ecritures[] = {
+        {"the placement", [](const QString &aIni) { return thrx::ecrisPlacementFenetre(aIni, TPlacementFenetre{}); }},
+        {"a refused offer",
+         [](const QString &aIni) {
+             return thrx::memoriseSauvegardeRefusee(aIni, QStringLiteral("/d/autre.hrxdonnees"));
+         }},
+    };
+    for (const auto &f : fichiers)
+        for (const auto &e : ecritures)
+            testsupport::essaieLigne(std::string(f.nom) + ", " + e.nom, [&] {
+                const testsupport::ModesRespectes modes;
+                const testsupport::DossierTemporaire dossier;
+                const QString ini = dossier.chemin("Horaxis.ini");
+                testsupport::ecrireOctets(ini, f.texte);
+                ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), f.mode), 0);
+                EXPECT_FALSE(e.ecris(ini));
+                EXPECT_EQ(testsupport::modeDe(ini), static_cast<int>(f.mode));
+                EXPECT_EQ(testsupport::lireOctetsSousSonMode(ini), f.texte);
+            });
 }
 
 TEST(PlacementFenetre, SurLEcran)

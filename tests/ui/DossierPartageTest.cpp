@@ -79,9 +79,9 @@ QString surUneLigne(QString aTexte)
 // environment. Each box it shows is told ("MODALE name<TAB>text<TAB>details") and answered as she
 // would (« OK », or « Quitter sans enregistrer » and « Oui » when the close cannot save); once the
 // window is up its data change, an autosave pass runs ("AUTOSAVE ok" or "AUTOSAVE erreur ..."),
-// the status bar's panels of a record that cannot be written and of a failed start-up backup are
-// told ("SUIVI 0|1<TAB>tooltip", "DEMARRAGE 0|1<TAB>tooltip"), then the window closes ("CODE n"),
-// or waits to be ended ("ATTENTE").
+// the status bar's panels of a record and of an actions journal that cannot be written and of a
+// failed start-up backup are told ("SUIVI 0|1<TAB>tooltip", "JOURNAL 0|1<TAB>tooltip", "DEMARRAGE
+// 0|1<TAB>tooltip"), then the window closes ("CODE n"), or waits to be ended ("ATTENTE").
 TEST(DossierPartageEnfant, DISABLED_Programme)
 {
     const QString dossier = qEnvironmentVariable(VARIABLE_DOSSIER);
@@ -174,6 +174,9 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
                 enregistre(*fenetre, QStringLiteral("suivi_refuse.png"));
             dit(QStringLiteral("SUIVI %1\t%2")
                     .arg(QString::number(suivi->isVisible() ? 1 : 0), surUneLigne(suivi->toolTip())));
+            QLabel *journal = fenetre->panneauJournalActions();
+            dit(QStringLiteral("JOURNAL %1\t%2")
+                    .arg(QString::number(journal->isVisible() ? 1 : 0), surUneLigne(journal->toolTip())));
             QLabel *demarrage = fenetre->panneauSauvegardeDemarrage();
             dit(QStringLiteral("DEMARRAGE %1\t%2")
                     .arg(QString::number(demarrage && demarrage->isVisible() ? 1 : 0),
@@ -212,6 +215,7 @@ struct Compte
     QStringList modales;
     QString passe;
     QString suivi;
+    QString journal;
     QString demarrage;
     bool attente = false;
     int code = -1;
@@ -291,6 +295,8 @@ public:
                 FCompte.passe = reste;
             else if (ligne.startsWith(QStringLiteral("SUIVI ")))
                 FCompte.suivi = reste;
+            else if (ligne.startsWith(QStringLiteral("JOURNAL ")))
+                FCompte.journal = reste;
             else if (ligne.startsWith(QStringLiteral("DEMARRAGE ")))
                 FCompte.demarrage = reste;
             else if (ligne == QStringLiteral("ATTENTE")) {
@@ -417,17 +423,20 @@ TEST(DossierPartage, RienNEstEcritAuTraversDeCeQuUnCollegueAPose)
                         EXPECT_EQ(donnees.toStdString(), "Son planning");
                         break;
                     case Nom::journal:
-                        // The saves that write it fail, with why; she quits without saving.
-                        EXPECT_TRUE(compte.passe.startsWith(QStringLiteral("erreur "))) << compte.passe.toStdString();
-                        EXPECT_TRUE(compte.passe.contains(lui)) << compte.passe.toStdString();
-                        EXPECT_TRUE(compte.aVu(QStringLiteral("boiteEchecSauvegardeSortie"), lui))
+                        // Her work saved all the same; the journal alone is not, and the status bar
+                        // says why.
+                        EXPECT_EQ(compte.passe.toStdString(), "ok");
+                        EXPECT_TRUE(compte.journal.startsWith(QStringLiteral("1\t"))) << compte.journal.toStdString();
+                        EXPECT_TRUE(compte.journal.contains(lui)) << compte.journal.toStdString();
+                        EXPECT_FALSE(compte.aVu(QStringLiteral("boiteEchecSauvegardeSortie"), QString()))
                             << compte.modales.join(QLatin1Char('\n')).toStdString();
-                        EXPECT_EQ(lireOctets(thrx::renvoieNomFichierDonnees(emplacements)), avant);
+                        EXPECT_EQ(donnees.toStdString(), "Son planning");
                         break;
                     case Nom::reglages:
                     case Nom::trace:
                         EXPECT_EQ(compte.passe.toStdString(), "ok");
                         EXPECT_TRUE(compte.suivi.startsWith(QStringLiteral("0\t"))) << compte.suivi.toStdString();
+                        EXPECT_TRUE(compte.journal.startsWith(QStringLiteral("0\t"))) << compte.journal.toStdString();
                         EXPECT_EQ(donnees.toStdString(), "Son planning");
                         break;
                     }

@@ -25,18 +25,20 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QScreen>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -631,14 +633,126 @@ TEST_F(FenetrePrincipaleTest, DeuxiemeLancementEnConsultation)
     second->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
     ASSERT_TRUE(second->donnees()->donneesModifiees(true));
     second->close();
-    const QString iniVisionneuse = second->nomFichierIni();
     second.reset();
     EXPECT_EQ(lireOctets(fichierDonnees()), avant);
-    EXPECT_TRUE(QFileInfo::exists(iniVisionneuse));
     premier.reset();
     // The first run gone, the lock is free: a normal run again.
     auto troisieme = lance();
     EXPECT_FALSE(troisieme->visionneuse());
+}
+
+// A run in viewer mode, asked for or because another run holds the folder, opened, changed, moved
+// and closed, leaves the data folder as it found it: the same names, the same bytes (no settings,
+// no window placement, no backup folder).
+TEST_F(FenetrePrincipaleTest, UneConsultationNEcritRienDansLeDossier)
+{
+    // Every name under aDossier, a link not followed, with its bytes (a folder, a link: what it is).
+    const auto releve = [](const QString &aDossier) {
+        QMap<QString, QByteArray> r;
+        QDirIterator it(aDossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            const QFileInfo info = it.fileInfo();
+            r.insert(QDir(aDossier).relativeFilePath(chemin), info.isSymLink()
+                                                                  ? "-> " + QFile::encodeName(info.symLinkTarget())
+                                                              : info.isDir() ? QByteArray("<dossier>")
+                                                                             : lireOctetsSousSonMode(chemin));
+        }
+        return r;
+    };
+    // The names added, gone or changed between two surveys.
+    const auto ecarts = [](const QMap<QString, QByteArray> &aAvant, const QMap<QString, QByteArray> &aApres) {
+        QStringList e;
+        for (auto it = aApres.cbegin(); it != aApres.cend(); ++it)
+            if (!aAvant.contains(it.key()))
+                e << QStringLiteral("+ ") + it.key();
+            else if (aAvant.value(it.key()) != it.value())
+                e << QStringLiteral("~ ") + it.key();
+        for (auto it = aAvant.cbegin(); it != aAvant.cend(); ++it)
+            if (!aApres.contains(it.key()))
+                e << QStringLiteral("- ") + it.key();
+        return e;
+    };
+    for (const bool tenu : {false, true})
+        essaieLigne(tenu ? "a folder held by another run" : "-Visionneuse", [&] {
+            ASSERT_TRUE(QDir(dossierDonnees()).removeRecursively());
+            ecritFichierFactice();
+            std::unique_ptr<TFormPrincipale> premier;
+            if (tenu) {
+                premier = lance();
+                premier->show();
+                ASSERT_TRUE(attendThreadSauvegarde(*premier));
+            }
+            const auto avant = releve(dossierDonnees());
+            auto f = lance(tenu ? QStringList() : QStringList{QStringLiteral("-Visionneuse")});
+            ASSERT_TRUE(f->visionneuse());
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+            f->showNormal();
+            f->setGeometry(40, 50, 900, 600);
+            modifieTitrePlanningActif(*f, QStringLiteral("Vu seulement"));
+            f->close();
+            f.reset();
+            EXPECT_EQ(ecarts(avant, releve(dossierDonnees())), QStringList());
+        });
+}
+
+// With -ta, what stands at the actions journal's name and is not a file of hers (her own link, or
+// another account's file) stops the journal alone: « Sauver » writes the data file, the entry stays
+// as it was, and the status bar says why until a save writes the journal again.
+TEST_F(FenetrePrincipaleTest, UnJournalRefuseNArretePasLaSauvegarde)
+{
+    const QString journal = dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxactions");
+    const QString ailleurs = FDossier.chemin(QStringLiteral("ses_notes.txt"));
+    enum class Entree { sonLien, fichierDUnAutre };
+    for (const Entree entree : {Entree::sonLien, Entree::fichierDUnAutre})
+        essaieLigne(entree == Entree::sonLien ? "her own link" : "another account's file", [&] {
+            ASSERT_TRUE(QDir(dossierDonnees()).removeRecursively());
+            ecritFichierFactice();
+            ecrireOctets(ailleurs, "ses notes");
+            if (entree == Entree::sonLien) {
+                ASSERT_TRUE(QFile::link(ailleurs, journal));
+            } else {
+                ecrireOctets(journal, "son journal");
+                if (!donneAUnCollegue(journal))
+                    return preparationRefusee("another account's file");
+            }
+            auto f = lance({QStringLiteral("-ta")});
+            ASSERT_FALSE(f->visionneuse());
+            f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
+            QLabel *panneau = f->panneauJournalActions();
+            modifieTitrePlanningActif(*f, QStringLiteral("Sauvé sans journal"));
+            f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé sans journal"));
+            EXPECT_FALSE(f->donnees()->donneesModifiees(false));
+            ASSERT_TRUE(QTest::qWaitFor([panneau] { return !panneau->isHidden(); }, 60000))
+                << "the status bar saying that the journal was not written";
+            EXPECT_EQ(panneau->text(), QStringLiteral("Journal des actions non écrit"));
+            if (entree == Entree::sonLien)
+                enregistre(*f, QStringLiteral("journal_actions_refuse.png"));
+            const QString raison =
+                entree == Entree::sonLien
+                    ? QStringLiteral("c'est un lien symbolique")
+                    : QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nomAutreUtilisateur());
+            EXPECT_TRUE(panneau->toolTip().contains(raison)) << panneau->toolTip().toStdString();
+            EXPECT_TRUE(panneau->toolTip().contains(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxactions")))
+                << panneau->toolTip().toStdString();
+            EXPECT_EQ(QFileInfo(journal).isSymLink(), entree == Entree::sonLien);
+            EXPECT_EQ(lireOctets(ailleurs), QByteArray("ses notes"));
+            if (entree == Entree::fichierDUnAutre) {
+                EXPECT_EQ(lireOctets(journal), QByteArray("son journal"));
+                EXPECT_EQ(QFileInfo(journal).ownerId(), autreUtilisateur());
+            }
+            // His entry gone, the next save writes the journal, and the status bar says no more.
+            ASSERT_TRUE(QFile::remove(journal));
+            modifieTitrePlanningActif(*f, QStringLiteral("Sauvé avec journal"));
+            f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé avec journal"));
+            EXPECT_TRUE(QTest::qWaitFor([panneau] { return panneau->isHidden(); }, 60000))
+                << "the status bar telling the journal refused no more";
+            EXPECT_TRUE(QFileInfo(journal).isFile() && !QFileInfo(journal).isSymLink());
+        });
 }
 
 TEST_F(FenetrePrincipaleTest, VerrouLaisseParUnProgrammeTueNeForcePasLaConsultation)

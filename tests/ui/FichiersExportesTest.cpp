@@ -119,8 +119,8 @@ TEST(FichiersExportes, MessageQuandAucunProgrammeNOuvreLeFichier)
 
 // How the file a save dialog answered is written, from what stands at its name: a free name makes
 // a new file, never over what appears there; a link to a file, which the dialog asked about, is
-// followed; anything else (a file, a link to nothing, which the program asked about) is replaced
-// itself.
+// followed when it is hers; anything else (a file, a link to nothing or another account's link,
+// which the program asked about) is replaced itself.
 TEST(FichiersExportes, PlacementDuFichierChoisi)
 {
     const struct
@@ -128,6 +128,7 @@ TEST(FichiersExportes, PlacementDuFichierChoisi)
         const char *nom;
         std::function<bool(const QString &aNom, const QString &aAilleurs)> prepare;
         zk::TPlacement attendu;
+        bool aUnCollegue = false; // the entry at the name then given to a colleague
     } cas[] = {
         {"a free name", [](const QString &, const QString &) { return true; }, zk::TPlacement::nouveau},
         {"a file",
@@ -142,10 +143,15 @@ TEST(FichiersExportes, PlacementDuFichierChoisi)
              return QFile::link(a, n);
          },
          zk::TPlacement::lienSuivi},
+        {"a colleague's link to a file",
+         [](const QString &n, const QString &a) {
+             testsupport::ecrireOctets(a, "x");
+             return QFile::link(a, n);
+         },
+         zk::TPlacement::nomRemplace, true},
         {"a link to nothing", [](const QString &n, const QString &a) { return QFile::link(a, n); },
          zk::TPlacement::nomRemplace},
-        {"a link to a folder",
-         [](const QString &n, const QString &a) { return QDir().mkdir(a) && QFile::link(a, n); },
+        {"a link to a folder", [](const QString &n, const QString &a) { return QDir().mkdir(a) && QFile::link(a, n); },
          zk::TPlacement::nomRemplace},
     };
     for (const auto &c : cas)
@@ -153,6 +159,8 @@ TEST(FichiersExportes, PlacementDuFichierChoisi)
             const testsupport::DossierTemporaire dossier;
             const QString nom = dossier.chemin(QStringLiteral("export.pdf"));
             ASSERT_TRUE(c.prepare(nom, dossier.chemin(QStringLiteral("ailleurs"))));
+            if (c.aUnCollegue && !testsupport::donneAUnCollegue(nom))
+                return testsupport::preparationRefusee(c.nom);
             EXPECT_EQ(placementFichierChoisi(nom), c.attendu);
         });
 }

@@ -1,5 +1,6 @@
 // The settings kept beside the data file: the settings library's ini text, read and written by
-// the program without the library, so never through a link.
+// the library on a private copy, the file itself read and written by the program, so never
+// through a link.
 #include "zk/src/FichierIni.h"
 
 #include "tests/support/EntreesPlantees.h"
@@ -7,13 +8,17 @@
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TAleatoire.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRect>
 #include <QSettings>
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <sys/stat.h>
 
 using namespace testsupport;
@@ -109,8 +114,9 @@ TEST(FichierIni, CeQuIlNeChangePasResteTelQuel)
     EXPECT_EQ(ini.raisonLecture(), QString());
     EXPECT_EQ(ini.valeur(QStringLiteral("racine")).toString(), QStringLiteral("à la racine"));
     EXPECT_EQ(ini.valeur(QStringLiteral("General/nom")).toString(), QStringLiteral("une section General"));
-    EXPECT_FALSE(ini.valeur(QStringLiteral("position/liste")).isValid()) << "a list is no text";
-    EXPECT_FALSE(ini.valeur(QStringLiteral("position/cadre")).isValid()) << "a rectangle is no text";
+    EXPECT_EQ(ini.valeur(QStringLiteral("position/liste")).toStringList(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b, c")}));
+    EXPECT_EQ(ini.valeur(QStringLiteral("position/cadre")).toRect(), QRect(1, 2, 3, 4));
     EXPECT_FALSE(ini.valeur(QStringLiteral("position/absente")).isValid());
     EXPECT_EQ(ini.cles(QStringLiteral("position")),
               (QStringList{QStringLiteral("cadre"), QStringLiteral("liste"), QStringLiteral("top")}));
@@ -158,5 +164,214 @@ TEST(FichierIni, CeQuUnCollegueAPoseASonNomNiLuNiEcrit)
                 EXPECT_TRUE(e.message().contains(nomAutreUtilisateur())) << e.message().toStdString();
             }
             plantees.verifie();
+        });
+}
+
+namespace {
+
+// Each key with its value as the library gives it (its type and contents), sorted by key.
+using Valeurs = QMap<QString, QVariant>;
+
+QStringList lignes(const Valeurs &aValeurs)
+{
+    QStringList l;
+    for (auto it = aValeurs.cbegin(); it != aValeurs.cend(); ++it) {
+        QString valeur;
+        QDebug(&valeur) << it.value();
+        l << it.key() + QStringLiteral(" = ") + valeur;
+    }
+    return l;
+}
+
+// What the settings library reads in aOctets, on a plain copy.
+QStringList commeLaLibrairie(const QByteArray &aOctets)
+{
+    const DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("copie.ini"));
+    ecrireOctets(fichier, aOctets);
+    const QSettings ini(fichier, QSettings::IniFormat);
+    Valeurs v;
+    for (const QString &cle : ini.allKeys())
+        v.insert(cle, ini.value(cle));
+    return lignes(v);
+}
+
+QStringList commeIci(const zk::TFichierIni &aIni)
+{
+    Valeurs v;
+    for (const QString &cle : aIni.toutesLesCles())
+        v.insert(cle, aIni.valeur(cle));
+    return lignes(v);
+}
+
+// A text as a hand may have edited it, in pieces drawn with a fixed seed.
+QByteArray texteEditeAuHasard()
+{
+    static const char *const MORCEAUX[] = {"[",
+                                           "]",
+                                           "position",
+                                           "General",
+                                           "%General",
+                                           "sauvegardeRefusee",
+                                           "=",
+                                           "left",
+                                           "top",
+                                           "max",
+                                           "nom",
+                                           ";",
+                                           " ; commentaire",
+                                           "#",
+                                           "\\",
+                                           "\\\n",
+                                           "\"",
+                                           ",",
+                                           "%20",
+                                           "%U00E9",
+                                           "é",
+                                           "\xEF\xBB\xBF",
+                                           "\n",
+                                           "\r\n",
+                                           "\r",
+                                           " ",
+                                           "\t",
+                                           "@String(",
+                                           "@ByteArray(",
+                                           "@@",
+                                           ")",
+                                           "120",
+                                           "-30",
+                                           "true",
+                                           "/",
+                                           "\\x41",
+                                           "\\n",
+                                           "\\0"};
+    QByteArray t;
+    const int n = zk::TAleatoire::entier(40);
+    for (int i = 0; i < n; ++i)
+        t += MORCEAUX[zk::TAleatoire::entier(static_cast<int>(std::size(MORCEAUX)))];
+    return t;
+}
+
+} // namespace
+
+// A file edited by hand reads here as the settings library reads it: a byte-order mark, a comment
+// after a value, a value carried on by a final backslash, and the rest of what a text may hold.
+TEST(FichierIni, UnTexteEditeALaMainSeLitCommeLaLibrairieLeLit)
+{
+    const struct
+    {
+        const char *nom;
+        QByteArray texte;
+    } cas[] = {
+        {"a byte-order mark before the first section",
+         "\xEF\xBB\xBF[position]\nleft=120\ntop=40\nmax=true\n[sauvegardeRefusee]\nnom=/d/a.hrxdonnees\n"},
+        {"a comment after a value", "[position]\nleft=120 ; à gauche\ntop=40;haut\nmax=true # pas un commentaire\n"},
+        {"a value carried on by a final backslash",
+         "[sauvegardeRefusee]\nnom=/données/une \\\ncopie.hrxdonnees\ndate=2026-03-30\n"},
+        {"a final backslash at the end of the file", "[position]\nleft=1\\"},
+        {"lines ended by CR LF", "[position]\r\nleft=120\r\ntop=40\r\n"},
+        {"a section without its bracket", "[position\nleft=5\n[autre]\nk=v\n"},
+        {"the General sections and escaped keys", "[%General]\nk=1\n[General]\nr=2\nk%20x=3\n[a%2Fb]\nc\\d=4\n"},
+        {"quotes, lists and marked values",
+         "a=\"x, y\"\nb=x, y\nc=@Invalid()\nd=@String(abc)\ne=@@arobase\nf=\"  espaces  \"\n"},
+        {"a key given twice, a line without its sign", "a=1\na=2\nsans signe\n=v\n[]\nk=v\n"},
+        {"a byte-order mark alone", "\xEF\xBB\xBF"},
+    };
+    const DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("Horaxis.ini"));
+    for (const auto &c : cas)
+        essaieLigne(c.nom, [&] {
+            ecrireOctets(fichier, c.texte);
+            EXPECT_EQ(commeIci(zk::TFichierIni(fichier)), commeLaLibrairie(c.texte));
+        });
+    zk::TAleatoire::fixeGraine(20270330);
+    for (int tirage = 0; tirage < 300; ++tirage) {
+        const QByteArray texte = texteEditeAuHasard();
+        essaieLigne(tirage, [&] {
+            SCOPED_TRACE(texte.toPercentEncoding().toStdString());
+            EXPECT_EQ(commeIci(zk::TFichierIni::deTexte(texte)), commeLaLibrairie(texte));
+        });
+    }
+}
+
+// A section whose name holds what the text escapes is written so that both the library and this
+// class read it back under its own name.
+TEST(FichierIni, UnNomDeSectionAuxCaracteresParticuliers)
+{
+    const char *const sections[] = {"ma section", "a;b=c",    "[crochets]",     "é€",     "50%",
+                                    "General",    "%General", "\"guillemets\"", "#dièse", "deux/niveaux"};
+    const DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("Horaxis.ini"));
+    for (const char *section : sections)
+        essaieLigne(section, [&] {
+            QFile::remove(fichier);
+            const QString cle = QString::fromUtf8(section) + QStringLiteral("/nom");
+            const QString valeur = QStringLiteral("une copie ; = [x]");
+            {
+                zk::TFichierIni ini(fichier);
+                ini.fixe(cle, valeur);
+                ini.fixe(QStringLiteral("position/left"), 12);
+                ini.ecris();
+            }
+            const QByteArray texte = lireOctets(fichier);
+            SCOPED_TRACE(texte.toStdString());
+            const zk::TFichierIni relu(fichier);
+            EXPECT_EQ(relu.raisonLecture(), QString());
+            EXPECT_EQ(relu.valeur(cle).toString(), valeur);
+            EXPECT_EQ(relu.valeur(QStringLiteral("position/left")).toInt(), 12);
+            EXPECT_EQ(commeLaLibrairie(texte), commeIci(relu));
+        });
+}
+
+// A file of hers that could not be read whole is never written: a write would keep only the keys
+// set. Nor is one that came or changed since it was read. It stays as it was, and why is said.
+TEST(FichierIni, UneLectureManqueeNEstSuivieDAucuneEcriture)
+{
+    const QByteArray siens = "[position]\nleft=120\n[sauvegardeRefusee]\nnom=/d/copie.hrxdonnees\n";
+    enum class Quand { avantLaLecture, apresLaLecture };
+    const struct
+    {
+        const char *nom;
+        Quand quand;
+        std::function<void(const QString &)> prepare;
+        const char *raison; // in the message; nullptr: the file changed since
+    } cas[] = {
+        {"her file that she may not read", Quand::avantLaLecture,
+         [&](const QString &f) {
+             ecrireOctets(f, siens);
+             ::chmod(QFile::encodeName(f).constData(), 0);
+         },
+         "autorisation"},
+        {"her file too large", Quand::avantLaLecture,
+         [&](const QString &f) { ecrireOctets(f, siens + QByteArray(2 * 1024 * 1024, '#')); }, "trop volumineux"},
+        {"her file with a section left open", Quand::avantLaLecture,
+         [&](const QString &f) { ecrireOctets(f, "[position\nleft=120\n" + siens); }, "pas lisible"},
+        {"her file written since it was read", Quand::apresLaLecture, [&](const QString &f) { ecrireOctets(f, siens); },
+         nullptr},
+    };
+    for (const auto &c : cas)
+        essaieLigne(c.nom, [&] {
+            const ModesRespectes modes;
+            const DossierTemporaire dossier;
+            const QString fichier = dossier.chemin(QStringLiteral("Horaxis.ini"));
+            if (c.quand == Quand::avantLaLecture)
+                c.prepare(fichier);
+            zk::TFichierIni ini(fichier);
+            if (c.quand == Quand::apresLaLecture)
+                c.prepare(fichier);
+            const QByteArray avant = lireOctetsSousSonMode(fichier);
+            const int mode = modeDe(fichier);
+            ini.fixe(QStringLiteral("position/top"), 7);
+            try {
+                ini.ecris();
+                ADD_FAILURE() << "written after a read that missed its keys";
+            } catch (const zk::Exception &e) {
+                if (c.raison)
+                    EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.raison))) << e.message().toStdString();
+            }
+            EXPECT_EQ(modeDe(fichier), mode);
+            EXPECT_EQ(lireOctetsSousSonMode(fichier), avant);
+            EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{QStringLiteral("Horaxis.ini")});
         });
 }

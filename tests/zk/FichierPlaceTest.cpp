@@ -1,7 +1,8 @@
 // A file the user places in a folder of her choice: a new one is made only where nothing stands
 // at its name (a link, even to nothing, included: nothing lands at its target), with the mode of
 // any new file of that folder; a name she agreed to replace is replaced itself, never a link's
-// target; the link she chose in a save dialog is followed. A refusal leaves everything as it was.
+// target; the link of hers she chose in a save dialog is followed, another account's never. A
+// refusal leaves everything as it was.
 #include "zk/src/FichierPlace.h"
 
 #include "zk/src/Exception.h"
@@ -39,7 +40,7 @@ QStringList contenu(const QString &aDossier)
 // What stands at the name, then each placement: what is written, and where.
 TEST(FichierPlace, CeQuiSeTrouveAuNom)
 {
-    enum class Avant { rien, fichier, lienVersFichier, lienVersRien };
+    enum class Avant { rien, fichier, lienVersFichier, lienVersRien, sonLienVersFichier };
     enum class Attendu { ecritAuNom, refuse, ecritALaCible };
     const struct
     {
@@ -59,6 +60,10 @@ TEST(FichierPlace, CeQuiSeTrouveAuNom)
          Attendu::ecritAuNom},
         {"the link she chose in the save dialog", Avant::lienVersFichier, TPlacement::lienSuivi,
          Attendu::ecritALaCible},
+        {"a colleague's link to a file of hers, followed: neither", Avant::sonLienVersFichier, TPlacement::lienSuivi,
+         Attendu::refuse},
+        {"a colleague's link to a file of hers she agreed to replace: the link", Avant::sonLienVersFichier,
+         TPlacement::nomRemplace, Attendu::ecritAuNom},
     };
     for (const auto &c : cas)
         essaieLigne(c.nom, [&] {
@@ -81,6 +86,12 @@ TEST(FichierPlace, CeQuiSeTrouveAuNom)
             case Avant::lienVersRien:
                 ASSERT_TRUE(QFile::link(cible, nom));
                 break;
+            case Avant::sonLienVersFichier:
+                ecrireOctets(cible, A_ELLE);
+                ASSERT_TRUE(QFile::link(cible, nom));
+                if (!donneAUnCollegue(nom))
+                    return preparationRefusee(c.nom);
+                break;
             }
             const QStringList avant = contenu(choisi);
             bool refuse = false;
@@ -89,6 +100,8 @@ TEST(FichierPlace, CeQuiSeTrouveAuNom)
             } catch (const zk::Exception &e) {
                 refuse = true;
                 EXPECT_TRUE(e.message().contains(QStringLiteral("Impossible d'écrire le fichier"))) << e.what();
+                if (c.avant == Avant::sonLienVersFichier)
+                    EXPECT_TRUE(e.message().contains(nomAutreUtilisateur())) << e.what();
             }
             EXPECT_EQ(refuse, c.attendu == Attendu::refuse);
             switch (c.attendu) {
@@ -110,7 +123,8 @@ TEST(FichierPlace, CeQuiSeTrouveAuNom)
             // A link's target changes only when she chose that link.
             if (c.avant == Avant::lienVersRien)
                 EXPECT_FALSE(QFileInfo::exists(cible)) << "written at the link's target";
-            if (c.avant == Avant::lienVersFichier && c.attendu != Attendu::ecritALaCible)
+            if ((c.avant == Avant::lienVersFichier || c.avant == Avant::sonLienVersFichier) &&
+                c.attendu != Attendu::ecritALaCible)
                 EXPECT_EQ(lireOctets(cible), A_ELLE);
         });
 }

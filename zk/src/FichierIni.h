@@ -3,26 +3,35 @@
 // a refused offer), where others may write the folder. It is read from the name itself, never
 // through a link, and only when it is a file of the user's own (zk::ouvreFichierASoi); it is
 // written whole through zk::TFichierAtomique with TLiensCible::refuses, so never through a link
-// nor over another account's file, which stay as they are.
+// nor over another account's file, which stay as they are, nor over a file that changed since it
+// was read.
 //
-// The text is the settings library's IniFormat (QSettings), as earlier versions wrote the file:
-// "[section]" lines, then "key=value" lines, keys escaped as it escapes them (%XX), texts
-// escaped and quoted as it does; a file that it wrote reads the same here, and the settings
-// library reads what this class writes. Entries this class does not change are written back as
-// they were read.
+// The text itself is the settings library's (QSettings, IniFormat) both ways: the bytes read go
+// into a copy in a private folder of the user's own (mode 0700, checked), which the library reads,
+// and the keys set are written by the library into such a copy of the bytes read, whose text then
+// replaces the file. So a hand-edited file reads as the library reads it, and the entries this
+// class does not change are written back as the library writes them.
+//
+// A file of hers that could not be read (no permission, too large, a text the library calls
+// malformed) is never written: a write would keep only the keys set.
+#include "zk/src/IdentiteFichier.h"
+
 #include <QByteArray>
-#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 namespace zk {
 
 class TFichierIni
 {
 public:
-    // Reads aFichier. Nothing there, or what may not be read (a link, another account's file, a
-    // file too large), gives an empty file: raisonLecture says why in the second case.
+    // Reads aFichier. Nothing there gives an empty file; what may not be read (a link, another
+    // account's file, a file too large) an empty file too, which raisonLecture explains. A text
+    // that the library finds malformed reads as the library reads it, raisonLecture saying so.
     explicit TFichierIni(QString aFichier);
     // Reads aOctets as the file's text (the tests, the fuzz target).
     static TFichierIni deTexte(const QByteArray &aOctets);
@@ -33,50 +42,37 @@ public:
     const QString &raisonLecture() const { return FRaisonLecture; }
 
     // The value of aCle ("section/key"; a key without a section is in the file's [General]) as
-    // the settings library gives it: a text (QString) that toInt and toBool read as it does; an
-    // invalid QVariant when the key is absent or its value is not a text (a list).
+    // the settings library gives it; an invalid QVariant when the key is absent.
     QVariant valeur(const QString &aCle) const;
     bool contient(const QString &aCle) const;
-    // The keys of aSection, as read or set.
+    // The keys within aSection ("position": "left", "top"...), sorted.
     QStringList cles(const QString &aSection) const;
+    // Every key, sections included ("position/left"), sorted.
+    QStringList toutesLesCles() const;
 
     void fixe(const QString &aCle, const QString &aTexte);
     void fixe(const QString &aCle, int aEntier);
     void fixe(const QString &aCle, bool aBooleen);
 
-    // The whole text, as it is written.
+    // The whole text, as the library writes the bytes read with the keys set; fails with a
+    // zk::Exception when no private copy can be made.
     QByteArray texte() const;
     // Writes it as the whole file, atomically, the name itself: fails with a zk::Exception that
-    // says why (a link or another account's file at the name, with its owner).
+    // says why (a link or another account's file at the name, with its owner; a file that could
+    // not be read, or that changed since), the file then left as it is.
     void ecris() const;
-
-    // The forms of the settings library, one value or key at a time.
-    static QByteArray texteEchappe(const QString &aTexte);
-    static QVariant texteLu(const QByteArray &aBrut);
-    static QByteArray cleEchappee(const QString &aCle);
-    static QString cleLue(const QByteArray &aBrut);
 
 private:
     TFichierIni() = default;
     void lis(const QByteArray &aOctets);
-    struct TEntree
-    {
-        QString FCle;       // within its section, as read
-        QByteArray FBrute;  // as written before the "="
-        QByteArray FValeur; // as written after the "="
-    };
-    struct TSection
-    {
-        QString FNom; // empty: [General]
-        QList<TEntree> FEntrees;
-    };
-    // The entry of aCle, made (its section too) when aCreer.
-    TEntree *entree(const QString &aCle, bool aCreer);
-    const TEntree *entree(const QString &aCle) const;
 
     QString FFichier;
     QString FRaisonLecture;
-    QList<TSection> FSections;
+    QByteArray FOctets;
+    // What stood at the name when it was read (absent: nothing); none for a text alone.
+    std::optional<TIdentiteFichier> FIdentiteLue;
+    QMap<QString, QVariant> FValeurs;
+    QMap<QString, QVariant> FFixees;
 };
 
 } // namespace zk

@@ -1,23 +1,29 @@
 #include "zk/src/FichierPlace.h"
 
 #include "zk/src/CopieEcrite.h"
+#include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zk {
 
 void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement)
 {
+    // Only her own links are followed: one that another account put there since she chose it is
+    // left as it is, and its target with it, the write failing with its owner and target.
     if (aPlacement != TPlacement::nouveau) {
         TFichierAtomique::ecrireFichier(aChemin, aOctets, TPermissionsFichier::conservees,
-                                        aPlacement == TPlacement::lienSuivi ? TLiensCible::suivis
+                                        aPlacement == TPlacement::lienSuivi ? TLiensCible::aSoi
                                                                             : TLiensCible::remplaces);
         return;
     }

@@ -11,8 +11,9 @@ namespace zk {
 
 // nouveau: nothing stood at the name when she chose it; whatever stands there now is left as it is
 // and the write fails (the file exists). nomRemplace: she agreed to replace what stands at the
-// name: the name itself is replaced, a link included, never its target. lienSuivi: the link she
-// chose in a save dialog, which asked her, is followed and the file it leads to replaced.
+// name: the name itself is replaced, a link included, never its target. lienSuivi: the link of hers
+// she chose in a save dialog, which asked her, is followed and the file it leads to replaced; a link
+// of another account's found there is left as it is and the write fails (with its owner).
 enum class TPlacement { nouveau, nomRemplace, lienSuivi };
 
 // Writes aOctets as the file aChemin, as aPlacement says. Fails with a zk::Exception
