@@ -5,6 +5,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/FichierASoi.h"
 #include "zk/src/ModesCreation.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/Routines.h"
 #include "zk/src/RoutinesWindows.h"
 
@@ -113,8 +114,23 @@ QString renvoieNomFichierTemporaire(const TEmplacementsFichiers &aEmplacements)
 
 QString renvoieNomFichierIni(const TEmplacementsFichiers &aEmplacements, const QString &aNomProgramme)
 {
-    return renvoieRepertoireDonnees(aEmplacements) +
-           propreALaVisionneuse(aEmplacements, changeExtension(aNomProgramme, QStringLiteral(".ini")));
+    const QString dossier = renvoieRepertoireDonnees(aEmplacements);
+    const QString commun =
+        dossier + propreALaVisionneuse(aEmplacements, changeExtension(aNomProgramme, QStringLiteral(".ini")));
+    if (aEmplacements.FVisionneuse)
+        return commun;
+    // In a folder that several accounts use in turn, the first one's settings keep the common
+    // name and each other account keeps its own beside them, never refused as another's file.
+    const QString propre =
+        dossier + changeExtension(aNomProgramme, QStringLiteral(".%1.ini").arg(QString::number(::geteuid())));
+    struct stat etat
+    {};
+    if (::lstat(QFile::encodeName(propre).constData(), &etat) == 0)
+        return propre;
+    if (::lstat(QFile::encodeName(commun).constData(), &etat) == 0 && S_ISREG(etat.st_mode) &&
+        !zk::estProprietaireASoi(etat))
+        return propre;
+    return commun;
 }
 
 QString renvoieNomFichierLog(const TEmplacementsFichiers &aEmplacements, const QString &aNomProgramme)
@@ -165,7 +181,8 @@ zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacement
         const int fd = ::open(QFile::encodeName(aChemin).constData(), O_PATH | O_CLOEXEC);
         if (fd < 0)
             return;
-        struct stat etat{};
+        struct stat etat
+        {};
         QString raison;
         if (::fstat(fd, &etat) == 0)
             ecrivains.ajoute(zk::TEcrivains::deDescripteur(fd, etat, raison));

@@ -53,7 +53,8 @@ QString renvoieNomFichierActions(const TEmplacementsFichiers &aEmplacements);
 // "TEMPORAIRE.hrxdonnees": the autosave's temporary file.
 QString renvoieNomFichierTemporaire(const TEmplacementsFichiers &aEmplacements);
 // The program name with the extension ".ini", prefixed "v_" in viewer mode: the main
-// window's placement.
+// window's placement and her refused offers. Where that name is another account's file (a
+// folder that accounts share in turn), or once she has one, hers is "<name>.<her uid>.ini".
 QString renvoieNomFichierIni(const TEmplacementsFichiers &aEmplacements,
                              const QString &aNomProgramme = renvoieNomProgramme());
 // The program name with the extension ".log", prefixed "v_" in viewer mode: the trace log

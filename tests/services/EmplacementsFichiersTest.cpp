@@ -9,6 +9,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace thrx;
 
 TEST(EmplacementsFichiers, SansLigneDeCommandeLeDossierDeDonneesDeLUtilisateur)
@@ -74,6 +76,59 @@ TEST(EmplacementsFichiers, NomsTiresDuProgramme)
     // The running program by default.
     EXPECT_EQ(renvoieNomFichierLog(e), QStringLiteral("/d/v_") + renvoieNomProgramme() + QStringLiteral(".log"));
     EXPECT_FALSE(renvoieNomProgramme().isEmpty());
+}
+
+// In a folder that accounts share in turn, another account's settings file keeps the common name
+// and hers is her own beside it; anything else at the common name is hers or refused as today.
+TEST(EmplacementsFichiers, LesReglagesDUnDossierPartageSontAChacun)
+{
+    const QString propre = QStringLiteral("Horaxis.%1.ini").arg(::geteuid());
+    enum class Present { rien, sonFichier, sonLien, fichierDUnAutre, lienDUnAutre, lePropre };
+    const struct
+    {
+        const char *nom;
+        Present present;
+        bool visionneuse;
+        QString attendu;
+    } lignes[] = {
+        {"rien", Present::rien, false, QStringLiteral("Horaxis.ini")},
+        {"son fichier", Present::sonFichier, false, QStringLiteral("Horaxis.ini")},
+        {"son lien", Present::sonLien, false, QStringLiteral("Horaxis.ini")},
+        {"le fichier d'un autre compte", Present::fichierDUnAutre, false, propre},
+        {"le lien d'un autre compte", Present::lienDUnAutre, false, QStringLiteral("Horaxis.ini")},
+        {"le sien à son nom propre", Present::lePropre, false, propre},
+        {"en consultation, le fichier d'un autre compte", Present::fichierDUnAutre, true,
+         QStringLiteral("v_Horaxis.ini")},
+    };
+    for (const auto &l : lignes)
+        testsupport::essaieLigne(l.nom, [&] {
+            const testsupport::DossierTemporaire dossier;
+            const QString commun = dossier.chemin(QStringLiteral("Horaxis.ini"));
+            switch (l.present) {
+            case Present::rien:
+                break;
+            case Present::sonFichier:
+            case Present::fichierDUnAutre:
+                testsupport::ecrireOctets(commun, "[General]\n");
+                break;
+            case Present::sonLien:
+            case Present::lienDUnAutre:
+                ASSERT_TRUE(QFile::link(dossier.chemin(QStringLiteral("ailleurs.ini")), commun));
+                break;
+            case Present::lePropre:
+                testsupport::ecrireOctets(commun, "[General]\n");
+                testsupport::ecrireOctets(dossier.chemin(propre), "[General]\n");
+                break;
+            }
+            if ((l.present == Present::fichierDUnAutre || l.present == Present::lienDUnAutre) &&
+                !testsupport::donneAUnAutreUtilisateur(commun)) {
+                testsupport::preparationRefusee(l.nom);
+                return;
+            }
+            TEmplacementsFichiers e(dossier.racine());
+            e.FVisionneuse = l.visionneuse;
+            EXPECT_EQ(renvoieNomFichierIni(e, QStringLiteral("Horaxis")), dossier.chemin(l.attendu));
+        });
 }
 
 TEST(EmplacementsFichiers, CreationDesDossiersEtFichiersDeSauvegarde)

@@ -557,9 +557,18 @@ TEST(DossierPartage, DeuxComptesChacunASonTour)
         const QString sonSuivi = d.dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.%1.session").arg(elle.uid);
         EXPECT_EQ(modeDe(sonSuivi), 0600);
 
+        const QString programme = thrx::renvoieNomProgramme();
+        const QString sesReglages = d.dossier + QLatin1Char('/') + programme + QStringLiteral(".ini");
+        const QByteArray sesReglagesAvant = lireOctets(sesReglages);
+        EXPECT_EQ(QFileInfo(sesReglages).ownerId(), elle.uid);
         const Compte sien = Seance(d.dossier, {}, variables(QStringLiteral("Le planning de lui"), false), lui).lis();
         toutAcces(sien);
         EXPECT_FALSE(sien.aVu(QStringLiteral("boiteAvertissementVerrou"), QString())) << sien.dit();
+        // Each keeps settings of his own: hers at the common name as they were, his beside them.
+        EXPECT_EQ(lireOctets(sesReglages), sesReglagesAvant);
+        EXPECT_EQ(
+            QFileInfo(d.dossier + QStringLiteral("/%1.%2.ini").arg(programme, QString::number(lui.uid))).ownerId(),
+            lui.uid);
         EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Le planning de lui");
         EXPECT_FALSE(d.sauvegardesDe(lui.uid).isEmpty()) << "no backup of his";
         EXPECT_FALSE(d.sauvegardesDe(elle.uid).isEmpty()) << "her backups went";
