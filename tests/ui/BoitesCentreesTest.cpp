@@ -17,6 +17,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/gui/CentrageFenetres.h"
+#include "zk/src/gui/RoutinesGUI.h"
 
 #include <QDialog>
 #include <QDir>
@@ -43,11 +44,16 @@ QRect zoneEcran()
 }
 
 // The centres agree within a pixel (odd sizes round).
-void attendCentreSur(const QWidget &aFenetre, const QRect &aReference)
+void attendCentreSurRect(const QRect &aFenetre, const QRect &aReference)
 {
-    const QPoint ecart = aFenetre.frameGeometry().center() - aReference.center();
+    const QPoint ecart = aFenetre.center() - aReference.center();
     EXPECT_LE(std::abs(ecart.x()), 1) << ecart.x() << "," << ecart.y();
     EXPECT_LE(std::abs(ecart.y()), 1) << ecart.x() << "," << ecart.y();
+}
+
+void attendCentreSur(const QWidget &aFenetre, const QRect &aReference)
+{
+    attendCentreSurRect(aFenetre.frameGeometry(), aReference);
 }
 
 // A main window on screen, two thirds of it, away from the screen's centre.
@@ -149,6 +155,40 @@ TEST(CentrageFenetres, BoitesEtDialoguesCentresEnSAffichant)
         QApplication::processEvents();
         attendCentreSur(*b, zoneEcran());
     }
+}
+
+// A box opened while no window is active (the focus in another program) belongs to the main window
+// on screen, and is centred on it: never a window of its own, which a window manager places where
+// it likes.
+TEST(CentrageFenetres, UneBoiteSansFenetreActiveAppartientALaFenetrePrincipale)
+{
+    initialiseApparenceProgramme();
+    auto principale = fenetrePrincipale();
+    principale->show();
+    QApplication::processEvents();
+    for (const bool visible : {true, false})
+        essaieLigne(visible ? "fenêtre principale affichée" : "fenêtre principale cachée", [&] {
+            principale->setVisible(visible);
+            QApplication::processEvents();
+            QApplication::setActiveWindow(nullptr);
+            ASSERT_EQ(QApplication::activeWindow(), nullptr);
+            QWidget *parent = principale.get();
+            QRect place;
+            ModaleAttendue boite([](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },
+                                 [&](QWidget *w) {
+                                     parent = w->parentWidget();
+                                     place = w->frameGeometry();
+                                     qobject_cast<QMessageBox *>(w)->accept();
+                                 });
+            zk::afficheInformation(QStringLiteral("Vos données ont été sauvées correctement."));
+            ASSERT_TRUE(boite.vue());
+            if (visible) {
+                EXPECT_EQ(parent, principale.get());
+                attendCentreSurRect(place, principale->frameGeometry());
+            } else {
+                EXPECT_EQ(parent, nullptr);
+            }
+        });
 }
 
 // The tips box at start: centred on the main window, grabbed to look at.

@@ -87,9 +87,16 @@ private:
     bool FEnLargeur = false;
 };
 
+// The active window, else the main window on screen: a box with no parent is a window of its own,
+// which a window manager may place anywhere, its title bar off the screen included.
 QWidget *parentDialogues()
 {
-    return QApplication::activeWindow();
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible() && !w->isMinimized())
+            return w;
+    return nullptr;
 }
 
 // Qt texts that Debian's French catalogues leave in English (the file dialog's type
