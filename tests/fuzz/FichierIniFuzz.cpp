@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as the settings kept beside the data file, through the private copy the
-// settings library reads. Nothing comes out but values; a text set under a key of the program's
-// reads back as it was set, and every key read before is still there once it is written.
+// settings library reads. Nothing comes out but values; a text that is written reads back whole: a
+// text set under a key of the program's as it was set, and every key read before still there.
+#include "zk/src/Exception.h"
 #include "zk/src/FichierIni.h"
 
 #include "tests/fuzz/FuzzSupport.h"
@@ -14,6 +15,17 @@
 #include <cstdint>
 
 using fuzz::verifie;
+
+namespace {
+
+// A key as the library spells it once written: no slash at either end, none doubled (a section
+// "[]" reads its keys as "/key", written back under [General] as "key").
+QString normalisee(const QString &aCle)
+{
+    return aCle.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aDonnees, size_t aTaille)
 {
@@ -29,11 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aDonnees, size_t aTaille)
     const QString cle = QStringLiteral("sauvegardeRefusee/nom");
     const QStringList avant = ini.toutesLesCles();
     ini.fixe(cle, texte);
-    const zk::TFichierIni relu = zk::TFichierIni::deTexte(ini.texte());
+    QByteArray ecrit;
+    try {
+        ecrit = ini.texte();
+    } catch (const zk::Exception &) {
+        // A text the library would not read back whole is never written.
+        return 0;
+    }
+    const zk::TFichierIni relu = zk::TFichierIni::deTexte(ecrit);
     verifie(relu.raisonLecture().isEmpty());
     verifie(relu.valeur(cle).toString() == texte);
-    const QStringList apres = relu.toutesLesCles();
+    QStringList apres;
+    for (const QString &c : relu.toutesLesCles())
+        apres << normalisee(c);
     for (const QString &c : avant)
-        verifie(apres.contains(c) || c == cle);
+        verifie(apres.contains(normalisee(c)) || c == cle);
     return 0;
 }

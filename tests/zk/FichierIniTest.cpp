@@ -346,6 +346,8 @@ TEST(FichierIni, UneLectureManqueeNEstSuivieDAucuneEcriture)
          [&](const QString &f) { ecrireOctets(f, siens + QByteArray(2 * 1024 * 1024, '#')); }, "trop volumineux"},
         {"her file with a section left open", Quand::avantLaLecture,
          [&](const QString &f) { ecrireOctets(f, "[position\nleft=120\n" + siens); }, "pas lisible"},
+        {"her file with a key that the library reads but cannot write back", Quand::avantLaLecture,
+         [&](const QString &f) { ecrireOctets(f, "[pos]\nt/=7\n" + siens); }, "relus tels quels"},
         {"her file written since it was read", Quand::apresLaLecture, [&](const QString &f) { ecrireOctets(f, siens); },
          nullptr},
     };

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -26,6 +27,13 @@ namespace {
 
 // Settings are a few lines: anything larger is not the program's.
 constexpr qsizetype TAILLE_MAXIMALE = 1024 * 1024;
+
+// A key as the library spells it once written: no slash at either end, none doubled (a section
+// "[]" reads its keys as "/key", written back under [General] as "key").
+QString cleNormalisee(const QString &aCle)
+{
+    return aCle.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
 
 const QString NOM_COPIE = QStringLiteral("reglages.ini");
 
@@ -214,7 +222,21 @@ QByteArray TFichierIni::texte() const
                                "écrits dans le dossier temporaire \"%2\"")
                     .arg(FFichier, QFileInfo(copie.chemin()).absolutePath()));
     }
-    return copie.relis();
+    // Some texts the library reads it cannot write back (a key ending with a slash): a text it
+    // would not read again whole, every key there, is never written.
+    const QByteArray octets = copie.relis();
+    const TFichierIni relu = deTexte(octets);
+    QSet<QString> cles;
+    for (const QString &cle : relu.toutesLesCles())
+        cles.insert(cleNormalisee(cle));
+    bool entier = relu.raisonLecture().isEmpty();
+    for (const QString &cle : toutesLesCles())
+        entier = entier && cles.contains(cleNormalisee(cle));
+    if (!entier)
+        throw Exception(QStringLiteral("Impossible d'écrire le fichier \"%1\"\u00A0: les réglages ne pourraient pas "
+                                       "être relus tels quels\u00A0; il reste tel quel")
+                            .arg(FFichier));
+    return octets;
 }
 
 void TFichierIni::ecris() const

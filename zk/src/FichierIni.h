@@ -55,7 +55,8 @@ public:
     void fixe(const QString &aCle, bool aBooleen);
 
     // The whole text, as the library writes the bytes read with the keys set; fails with a
-    // zk::Exception when no private copy can be made.
+    // zk::Exception when no private copy can be made, or when the library would not read that
+    // text again whole (a hand-edited key it reads but cannot write back).
     QByteArray texte() const;
     // Writes it as the whole file, atomically, the name itself: fails with a zk::Exception that
     // says why (a link or another account's file at the name, with its owner; a file that could
