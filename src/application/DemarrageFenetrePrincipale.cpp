@@ -38,6 +38,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -533,6 +534,9 @@ void TDemarrageFenetrePrincipale::afficheAvertissementVerrou()
                        "\"consultation des données\"\u00A0: vous pouvez tout consulter, mais rien ne pourra être "
                        "modifié ni enregistré. Relancez le programme une fois l'autre fermé pour modifier les données.")
             .arg(tenantDonnees(*FContexte.FDemarrage)));
+    // The holder's name comes from the system's accounts: shown as written, never as markup.
+    if (auto *details = boite.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        details->setTextFormat(Qt::PlainText);
     // The window manager's close answers OK, as Escape does.
     boite.setEscapeButton(boite.button(QMessageBox::Ok));
     QPushButton *aide = boite.addButton(QStringLiteral("Voir l'aide en ligne sur ce message"), QMessageBox::ActionRole);

@@ -312,4 +312,14 @@ void sauveDonneesAvantCopie(TDonneesProgramme &aDonnees, const TEmplacementsFich
                    DECALAGE_FICHIER_ACTIONS, aEmplacements);
 }
 
+TSauvegardeAvantCopie sauvegardeAvantCopieSansFenetre(TDonneesProgramme &aDonnees,
+                                                      const TEmplacementsFichiers &aEmplacements,
+                                                      const TCommandLine *aCommandLine)
+{
+    return [&aDonnees, &aEmplacements, aCommandLine](TActionQuitterProgramme aQuitter) {
+        sauveDonneesAvantCopie(aDonnees, aEmplacements, aCommandLine, aQuitter);
+        return true;
+    };
+}
+
 } // namespace thrx

@@ -110,5 +110,10 @@ void sauveDonneesAvantCopie(TDonneesProgramme &aDonnees, const TEmplacementsFich
 // that changed during the session gets its box, her work kept first); sauveDonneesAvantCopie alone
 // where no window is (a failure then goes on as an exception).
 using TSauvegardeAvantCopie = std::function<bool(TActionQuitterProgramme aActionQuitter)>;
+// sauveDonneesAvantCopie as such a save, for a screen shown where no window is: the three are
+// kept by reference and must outlive it.
+TSauvegardeAvantCopie sauvegardeAvantCopieSansFenetre(TDonneesProgramme &aDonnees,
+                                                      const TEmplacementsFichiers &aEmplacements,
+                                                      const TCommandLine *aCommandLine);
 
 } // namespace thrx

@@ -40,10 +40,7 @@ TFormCopierFichierDeDonnees::TFormCopierFichierDeDonnees(QWidget *aOwner, TDonne
             this, QStringLiteral("Choisir le répertoire dans lequel copier votre fichier de données"), aDepart);
     };
     ouvreDossier = [](const QString &aDossier) { zk::ouvreDossier(aDossier); };
-    sauveDonnees = [this](TActionQuitterProgramme aQuitter) {
-        sauveDonneesAvantCopie(FDonnees, FEmplacements, FCommandLine, aQuitter);
-        return true;
-    };
+    sauveDonnees = sauvegardeAvantCopieSansFenetre(FDonnees, FEmplacements, FCommandLine);
 
     FHelper = creeFormHelperOutilFichier(this, titreFenetre(107, aCommandLine),
                                          renvoieURLPageAide(QStringLiteral("21_outils_01_copier_fichier_donnees.php")));

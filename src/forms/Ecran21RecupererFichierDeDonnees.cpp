@@ -46,10 +46,7 @@ TFormRecupererFichierDeDonnees::TFormRecupererFichierDeDonnees(QWidget *aOwner, 
             return QString();
         return dialogue.selectedFiles().constFirst();
     };
-    sauveDonnees = [this](TActionQuitterProgramme aQuitter) {
-        sauveDonneesAvantCopie(FDonnees, FEmplacements, FCommandLine, aQuitter);
-        return true;
-    };
+    sauveDonnees = sauvegardeAvantCopieSansFenetre(FDonnees, FEmplacements, FCommandLine);
     FHelper =
         creeFormHelperOutilFichier(this, titreFenetre(108, aCommandLine),
                                    renvoieURLPageAide(QStringLiteral("21_outils_02_recuperer_fichier_donnees.php")));

@@ -399,6 +399,10 @@ TEST_F(DemarrageFenetre, AvertissementVerrouNommeQuiLeTient)
             DialogueAttendu avertissement(QStringLiteral("boiteAvertissementVerrou"), [&](QWidget *w) {
                 auto *boite = qobject_cast<QMessageBox *>(w);
                 texte = boite->informativeText();
+                // An account's name as the system gives it, never read as markup.
+                const auto *details = boite->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+                ASSERT_NE(details, nullptr);
+                EXPECT_EQ(details->textFormat(), Qt::PlainText);
                 if (c.tenant >= 0 && c.tenant != ::geteuid())
                     enregistre(*boite, QStringLiteral("verrou_tenu_par_un_autre_compte.png"));
                 boite->button(QMessageBox::Ok)->click();

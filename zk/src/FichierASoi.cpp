@@ -24,14 +24,6 @@ namespace {
 // The system's own bound on a chain of links.
 constexpr int NOMBRE_MAXIMUM_LIENS_SUIVIS = 40;
 
-// A link is hers as a file is: by the one owner test of her own files.
-bool estLienASoi(const struct stat &aEtat)
-{
-    struct stat commeFichier = aEtat;
-    commeFichier.st_mode = (aEtat.st_mode & ~S_IFMT) | S_IFREG;
-    return S_ISLNK(aEtat.st_mode) && estFichierASoi(commeFichier);
-}
-
 } // namespace
 
 QString TLiensASoi::raison(const QString &aNom) const
@@ -61,9 +53,9 @@ TLiensASoi suisLiensASoi(const QString &aChemin)
         // Nothing there, or no link: the end of the way, which the read or the write looks at.
         if (!lien.estOuvert() || ::fstat(lien.get(), &etat) != 0 || !S_ISLNK(etat.st_mode))
             return liens;
-        if (!estLienASoi(etat)) {
+        if (!estProprietaireASoi(etat)) {
             liens.FRefuse = true;
-            liens.FProprietaire = etat.st_uid;
+            liens.FProprietaire = proprietaireDe(etat);
             try {
                 liens.FDestination = TFichierAtomique::cheminReel(chemin);
             } catch (const Exception &) {

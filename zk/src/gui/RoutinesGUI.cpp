@@ -190,6 +190,9 @@ QSize tailleUtileFenetre(QSize aEcran)
     return QSize(std::max(1, aEcran.width() - 16), std::max(1, aEcran.height() - 50));
 }
 
+namespace {
+
+// The width the buttons of aBoutons take side by side, each at its natural width.
 int largeurBoutonsEnLigne(const QDialogButtonBox &aBoutons)
 {
     int largeur = 0;
@@ -204,6 +207,8 @@ int largeurBoutonsEnLigne(const QDialogButtonBox &aBoutons)
     const QMargins marges = aBoutons.contentsMargins();
     return largeur + espace * std::max(0, nombre - 1) + marges.left() + marges.right();
 }
+
+} // namespace
 
 bool empileBoutonsSiTropLarges(QDialogButtonBox &aBoutons, int aLargeur)
 {

@@ -37,8 +37,6 @@ int pourcentageRetaille(QSize aFenetre, QSize aEcran);
 // height are kept for the window manager's title bar, and 16 of width for its borders, which
 // lie outside the window.
 QSize tailleUtileFenetre(QSize aEcran);
-// The width the buttons of aBoutons take side by side, each at its natural width.
-int largeurBoutonsEnLigne(const QDialogButtonBox &aBoutons);
 // The buttons of a box side by side when they fit in aLargeur, else one under the other, each
 // whole: squeezed into a row they would cut their captions. True when they are stacked.
 bool empileBoutonsSiTropLarges(QDialogButtonBox &aBoutons, int aLargeur);
