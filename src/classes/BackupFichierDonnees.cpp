@@ -1063,6 +1063,49 @@ void noteCopieRefuseeRecente(const TReleveDemarrage &aReleve, const QFileInfo &a
         aPerdu.FAutreCompte = zk::nommeUtilisateur(static_cast<uid_t>(copie.FProprietaire));
 }
 
+// Her run that did not end cleanly, when another run saved the data file since: its work is not
+// in the data file, and offering it would undo that later save. Where it stayed is told (the copy
+// her record names), or that it is lost; nothing when it changed nothing since its last save, or
+// when the start offers that very copy by the dates.
+std::optional<TTravailPerdu> travailDUneSeanceDepassee(const QFileInfo &aDonnees, const TReleveDemarrage &aReleve,
+                                                       const QString &aRefusee)
+{
+    const TEtatSession &session = *aReleve.FSessionDepassee;
+    QString note = renvoieTravailNonSauve(session, aReleve.FSauvegardePasse);
+    if (note == session.FReportee)
+        note.clear();
+    if (note.isEmpty() && !modifieDepuisSauvegarde(session))
+        return std::nullopt;
+    TTravailPerdu perdu;
+    perdu.FEnregistreDepuis = true;
+    perdu.FEcritureDonnees = aDonnees.lastModified();
+    perdu.FDepuisEnregistrement = session.FNumeroSauvegarde > 0 && session.FDateSauvegarde.isValid();
+    perdu.FDepuis = perdu.FDepuisEnregistrement ? session.FDateSauvegarde
+                    : session.FDebut.isValid()  ? session.FDebut
+                                                : aDonnees.lastModified();
+    if (note.isEmpty())
+        return perdu;
+    if (!QFileInfo(note).isFile()) {
+        perdu.FCopieDisparue = note;
+        return perdu;
+    }
+    // Not read back safely: the start says nothing of it, as of any copy it may not read.
+    if (!raisonSauvegardeNonSure(note, aReleve.FEmplacements).isEmpty())
+        return std::nullopt;
+    const std::optional<TSauvegardePlusRecente> offre =
+        offreRetenue(candidateOffre(aDonnees, aReleve), aDonnees.filePath(), aReleve);
+    const QString chemin = QFileInfo(note).absoluteFilePath();
+    if (chemin == QFileInfo(aRefusee).absoluteFilePath()) {
+        perdu.FCopieRefusee = note;
+        perdu.FRefuseeACeDemarrage = true;
+    } else if (offre && QFileInfo(offre->FChemin).absoluteFilePath() == chemin) {
+        return std::nullopt;
+    } else {
+        perdu.FCopieNonProposee = note;
+    }
+    return perdu;
+}
+
 } // namespace
 
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier,
@@ -1076,6 +1119,8 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
 {
     const QFileInfo donnees(aCheminCompletFichier);
     const std::optional<TEtatSession> &session = aReleve.FSession;
+    if (donnees.isFile() && !aReleve.FSuiviMuet && !session && aReleve.FSessionDepassee)
+        return travailDUneSeanceDepassee(donnees, aReleve, aRefuseeACeDemarrage);
     if (!donnees.isFile() || (!aReleve.FSuiviMuet && (!session || session->FFinPropre)))
         return std::nullopt;
     // Nothing says what the last run did: its changes since the data file's last write may be lost.
@@ -1162,6 +1207,10 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
         !aTravail.FCopieRestauree.isEmpty()
             ? QStringLiteral("Votre fichier de données s'ouvre avec la copie « %1 », que vous venez de restaurer.")
                   .arg(QDir::toNativeSeparators(aTravail.FCopieRestauree))
+        : aTravail.FEnregistreDepuis
+            ? QStringLiteral("Votre fichier de données s'ouvre tel qu'une autre séance du programme l'a enregistré "
+                             "depuis, le %1.")
+                  .arg(aTravail.FEcritureDonnees.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")))
         : aTravail.FDonneesAutreAnnee
             ? QStringLiteral("Votre fichier de données s'ouvre tel qu'il est maintenant, avec une autre année que "
                              "celle de cette séance\u00A0: un autre programme (une synchronisation, une restauration, "
@@ -1172,6 +1221,9 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
             : QStringLiteral("Votre fichier de données s'ouvre tel qu'il était au début de cette séance.");
     const QString depuis = aTravail.FDepuisEnregistrement ? QStringLiteral("le dernier enregistrement de vos données")
                                                           : QStringLiteral("le début de cette séance");
+    // Hers, when another run came since: the last run is not the one that was interrupted.
+    const QString seance = aTravail.FEnregistreDepuis ? QStringLiteral("Votre dernière séance du programme")
+                                                      : QStringLiteral("La dernière séance du programme");
     QString message;
     if (!aTravail.FCompteSeance.isEmpty()) {
         // Another account's run: its changes are that account's, never hers.
@@ -1185,13 +1237,12 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
     } else if (!aTravail.FCopieDisparue.isEmpty()) {
         const bool temporaire = aTravail.FCopieDisparue.startsWith(zk::renvoieDossierTemporaire());
         message =
-            QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et la seule copie de "
-                           "ses modifications, « %1 », n'existe plus%2\u00A0: les modifications faites depuis %3, "
-                           "le %4 à %5, sont perdues. %6")
+            QStringLiteral("%7 ne s'est pas terminée normalement, et la seule copie de ses modifications, « %1 », "
+                           "n'existe plus%2\u00A0: les modifications faites depuis %3, le %4 à %5, sont perdues. %6")
                 .arg(QDir::toNativeSeparators(aTravail.FCopieDisparue),
                      temporaire ? QStringLiteral(" (le système vide son dossier temporaire à chaque redémarrage)")
                                 : QString(),
-                     depuis, date, heure, ouverture);
+                     depuis, date, heure, ouverture, seance);
     } else if (aTravail.FSuiviPerdu && !aTravail.FSuiviRefuse.isEmpty()) {
         // What stood at the record's name, not hers: its run may well have noted them there.
         message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et le fichier où "
@@ -1209,13 +1260,12 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                       .arg(date, heure, ouverture);
     } else if (aTravail.FRefuseeACeDemarrage || !aTravail.FCopieNonProposee.isEmpty()) {
         // A copy holds them: where it stays is said below.
-        message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement\u00A0: les "
-                                 "modifications faites depuis %1, le %2 à %3, ne sont pas dans votre fichier de "
-                                 "données. %4")
-                      .arg(depuis, date, heure, ouverture);
+        message = QStringLiteral("%5 ne s'est pas terminée normalement\u00A0: les modifications faites depuis %1, le "
+                                 "%2 à %3, ne sont pas dans votre fichier de données. %4")
+                      .arg(depuis, date, heure, ouverture, seance);
     } else {
-        message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et aucune copie "
-                                 "de vos données n'a été faite ");
+        message = seance + QStringLiteral(" ne s'est pas terminée normalement, et aucune copie de vos données n'a "
+                                          "été faite ");
         message += aTravail.FDepuisEnregistrement
                        ? QStringLiteral("après leur dernier enregistrement : les éventuelles modifications faites "
                                         "depuis le %1 à %2 n'ont pas pu être gardées. %3")
@@ -1397,6 +1447,7 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
     if (releve.FTemoin && releve.FTemoin->FSeance.isEmpty()) {
         if (session && !session->FFinPropre && donneesEcritesApresSuivi(aEmplacements)) {
             ZK_TRACE(u"Le suivi de session précède le dernier enregistrement du fichier de données");
+            releve.FSessionDepassee = std::move(session);
             session.reset();
         }
         releve.FTemoin.reset();

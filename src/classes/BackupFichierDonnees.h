@@ -210,6 +210,10 @@ struct TReleveDemarrage
     // Why its record was not read when what stands at its name is not hers (a link, with its
     // owner, or another account's file), empty otherwise.
     QString FSuiviPasASoi;
+    // Her record of a run of hers that did not end cleanly, set aside because the data file was
+    // saved after it (another account's run came since): it offers nothing, but where her work
+    // stayed is told.
+    std::optional<TEtatSession> FSessionDepassee;
     // Whether bytes read back are a year the offer can show (none: any bytes are): a newer name
     // that is not hides nothing behind it.
     std::function<bool(const QString &aChemin, const QByteArray &aOctets)> FLisible;
@@ -350,6 +354,8 @@ struct TTravailPerdu
     // The data file holds another year than that run had (donneesDUneAutreAnnee), written then.
     bool FDonneesAutreAnnee = false;
     QDateTime FEcritureDonnees;
+    // That run was hers, and another run saved the data file since (FSessionDepassee), then.
+    bool FEnregistreDepuis = false;
 };
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve,
                                                  const QString &aRefuseeACeDemarrage = QString());

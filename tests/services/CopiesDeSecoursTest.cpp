@@ -516,7 +516,8 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
 // was: after his killed run her own older record is not taken for it (its copy is not offered
 // whatever the dates, and her loss not told), his loss is told as his; after a clean end that
 // removed the lock file, her record of a killed run speaks unless the data file was saved after
-// it (another account's run came since).
+// it (another account's run came since): her copy is then not offered over that later save, but
+// told, with where it stays.
 TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
 {
     // Her autosave, noted by her record, older than the data file that a later run saved.
@@ -554,7 +555,7 @@ TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
         {"la séance d'un autre compte terminée normalement",
          octetsTemoin({apres, TTemoinSeance::TEtat::propre, autre, autre}), false, ""},
         {"une fin propre qui a retiré le fichier de verrou, le fichier de données enregistré depuis",
-         temoinTrouve(QByteArray(), true), false, ""},
+         temoinTrouve(QByteArray(), true), false, "Votre dernière séance"},
         {"une fin propre qui a retiré le fichier de verrou, le fichier de données tel qu'elle l'a laissé",
          temoinTrouve(QByteArray(), true), true, ""},
     };
@@ -571,6 +572,14 @@ TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
             EXPECT_EQ(bilan.FPerdu.has_value(), *c.perte != '\0') << texte.toStdString();
             if (!bilan.FPerdu)
                 return;
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(c.perte))) << texte.toStdString();
+            if (QByteArray(c.perte) != "ouverte par") {
+                // Hers, saved over since by another run: not offered, but where it stayed is told.
+                for (const QString &mots : {QDir::toNativeSeparators(autosave),
+                                            QStringLiteral("une autre séance du programme l'a enregistré depuis")})
+                    EXPECT_TRUE(texte.contains(mots)) << mots.toStdString() << "\n" << texte.toStdString();
+                return;
+            }
             // His, by name, never hers.
             EXPECT_TRUE(texte.contains(QStringLiteral("ouverte par %1").arg(lui))) << texte.toStdString();
             EXPECT_TRUE(texte.contains(QStringLiteral("les modifications faites par %1").arg(lui)))

@@ -592,6 +592,15 @@ TEST(DossierPartage, DeuxComptesChacunASonTour)
             << sien.dit();
         EXPECT_FALSE(sien.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QStringLiteral("vos modifications"))) << sien.dit();
         EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Le planning de lui");
+        // Her next start, after his save: her run's copy is never offered over his later save, but
+        // she is told where it stays.
+        const Compte encore =
+            Seance(d.dossier, {}, variables(QStringLiteral("Encore son planning"), false), elle).lis();
+        toutAcces(encore);
+        for (const QString &mots : {QStringLiteral("Votre dernière séance"),
+                                    QStringLiteral("qui ne vous a pas été proposée, se trouve dans le fichier")})
+            EXPECT_TRUE(encore.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, mots)) << mots.toStdString() << "\n" << encore.dit();
+        EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore son planning");
     });
 
     essaieLigne("elle travaille encore", [&] {
