@@ -8,6 +8,7 @@
 //
 // Header-only: include it from any test program.
 #include "tests/support/EcheancesTest.h"
+#include "tests/support/ProgrammePourTous.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,11 +18,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
+#include <grp.h>
+#include <optional>
 #include <signal.h>
 #include <string>
+#include <unistd.h>
 
 namespace testsupport {
+
+// Another account a child runs as (only root may start one so): its id, and its one group.
+struct CompteEnfant
+{
+    uid_t uid = 0;
+    gid_t groupe = 0;
+};
 
 class ProcessusEnfant
 {
@@ -30,17 +40,31 @@ public:
     static constexpr int DELAI_MS = 60000;
 
     // Starts the disabled test aTest ("Suite.DISABLED_Nom") of this program with aEnvironnement;
-    // aAvantExec, when given, runs in the child before it starts (to run it as another account).
+    // as aCompte when given: then its copy that every account reaches runs (ProgrammePourTous),
+    // from the copy's folder, the clone's folders being perhaps closed to that account.
     ProcessusEnfant(const QString &aTest, const QProcessEnvironment &aEnvironnement,
-                    const std::function<void()> &aAvantExec = {})
+                    std::optional<CompteEnfant> aCompte = std::nullopt)
         : FTest(aTest)
     {
         FProcessus.setProcessEnvironment(aEnvironnement);
-        if (aAvantExec)
-            FProcessus.setChildProcessModifier(aAvantExec);
+        QString programme = QCoreApplication::applicationFilePath();
+        if (aCompte) {
+            const ProgrammePourTous &copie = ProgrammePourTous::instance();
+            if (copie.chemin().isEmpty()) {
+                ADD_FAILURE() << qPrintable(FTest) << " : " << copie.raison();
+                return;
+            }
+            programme = copie.chemin();
+            FProcessus.setWorkingDirectory(copie.dossier());
+            FProcessus.setChildProcessModifier([compte = *aCompte] {
+                const gid_t groupes[] = {compte.groupe};
+                if (::setgroups(1, groupes) != 0 || ::setgid(compte.groupe) != 0 || ::setuid(compte.uid) != 0)
+                    ::_exit(127);
+            });
+        }
         FProcessus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcessus.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
-                                                                   QStringLiteral("--gtest_filter=") + aTest});
+        FProcessus.start(programme, {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                     QStringLiteral("--gtest_filter=") + aTest});
         EXPECT_TRUE(FProcessus.waitForStarted(DELAI_MS)) << qPrintable(FTest) << " : ne démarre pas";
     }
     ~ProcessusEnfant()

@@ -37,7 +37,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <grp.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -233,11 +232,7 @@ struct Compte
 
 // The account a child runs as, when not the test's own (root only): its id, and the group that
 // it shares with the other accounts of the test.
-struct Identite
-{
-    uid_t uid = 0;
-    gid_t groupe = 0;
-};
+using Identite = CompteEnfant;
 
 // A run of the child, its lines read as they come.
 class Seance
@@ -256,7 +251,6 @@ public:
                    env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         for (auto it = aVariables.cbegin(); it != aVariables.cend(); ++it)
             env.insert(it.key(), it.value());
-        std::function<void()> avantExec;
         if (aIdentite) {
             // Its own folders of the test, as an account's home gives them.
             const QString propre = aDossier + QStringLiteral("/../compte-%1").arg(aIdentite->uid);
@@ -271,15 +265,9 @@ public:
             env.insert(QStringLiteral("XDG_STATE_HOME"), propre + QStringLiteral("/etat"));
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), propre + QStringLiteral("/run"));
             env.insert(QStringLiteral("TMPDIR"), propre);
-            const Identite identite = *aIdentite;
-            avantExec = [identite] {
-                const gid_t groupes[] = {identite.groupe};
-                if (::setgroups(1, groupes) != 0 || ::setgid(identite.groupe) != 0 || ::setuid(identite.uid) != 0)
-                    ::_exit(127);
-            };
         }
         FEnfant = std::make_unique<ProcessusEnfant>(QStringLiteral("DossierPartageEnfant.DISABLED_Programme"), env,
-                                                    avantExec);
+                                                    aIdentite);
     }
 
     // Its lines until it waits ("ATTENTE") or ends ("CODE n", then its end).
@@ -523,6 +511,8 @@ TEST(DossierPartage, DeuxComptesChacunASonTour)
     const std::optional<uid_t> second = secondAutreCompte();
     if (!second)
         GTEST_SKIP() << "le système ne connaît pas de second compte à qui confier une séance";
+    if (const ProgrammePourTous &programme = ProgrammePourTous::instance(); programme.chemin().isEmpty())
+        GTEST_SKIP() << programme.raison();
     initialiseApparenceProgramme();
     const gid_t groupe = autreGroupe();
     const Identite elle{autreUtilisateur(), groupe};
