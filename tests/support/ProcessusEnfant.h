@@ -63,8 +63,8 @@ public:
             });
         }
         FProcessus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcessus.start(programme, {QStringLiteral("--gtest_also_run_disabled_tests"),
-                                     QStringLiteral("--gtest_filter=") + aTest});
+        FProcessus.start(
+            programme, {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + aTest});
         EXPECT_TRUE(FProcessus.waitForStarted(DELAI_MS)) << qPrintable(FTest) << " : ne démarre pas";
     }
     ~ProcessusEnfant()

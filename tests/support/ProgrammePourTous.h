@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace testsupport {
 
@@ -59,7 +61,9 @@ private:
         const auto echec = [&essais](const QString &aOu, const char *aQuoi) {
             essais += (essais.empty() ? "" : " ; ") + QFile::encodeName(aOu).toStdString() + " : " + aQuoi;
         };
-        for (const QString &base : {QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/var/tmp")}) {
+        QStringList bases{QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/var/tmp")};
+        bases.removeDuplicates();
+        for (const QString &base : std::as_const(bases)) {
             if (!traverseParTous(base)) {
                 echec(base, "fermé à d'autres comptes");
                 continue;
