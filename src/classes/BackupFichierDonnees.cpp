@@ -294,7 +294,7 @@ namespace {
 zk::TDossierPrive lieuACoteDesDonnees(const TEmplacementsFichiers &aEmplacements)
 {
     return {renvoieRepertoireDonnees(aEmplacements), QString(), renvoieEcrivainsDonnees(aEmplacements),
-            zk::TLiensBase::suivis};
+            zk::TLiensBase::suivis, copiesLuesParLeGroupe(aEmplacements)};
 }
 
 // That folder opened and checked. Fails with a zk::Exception that gives the reason.

@@ -121,11 +121,13 @@ QString renvoieNomFichierIni(const TEmplacementsFichiers &aEmplacements, const Q
         return commun;
     // In a folder that several accounts use in turn, the first one's settings keep the common
     // name and each other account keeps its own beside them, never refused as another's file.
+    // Where every file reads as one owner's, the common name may be anybody's: hers are her own.
     const QString propre =
         dossier + changeExtension(aNomProgramme, QStringLiteral(".%1.ini").arg(QString::number(::geteuid())));
     struct stat etat
     {};
-    if (::lstat(QFile::encodeName(propre).constData(), &etat) == 0)
+    if (::lstat(QFile::encodeName(propre).constData(), &etat) == 0 ||
+        (::stat(QFile::encodeName(dossier).constData(), &etat) == 0 && zk::proprietairesIndistincts(etat.st_dev)))
         return propre;
     if (::lstat(QFile::encodeName(commun).constData(), &etat) == 0 && S_ISREG(etat.st_mode) &&
         !zk::estProprietaireASoi(etat))
@@ -170,7 +172,35 @@ bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements)
 zk::TDossierPrive renvoieLieuSauvegarde(const TEmplacementsFichiers &aEmplacements)
 {
     return {renvoieRepertoireSauvegarde(aEmplacements), QString(), renvoieEcrivainsDonnees(aEmplacements),
-            zk::TLiensBase::suivis};
+            zk::TLiensBase::suivis, copiesLuesParLeGroupe(aEmplacements)};
+}
+
+namespace {
+
+// The data file where her own links lead; empty past a link of another account, or a loop.
+QString fichierDonneesParSesLiens(const TEmplacementsFichiers &aEmplacements)
+{
+    try {
+        const zk::TLiensASoi liens = zk::suisLiensASoi(renvoieNomFichierDonnees(aEmplacements));
+        return liens.FRefuse ? QString() : liens.FChemin;
+    } catch (const zk::Exception &) {
+        return QString();
+    }
+}
+
+} // namespace
+
+bool copiesLuesParLeGroupe(const TEmplacementsFichiers &aEmplacements)
+{
+    const QString fichier = fichierDonneesParSesLiens(aEmplacements);
+    struct stat donnees
+    {};
+    struct stat dossier
+    {};
+    return !fichier.isEmpty() && ::stat(QFile::encodeName(fichier).constData(), &donnees) == 0 &&
+           (donnees.st_mode & S_IRGRP) != 0 &&
+           ::stat(QFile::encodeName(renvoieRepertoireDonnees(aEmplacements)).constData(), &dossier) == 0 &&
+           (dossier.st_mode & S_IWGRP) != 0;
 }
 
 zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacements)
@@ -189,17 +219,11 @@ zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacement
         ::close(fd);
     };
     ajoute(renvoieRepertoireDonnees(aEmplacements));
-    QString fichier = renvoieNomFichierDonnees(aEmplacements);
-    try {
-        // Where her own links lead: a link of another account is no way to the data file, and
-        // whoever may write where it leads is no writer of hers.
-        const zk::TLiensASoi liens = zk::suisLiensASoi(fichier);
-        if (liens.FRefuse)
-            return ecrivains;
-        fichier = liens.FChemin;
-    } catch (const zk::Exception &) {
-        // A loop of links: the data file cannot be written either.
-    }
+    // Where her own links lead: a link of another account is no way to the data file, and
+    // whoever may write where it leads is no writer of hers.
+    const QString fichier = fichierDonneesParSesLiens(aEmplacements);
+    if (fichier.isEmpty())
+        return ecrivains;
     ajoute(fichier);
     ajoute(QFileInfo(fichier).absolutePath());
     return ecrivains;

@@ -84,6 +84,11 @@ bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements);
 // nobody else could have written it.
 zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacements);
 
+// Whether the copies of the data file kept beside it are its group's to read (0640, never to
+// write): where the group may read the data file (her links followed) and write its folder, a
+// folder several accounts use in turn, they hide nothing from it.
+bool copiesLuesParLeGroupe(const TEmplacementsFichiers &aEmplacements);
+
 // The backup folder as a place that is checked before each use, to write as to read: beside
 // the data file, it admits whoever may already write the data file, and may be a link to a
 // folder elsewhere, followed only on a safe way (zk::TDossierPrive).

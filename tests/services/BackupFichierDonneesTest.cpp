@@ -1,6 +1,7 @@
 // Dated backups of the data file: rotation among backups only, never a file replaced,
 // nothing copied from an unreadable data file, a failed copy that never takes a name.
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +12,11 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace thrx;
@@ -424,4 +430,95 @@ TEST_F(BackupFichierDonneesTest, LaRotationNEffaceQueSesPropresSauvegardes)
     EXPECT_FALSE(QFileInfo::exists(repertoire() + nomBackupNumero(0)));
     for (const QString &nom : plantees)
         EXPECT_TRUE(QFileInfo::exists(repertoire() + nom)) << nom.toStdString();
+}
+
+namespace {
+
+// aCorps run in a child process as account aCompte of group aGroupe, a group that lists
+// aMembres: its exit status (0: done).
+int commeCompte(uid_t aCompte, gid_t aGroupe, const std::set<uid_t> &aMembres, const std::function<int()> &aCorps)
+{
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        const gid_t groupes[] = {aGroupe};
+        if (::setgroups(1, groupes) != 0 || ::setgid(aGroupe) != 0 || ::setuid(aCompte) != 0)
+            ::_exit(127);
+        const testsupport::AnnuaireGroupesFactice annuaire({{aGroupe, aMembres}});
+        int code = 126;
+        try {
+            code = aCorps();
+        } catch (const zk::Exception &e) {
+            std::fprintf(stderr, "%s\n", e.message().toUtf8().constData());
+        }
+        ::_exit(code);
+    }
+    const int etat = testsupport::attendsFinEnfant(enfant, "un compte du groupe", 60000);
+    return etat >= 0 && WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+}
+
+} // namespace
+
+// Two accounts of a group use a data folder in turn (03770, as a school's share): each start's
+// backup is the group's to read, never to write, so that he may go back to the one her start took;
+// and the backup folder, made by her start, keeps the sticky bit: he may not delete her copies.
+TEST(SauvegardesDUnDossierPartage, UnCollegueRestaureLaCopieDUneAutre)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "seul root peut faire écrire deux autres comptes";
+    const std::optional<uid_t> second = testsupport::secondAutreCompte();
+    if (!second)
+        GTEST_SKIP() << "le système ne connaît pas de second compte";
+    const uid_t elle = testsupport::autreUtilisateur();
+    const uid_t lui = *second;
+    const gid_t groupe = testsupport::autreGroupe();
+    const testsupport::DossierTemporaire racine;
+    ASSERT_EQ(::chmod(QFile::encodeName(racine.racine()).constData(), 0755), 0);
+    const QString dossier = racine.chemin(QStringLiteral("donnees"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const TEmplacementsFichiers emplacements(dossier);
+    const QString donnees = renvoieNomFichierDonnees(emplacements);
+    testsupport::ecrireOctets(donnees, "son annee");
+    for (const auto &[chemin, mode] : {std::pair{dossier, mode_t{03770}}, std::pair{donnees, mode_t{0660}}}) {
+        ASSERT_EQ(::chown(QFile::encodeName(chemin).constData(), 0, groupe), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(chemin).constData(), mode), 0);
+    }
+    const std::set<uid_t> membres{elle, lui};
+    ASSERT_EQ(
+        commeCompte(
+            elle, groupe, membres,
+            [&] {
+                return creeRepertoireSauvegarde(emplacements) &&
+                               !backupFichierDonnees(donnees, TModesFonctionnement::tmfNormal, emplacements).isEmpty()
+                           ? 0
+                           : 1;
+            }),
+        0);
+    const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
+    const QStringList siennes = QDir(sauvegardes).entryList(QDir::Files);
+    ASSERT_EQ(siennes.size(), 1);
+    const QString sienne = sauvegardes + siennes.constFirst();
+    EXPECT_EQ(testsupport::modeDe(sauvegardes), 03770);
+    EXPECT_EQ(testsupport::modeDe(sienne), 0640);
+
+    // His session saved another year (the file his); he goes back to the backup her start took.
+    testsupport::ecrireOctets(donnees, "leur annee");
+    ASSERT_EQ(::chown(QFile::encodeName(donnees).constData(), lui, groupe), 0);
+    EXPECT_EQ(commeCompte(lui, groupe, membres,
+                          [&] {
+                              const QString gardee =
+                                  restaureFichierDonnees(sienne, emplacements, TModesFonctionnement::tmfNormal);
+                              // Hers stays hers: he may not delete it.
+                              const bool effacee = ::unlink(QFile::encodeName(sienne).constData()) == 0;
+                              return !gardee.isEmpty() && !effacee && errno == EPERM ? 0 : 1;
+                          }),
+              0);
+    EXPECT_EQ(testsupport::lireOctets(donnees), "son annee");
+    // What he restored over is kept as his copy, the group's to read too.
+    const QStringList copies = QDir(sauvegardes).entryList(QDir::Files);
+    ASSERT_EQ(copies.size(), 2) << copies.join(QLatin1Char(' ')).toStdString();
+    const QString sienneDeLui =
+        sauvegardes + (copies.constFirst() == siennes.constFirst() ? copies.at(1) : copies.at(0));
+    EXPECT_EQ(QFileInfo(sienneDeLui).ownerId(), lui);
+    EXPECT_EQ(testsupport::modeDe(sienneDeLui), 0640);
+    EXPECT_TRUE(QFileInfo::exists(sienne));
 }

@@ -80,8 +80,9 @@ TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
 {
     // Shared with a group on purpose (02775), or made by an older version (0755): the folders
     // keep their modes, new files take the umask's but for the copies of the year in the backup
-    // folder and the session record, the user's alone whatever the umask, and all of it is still
-    // read back.
+    // folder (the user's, the group's to read where it writes the folder and reads the data file)
+    // and the session record (the user's alone), whatever the umask, and all of it is still read
+    // back.
     for (const auto &ligneDeTable :
          {std::pair{mode_t{022}, 02775}, std::pair{mode_t{002}, 02775}, std::pair{mode_t{022}, 0755}})
         essaieLigne(std::to_string(ligneDeTable.first) + " " + std::to_string(ligneDeTable.second), [&] {
@@ -101,11 +102,12 @@ TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
                     raisonSauvegardeNonSure(renvoieRepertoireSauvegarde(emplacements) + f, emplacements).toStdString(),
                     "");
             const int ordinaire = static_cast<int>(0666 & ~masque);
+            // The group that may write the folder reads the data file: it reads her copies too.
+            const int copie = (modeDossier & S_IWGRP) != 0 ? 0640 : 0600;
             for (const QString &f : fichiersEcrits(emplacements)) {
                 // The trace's own mode was always 0644 before the umask.
-                const bool prive = f.startsWith(renvoieRepertoireSauvegarde(emplacements)) ||
-                                   f == renvoieNomFichierSession(emplacements);
-                const int attendu = prive                                     ? 0600
+                const int attendu = f.startsWith(renvoieRepertoireSauvegarde(emplacements)) ? copie
+                                    : f == renvoieNomFichierSession(emplacements)           ? 0600
                                     : f == renvoieNomFichierLog(emplacements) ? static_cast<int>(0644 & ~masque)
                                                                               : ordinaire;
                 EXPECT_EQ(modeDe(f), attendu) << f.toStdString();
@@ -123,9 +125,10 @@ TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
 
 // In a data folder that several accounts use in turn (its group may write), the backup folder is
 // the group's too, so that each account adds its own copies there: made so, or given the data
-// folder's group and group bits at her start when it is hers and lacks them. Each copy stays
-// hers alone. A private data folder keeps a private backup folder; a backup folder elsewhere (-rs)
-// or another account's is left as it is.
+// folder's group, group bits and sticky bit at her start when it is hers and lacks them. Each copy
+// stays hers, the group's to read (never to write) where it reads the data file, else hers alone.
+// A private data folder keeps a private backup folder; a backup folder elsewhere (-rs) or another
+// account's is left as it is.
 TEST(ModesFichiersCrees, LesSauvegardesDUnDossierPartagePrennentLesDroitsDeSonGroupe)
 {
     struct Cas
@@ -136,14 +139,20 @@ TEST(ModesFichiersCrees, LesSauvegardesDUnDossierPartagePrennentLesDroitsDeSonGr
         bool ailleurs;
         bool deLui;
         int attendu;
+        mode_t fichier; // the data file's
+        int copie;      // her backup's
     };
     const Cas cas[] = {
-        {"dossier partagé, dossier des sauvegardes à faire", 02770, -1, false, false, 02770},
-        {"dossier partagé, son ancien dossier des sauvegardes", 02770, 0700, false, false, 02770},
-        {"dossier partagé sans bit setgid", 0770, 0700, false, false, 0770},
-        {"dossier privé", 0700, -1, false, false, 0700},
-        {"dossier partagé, sauvegardes ailleurs (-rs)", 02770, 0700, true, false, 0700},
-        {"dossier partagé, dossier des sauvegardes d'un autre compte", 02770, 0700, false, true, 0700},
+        {"dossier partagé, dossier des sauvegardes à faire", 02770, -1, false, false, 02770, 0660, 0640},
+        {"dossier partagé et collant", 03770, -1, false, false, 03770, 0660, 0640},
+        {"dossier partagé, son ancien dossier des sauvegardes", 02770, 0700, false, false, 02770, 0660, 0640},
+        {"dossier partagé collant, son ancien dossier des sauvegardes", 03770, 02770, false, false, 03770, 0660, 0640},
+        {"dossier partagé sans bit setgid", 0770, 0700, false, false, 0770, 0660, 0640},
+        {"dossier partagé, fichier de données à elle seule", 02770, -1, false, false, 02770, 0600, 0600},
+        {"dossier privé", 0700, -1, false, false, 0700, 0600, 0600},
+        {"dossier privé, fichier de données lisible par le groupe", 0700, -1, false, false, 0700, 0640, 0600},
+        {"dossier partagé, sauvegardes ailleurs (-rs)", 02770, 0700, true, false, 0700, 0660, 0600},
+        {"dossier partagé, dossier des sauvegardes d'un autre compte", 02770, 0700, false, true, 0700, 0660, 0600},
     };
     const MasqueCreation umask(077);
     for (const Cas &c : cas)
@@ -165,10 +174,11 @@ TEST(ModesFichiersCrees, LesSauvegardesDUnDossierPartagePrennentLesDroitsDeSonGr
             EXPECT_EQ(modeDe(sauvegardes), c.attendu);
             if (c.deLui)
                 return;
-            // Her copies there stay hers alone.
+            // Her copies there are hers: the group's to read where it reads the data file.
             zk::TFichierAtomique::ecrireFichier(renvoieNomFichierDonnees(emplacements), "donnees");
+            ASSERT_EQ(::chmod(QFile::encodeName(renvoieNomFichierDonnees(emplacements)).constData(), c.fichier), 0);
             const QString copie = backupFichierDonnees(renvoieNomFichierDonnees(emplacements),
                                                        TModesFonctionnement::tmfNormal, emplacements);
-            EXPECT_EQ(modeDe(copie), 0600);
+            EXPECT_EQ(modeDe(copie), c.copie);
         });
 }

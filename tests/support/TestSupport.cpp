@@ -173,6 +173,19 @@ uid_t autreUtilisateur()
     return autreQue(::geteuid());
 }
 
+std::optional<uid_t> secondAutreCompte()
+{
+    std::optional<uid_t> trouve;
+    ::setpwent();
+    while (const passwd *p = ::getpwent())
+        if (p->pw_uid != 0 && p->pw_uid != ::geteuid() && p->pw_uid != autreUtilisateur()) {
+            trouve = p->pw_uid;
+            break;
+        }
+    ::endpwent();
+    return trouve;
+}
+
 gid_t autreGroupe()
 {
     return autreQue(::getegid());

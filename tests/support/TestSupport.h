@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/types.h>
@@ -54,6 +55,9 @@ private:
 // when the tests run as nobody. Its group likewise: never the run's own.
 uid_t autreUtilisateur();
 gid_t autreGroupe();
+// An account with an entry in the system's accounts, neither root, the running account nor
+// autreUtilisateur(): the first one listed; none when there is none.
+std::optional<uid_t> secondAutreCompte();
 // How the program names that account in a reason: "nobody, 65534", or the id alone.
 QString nomAutreUtilisateur();
 

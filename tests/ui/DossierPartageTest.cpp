@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTimer>
@@ -452,21 +453,6 @@ TEST(DossierPartage, LaTraceNExisteQueDemandee)
 
 namespace {
 
-// An account with an entry in the system's accounts, neither root, the running account nor
-// autreUtilisateur(): the first one listed; none when there is none.
-std::optional<uid_t> secondAutreCompte()
-{
-    std::optional<uid_t> trouve;
-    ::setpwent();
-    while (const passwd *p = ::getpwent())
-        if (p->pw_uid != 0 && p->pw_uid != ::geteuid() && p->pw_uid != autreUtilisateur()) {
-            trouve = p->pw_uid;
-            break;
-        }
-    ::endpwent();
-    return trouve;
-}
-
 // A data folder that the accounts of aGroupe use in turn: root's, the group's (02770), its data
 // file the group's to read and write, the folders above open to them.
 struct DossierDuGroupe
@@ -617,7 +603,9 @@ TEST(DossierPartage, UnPartageQuiMontreUnSeulProprietaire)
     const DossierTemporaire racine;
     const QString dossier = dossierDonneesFactice(racine.racine());
     const thrx::TEmplacementsFichiers emplacements(dossier);
-    const QString ini = thrx::renvoieNomFichierIni(emplacements);
+    // Her settings at a name of her own: there, anybody's file reads as hers.
+    const QString ini =
+        dossier + QStringLiteral("/%1.%2.ini").arg(thrx::renvoieNomProgramme(), QString::number(::geteuid()));
     const QMap<QString, QString> partage{
         {QString::fromLatin1(VARIABLE_PROPRIETAIRE), QString::number(autreUtilisateur())}};
     const QDateTime ancienne(QDate(2020, 1, 1), QTime(8, 0));
@@ -639,4 +627,105 @@ TEST(DossierPartage, UnPartageQuiMontreUnSeulProprietaire)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(ancienne, QFileDevice::FileModificationTime));
     }
+}
+
+namespace {
+
+// The folder aSource shown at aPoint with every entry aProprietaire's and aGroupe's (bindfs, as
+// root), its new folders the group's as on a school's share, unmounted at the end; raison() says
+// why it could not be made.
+class MontageUnSeulProprietaire
+{
+public:
+    MontageUnSeulProprietaire(const QString &aSource, const QString &aPoint, uid_t aProprietaire, gid_t aGroupe)
+        : FPoint(aPoint)
+    {
+        if (!QDir().mkpath(aPoint)) {
+            FRaison = QStringLiteral("le point de montage ne peut pas être créé");
+            return;
+        }
+        QProcess bindfs;
+        bindfs.start(QStringLiteral("bindfs"), {QStringLiteral("--force-user=%1").arg(aProprietaire),
+                                                QStringLiteral("--force-group=%1").arg(aGroupe),
+                                                QStringLiteral("--create-with-perms=dg+rwx"), aSource, aPoint});
+        if (!bindfs.waitForFinished(30000) || bindfs.exitStatus() != QProcess::NormalExit || bindfs.exitCode() != 0)
+            FRaison = QStringLiteral("bindfs ne peut pas monter un dossier ici (FUSE absent ?)\u00A0: %1")
+                          .arg(QString::fromLocal8Bit(bindfs.readAllStandardError()).trimmed() + bindfs.errorString());
+    }
+    ~MontageUnSeulProprietaire()
+    {
+        if (FRaison.isEmpty() && QProcess::execute(QStringLiteral("umount"), {FPoint}) != 0)
+            (void)QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), FPoint});
+    }
+    MontageUnSeulProprietaire(const MontageUnSeulProprietaire &) = delete;
+    MontageUnSeulProprietaire &operator=(const MontageUnSeulProprietaire &) = delete;
+    const QString &raison() const { return FRaison; }
+
+private:
+    QString FPoint;
+    QString FRaison;
+};
+
+// The settings files of aDossier that aCompte wrote.
+QStringList reglagesDe(const QString &aDossier, uid_t aCompte)
+{
+    QStringList siens;
+    for (const QFileInfo &f : QDir(aDossier).entryInfoList({QStringLiteral("*.ini")}, QDir::Files))
+        if (f.ownerId() == aCompte)
+            siens << f.fileName();
+    return siens;
+}
+
+} // namespace
+
+// Two accounts use in turn a share that shows one owner for every file, hers, his or root's (as a
+// school's share mounted by root): the system refuses each account whatever only that shown owner
+// may do (a mode, a date). Each start makes its backup all the same, and each account keeps
+// settings of its own. Shown by the program's hook, and by a real mount that forces the owner.
+TEST(DossierPartage, ChaqueCompteSurUnPartageAUnSeulProprietaire)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "seul root peut lancer le programme sous deux autres comptes";
+    const std::optional<uid_t> second = secondAutreCompte();
+    if (!second)
+        GTEST_SKIP() << "le système ne connaît pas de second compte à qui confier une séance";
+    initialiseApparenceProgramme();
+    const gid_t groupe = autreGroupe();
+    const Identite elle{autreUtilisateur(), groupe};
+    const Identite lui{*second, groupe};
+    for (const bool montage : {false, true})
+        for (const auto &[quiDonne, proprietaireDonne] :
+             {std::pair{"elle", elle.uid}, std::pair{"lui", lui.uid}, std::pair{"root", uid_t{0}}}) {
+            const char *const qui = quiDonne;
+            const uid_t proprietaire = proprietaireDonne;
+            const std::string ligne = std::string(montage ? "montage bindfs" : "crochet") + ", tout à " + qui;
+            essaieLigne(ligne, [&] {
+                const DossierDuGroupe d(groupe);
+                QMap<QString, QString> variables{
+                    {QString::fromLatin1(VARIABLE_GROUPE),
+                     QStringLiteral("%1 %2 %3")
+                         .arg(QString::number(groupe), QString::number(elle.uid), QString::number(lui.uid))}};
+                std::optional<MontageUnSeulProprietaire> partage;
+                QString dossier = d.dossier;
+                if (montage) {
+                    dossier = d.racine.racine() + QStringLiteral("/partage");
+                    partage.emplace(d.dossier, dossier, proprietaire, groupe);
+                    if (!partage->raison().isEmpty())
+                        return ligneSautee(ligne, partage->raison().toStdString());
+                } else {
+                    variables.insert(QString::fromLatin1(VARIABLE_PROPRIETAIRE), QString::number(proprietaire));
+                }
+                for (const Identite &compte : {elle, lui, elle}) {
+                    SCOPED_TRACE(zk::nommeCompte(compte.uid).toStdString());
+                    const Compte c = Seance(dossier, {}, variables, compte).lis();
+                    EXPECT_FALSE(c.visionneuse()) << c.dit();
+                    EXPECT_TRUE(c.demarrage.startsWith(QStringLiteral("0\t"))) << c.demarrage.toStdString();
+                    EXPECT_EQ(c.code, 0);
+                }
+                for (const Identite &compte : {elle, lui}) {
+                    EXPECT_FALSE(d.sauvegardesDe(compte.uid).isEmpty()) << "no start-up backup of " << compte.uid;
+                    EXPECT_FALSE(reglagesDe(d.dossier, compte.uid).isEmpty()) << "no settings of " << compte.uid;
+                }
+            });
+        }
 }

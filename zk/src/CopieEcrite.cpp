@@ -70,6 +70,17 @@ mode_t modeNouveauFichierDe(const TDossierOuvert &aDossier)
     return ::fstat(aDossier.FDescripteur.get(), &etat) == 0 && (etat.st_mode & 077) == 0 ? 0600 : 0666;
 }
 
+// The mode of a copy the program keeps: 0600, with the group's read bit where the place lets its
+// group read the copies and the folder lets the group in.
+mode_t modeCopiePrivee(const TDossierOuvert &aDossier)
+{
+    struct stat etat
+    {};
+    const bool groupe = aDossier.FCopiesLuesParLeGroupe && ::fstat(aDossier.FDescripteur.get(), &etat) == 0 &&
+                        (etat.st_mode & S_IXGRP) != 0;
+    return groupe ? 0640 : 0600;
+}
+
 // The temporary file, removed from its folder unless renamed.
 class TTemporaire
 {
@@ -279,10 +290,12 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
     (void)nomVerifie(aDossier, premier);
     const QString chemin = aDossier.chemin(premier);
     const bool prive = aMode == TModeCopie::prive;
-    TTemporaire temporaire(aDossier, premier, prive ? 0600 : modeNouveauFichierDe(aDossier));
+    const mode_t mode = prive ? modeCopiePrivee(aDossier) : modeNouveauFichierDe(aDossier);
+    TTemporaire temporaire(aDossier, premier, mode);
     // The mode that the umask or a default access-control list would have widened: the mask of
-    // the list follows the group bits, so no named entry keeps a right.
-    if (prive && ::fchmod(temporaire.get(), 0600) != 0)
+    // the list follows the group bits, so no named entry keeps a right. A share that shows one
+    // owner keeps the mode the file was made with.
+    if (prive && ::fchmod(temporaire.get(), mode) != 0 && !refusDuPartage(temporaire.get(), errno))
         echecEcriture(chemin, errno);
     QByteArray bloc(TAILLE_BLOC_COPIE_ECRITE, Qt::Uninitialized);
     qint64 taille = 0;
@@ -309,7 +322,8 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
         const qint64 ms = aDate.toMSecsSinceEpoch();
         const struct timespec dates[2] = {{0, UTIME_OMIT},
                                           {static_cast<time_t>(ms / 1000), static_cast<long>((ms % 1000) * 1000000)}};
-        if (::futimens(temporaire.get(), dates) != 0)
+        // Such a share keeps the time of writing: its name dates the copy.
+        if (::futimens(temporaire.get(), dates) != 0 && !refusDuPartage(temporaire.get(), errno))
             echecEcriture(chemin, errno);
     }
     if (const TCrochetCopieAvantRenommage crochet = crochetAvantRenommage.load())

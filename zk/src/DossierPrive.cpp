@@ -232,6 +232,14 @@ QString TDossierPrive::raison(TCreationDossier aCreation) const
 
 QString TDossierPrive::ouvre(TCreationDossier aCreation, TDossierOuvert &aDossier) const
 {
+    QString raison = ouvreSansMarque(aCreation, aDossier);
+    if (raison.isEmpty())
+        aDossier.FCopiesLuesParLeGroupe = FCopiesLuesParLeGroupe;
+    return raison;
+}
+
+QString TDossierPrive::ouvreSansMarque(TCreationDossier aCreation, TDossierOuvert &aDossier) const
+{
     const QString base = QDir::cleanPath(QFileInfo(FBase).absoluteFilePath());
     const QByteArray nomBase = QFile::encodeName(base);
     if (!FSousDossier.isEmpty()) {

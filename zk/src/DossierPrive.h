@@ -36,6 +36,8 @@ struct TDossierOuvert
     TDescripteur FDescripteur;
     // As reached: a link's target in place of the link.
     QString FChemin;
+    // As its place says (TDossierPrive).
+    bool FCopiesLuesParLeGroupe = false;
 
     // The path of aNom in it, for messages.
     QString chemin(const QString &aNom) const;
@@ -67,6 +69,9 @@ struct TDossierPrive
     // Who may write there besides nobody: the user alone unless told otherwise.
     TEcrivains FAdmis = TEcrivains::utilisateurCourant();
     TLiensBase FLiensBase = TLiensBase::refuses;
+    // Whether the copies kept there are the group's to read too (beside a data file her group
+    // reads), never to write.
+    bool FCopiesLuesParLeGroupe = false;
 
     // The folder, ending with "/".
     QString chemin() const;
@@ -77,6 +82,10 @@ struct TDossierPrive
     QString ouvre(TCreationDossier aCreation, TDossierOuvert &aDossier) const;
     // The same, the folder closed again.
     QString raison(TCreationDossier aCreation) const;
+
+private:
+    // ouvre, but for FCopiesLuesParLeGroupe.
+    QString ouvreSansMarque(TCreationDossier aCreation, TDossierOuvert &aDossier) const;
 };
 
 } // namespace zk

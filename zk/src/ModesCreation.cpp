@@ -44,7 +44,7 @@ void partageAvecLeGroupeDe(int aDossier, const QString &aParent)
         return;
     if (dossier.st_gid != parent.st_gid)
         (void)::fchown(aDossier, static_cast<uid_t>(-1), parent.st_gid);
-    const mode_t bits = parent.st_mode & (S_IRWXG | S_ISGID);
+    const mode_t bits = parent.st_mode & (S_IRWXG | S_ISGID | S_ISVTX);
     if ((dossier.st_mode & bits) != bits)
         (void)::fchmod(aDossier, (dossier.st_mode & 07777) | bits);
 }

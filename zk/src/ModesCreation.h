@@ -16,7 +16,8 @@ QString creeDossiersPrives(const QString &aDossier);
 // The folder aDossier (a descriptor), when it is hers and lies directly in aParent, a folder
 // whose group may write (several accounts use it in turn): it takes aParent's group and that
 // group's bits (read, write, search, and the setgid bit that passes the group on), so that each
-// account of the group may add its own files there. Bits are only added; any other folder is
+// account of the group may add its own files there, and its sticky bit, so that only an entry's
+// owner removes it. Bits are only added; any other folder is
 // left as it is (made 0700 as every folder the program makes).
 void partageAvecLeGroupeDe(int aDossier, const QString &aParent);
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cerrno>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
@@ -46,6 +47,20 @@ void inscritProprietaireASoi(const struct stat &aEtat)
              QString::number(proprietaire));
     const std::lock_guard verrou(gMutexProprietaires);
     gInscrits[aEtat.st_dev] = proprietaire;
+}
+
+bool proprietairesIndistincts(dev_t aPeripherique)
+{
+    const std::lock_guard verrou(gMutexProprietaires);
+    return gInscrits.count(aPeripherique) != 0;
+}
+
+bool refusDuPartage(int aFichier, int aErreur)
+{
+    struct stat etat
+    {};
+    return aErreur == EPERM && ::fstat(aFichier, &etat) == 0 && proprietaireDe(etat) != ::geteuid() &&
+           estProprietaireASoi(etat);
 }
 
 void fixeProprietaireUnique(dev_t aPeripherique, uid_t aProprietaire)

@@ -163,16 +163,19 @@ TFichierAtomique::TFichierAtomique(const QString &aCible, TPermissionsFichier aP
         throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: %2").arg(aCible, raison));
     const QFileInfo info(FCibleReelle);
     const QString dossier = info.absolutePath();
-    // The new file keeps the permissions of the one it replaces: until they are copied it is
-    // the owner's alone. A first file takes the mode of a new file in its folder. A link whose
-    // name is replaced gives nothing: its target's mode is not its own.
+    // The new file keeps the permissions of the one it replaces, asked for at its creation too:
+    // a share that shows one owner refuses her the change of mode. A first file takes the mode of
+    // a new file in its folder. A link whose name is replaced gives nothing: its target's mode is
+    // not its own.
     struct stat etat;
     const QByteArray reel = QFile::encodeName(FCibleReelle);
     const bool remplace = aLiens == TLiensCible::suivis
                               ? ::stat(reel.constData(), &etat) == 0
                               : ::lstat(reel.constData(), &etat) == 0 && S_ISREG(etat.st_mode);
     const bool privees = aPermissions == TPermissionsFichier::privees;
-    const mode_t mode = remplace || privees ? 0600 : modeNouveauFichier(dossier);
+    const mode_t mode = privees    ? 0600
+                        : remplace ? (etat.st_mode & 0777) | S_IRUSR | S_IWUSR
+                                   : modeNouveauFichier(dossier);
     // A hidden name in the same folder, so that the rename stays on one file system.
     for (int essai = 0; essai < 16 && FDescripteur < 0; ++essai) {
         const QString nom = dossier + QLatin1Char('/') + nomFichierTemporaire(info.fileName());
