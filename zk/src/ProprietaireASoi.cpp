@@ -48,6 +48,12 @@ void inscritProprietaireASoi(const struct stat &aEtat)
     gInscrits[aEtat.st_dev] = proprietaire;
 }
 
+bool estPartageProprietaireUnique(dev_t aPeripherique)
+{
+    const std::lock_guard verrou(gMutexProprietaires);
+    return gInscrits.count(aPeripherique) != 0 || gUniques.count(aPeripherique) != 0;
+}
+
 void fixeProprietaireUnique(dev_t aPeripherique, uid_t aProprietaire)
 {
     const std::lock_guard verrou(gMutexProprietaires);

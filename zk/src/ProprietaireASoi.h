@@ -17,6 +17,9 @@ bool estProprietaireASoi(const struct stat &aEtat);
 // aEtat describes a file this run has just made: when it reads with another owner than the
 // user, that owner is hers on its device from now on.
 void inscritProprietaireASoi(const struct stat &aEtat);
+// Whether every entry of device aPeripherique reads with one owner (an owner registered there, or
+// the test hook below): who made an entry there cannot be known.
+bool estPartageProprietaireUnique(dev_t aPeripherique);
 
 // Test hooks. Every entry of device aPeripherique reads as owned by aProprietaire, as on a share
 // that shows one owner for every file; oublieProprietairesASoi puts the device back as it reads
