@@ -465,14 +465,17 @@ QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonc
         return QString();
     const zk::TDossierOuvert dossier = ouvreDossierDonnees(aEmplacements);
     // A link of another account is dated by itself: nothing of the file it leads to is looked at.
+    // Named as what it is, never as a data file: it holds none.
     QDateTime date = fichier.lastModified();
+    TGenreCopie genre = genreCopieAvantRemplacement(false, aModeFonctionnement);
     struct stat lien
     {};
     if (lienAutreCompte(aCheminCompletFichier) &&
-        ::lstat(QFile::encodeName(aCheminCompletFichier).constData(), &lien) == 0)
+        ::lstat(QFile::encodeName(aCheminCompletFichier).constData(), &lien) == 0) {
         date = zk::derniereEcritureDe(lien);
-    const QString nom = zk::deplaceDansDossier(
-        dossier, fichier.fileName(), renvoieNomsCopie(genreCopieAvantRemplacement(false, aModeFonctionnement), date));
+        genre = TGenreCopie::lienRefuse;
+    }
+    const QString nom = zk::deplaceDansDossier(dossier, fichier.fileName(), renvoieNomsCopie(genre, date));
     ZK_TRACE(u"On garde le fichier de données", dossier.chemin(nom));
     return dossier.chemin(nom);
 }

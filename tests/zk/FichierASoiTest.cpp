@@ -22,8 +22,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <grp.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -165,8 +165,13 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
          relais,
          notes},
         {"son lien par un dossier à elle du partage", {{nom, annee, false}}, annee, {}, {}, Lieu::dossierPrive, false},
-        {"son lien par un dossier de lui du partage", {{nom, annee, false}}, {}, sousDossier, annee,
-         Lieu::dossierPrive, true},
+        {"son lien par un dossier de lui du partage",
+         {{nom, annee, false}},
+         {},
+         sousDossier,
+         annee,
+         Lieu::dossierPrive,
+         true},
         {"son lien relatif par un dossier de lui du partage",
          {{nom, QStringLiteral("annees/annee.hrxdonnees"), false}},
          {},
@@ -181,8 +186,12 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
          {},
          Lieu::partageAUnProprietaire,
          false},
-        {"partage à un seul propriétaire, un lien qui en sort", {{nom, notesHorsPartage, false}}, {}, nom,
-         notesHorsPartage, Lieu::partageHorsPeripherique},
+        {"partage à un seul propriétaire, un lien qui en sort",
+         {{nom, notesHorsPartage, false}},
+         {},
+         nom,
+         notesHorsPartage,
+         Lieu::partageHorsPeripherique},
         {"partage à un seul propriétaire, un lien vers un lien qui en sort",
          {{nom, relais, false}, {relais, notesHorsPartage, false}},
          {},
@@ -291,7 +300,8 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
                 // Every link as it was, nothing made where his link leads.
                 for (const Maillon &m : c.maillons)
                     EXPECT_EQ(QFile::symLinkTarget(m.lien),
-                              QDir::cleanPath(QDir(QFileInfo(m.lien).absolutePath()).absoluteFilePath(m.texte))) << "the link moved";
+                              QDir::cleanPath(QDir(QFileInfo(m.lien).absolutePath()).absoluteFilePath(m.texte)))
+                        << "the link moved";
                 if (!c.refuse.isEmpty()) {
                     EXPECT_EQ(lireOctets(notes), "ses notes") << "her notes written through his link";
                     if (horsPartage)
@@ -338,7 +348,8 @@ TEST(FichierASoi, LesLiensDeRootMenentAuFichierDeDonnees)
     } cas[] = {
         {"un lien de root à son nom", {{nom, annee}}, false},
         {"son lien vers un lien de root", {{nom, relais}, {relais, annee}}, true},
-        {"son lien par un lien de dossier de root", {{nom, acces + QStringLiteral("/annee.hrxdonnees")}, {acces, annees}},
+        {"son lien par un lien de dossier de root",
+         {{nom, acces + QStringLiteral("/annee.hrxdonnees")}, {acces, annees}},
          true},
     };
     for (const auto &c : cas)

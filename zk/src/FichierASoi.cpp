@@ -14,8 +14,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
