@@ -127,24 +127,17 @@ QString TLiensASoi::raison(const QString &aNom) const
         return QString::fromUtf8("il passe par le dossier \"%1\" d'un autre utilisateur (%2), dans un dossier où "
                                  "d'autres peuvent écrire, pour mener à \"%3\"\u00A0; ce chemin n'a pas été suivi")
             .arg(FChemin, proprietaire, FDestination);
-    if (FAuteurInconnu) {
-        const QString partage = QString::fromUtf8(
-            "ce partage montre un même propriétaire pour tous ses fichiers et ne peut pas dire qui a fait ce lien");
-        if (FChemin == aNom)
-            return QString::fromUtf8("c'est un lien symbolique qui mène hors du partage, à \"%1\"\u00A0; %2, qui n'a "
-                                     "pas été suivi")
-                .arg(FDestination, partage);
-        return QString::fromUtf8("il passe par le lien symbolique \"%1\", qui mène hors du partage, à \"%2\"\u00A0; "
-                                 "%3, qui n'a pas été suivi")
-            .arg(FChemin, FDestination, partage);
-    }
+    // Who made it, when that can be known, and where it leads.
+    const QString lien =
+        FAuteurInconnu
+            ? QString::fromUtf8("qui mène hors du partage, à \"%1\"\u00A0; ce partage montre un même propriétaire pour "
+                                "tous ses fichiers et ne peut pas dire qui a fait ce lien")
+                  .arg(FDestination)
+            : QString::fromUtf8("d'un autre utilisateur (%1), qui mène à \"%2\"").arg(proprietaire, FDestination);
     if (FChemin == aNom)
-        return QString::fromUtf8("c'est un lien symbolique d'un autre utilisateur (%1), qui mène à \"%2\"\u00A0; il "
-                                 "n'a pas été suivi")
-            .arg(proprietaire, FDestination);
-    return QString::fromUtf8("il passe par le lien symbolique \"%1\" d'un autre utilisateur (%2), qui mène à "
-                             "\"%3\"\u00A0; ce lien n'a pas été suivi")
-        .arg(FChemin, proprietaire, FDestination);
+        return QString::fromUtf8("c'est un lien symbolique %1\u00A0; il n'a pas été suivi").arg(lien);
+    return QString::fromUtf8("il passe par le lien symbolique \"%1\"%2%3\u00A0; ce lien n'a pas été suivi")
+        .arg(FChemin, FAuteurInconnu ? QStringLiteral(", ") : QStringLiteral(" "), lien);
 }
 
 TLiensASoi suisLiensASoi(const QString &aChemin)
