@@ -317,6 +317,37 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
         });
 }
 
+// Her link at her data file's name goes through a folder that a colleague made in the folder they
+// share: he may put anything there, so the start stops at his folder, says so, and reads nothing
+// there; her year in it stays as it was.
+TEST_F(LienDonneesAutreCompte, UnDossierDUnCollegueSurSonCheminArreteLeDemarrage)
+{
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    const QString sonDossier = dossierDonnees() + QStringLiteral("/annees");
+    const QString annee = sonDossier + QStringLiteral("/annee.hrxdonnees");
+    ASSERT_TRUE(QDir().mkpath(sonDossier));
+    if (!donneAUnCollegue(sonDossier))
+        return preparationRefusee("son dossier");
+    ASSERT_TRUE(QFile::rename(fichierDonnees(), annee));
+    ASSERT_TRUE(QFile::link(annee, fichierDonnees()));
+    {
+        auto f = lance();
+        f->show();
+        ASSERT_NE(f->panneauLienAutreCompte(), nullptr);
+        EXPECT_EQ(f->donnees(), nullptr);
+        QString texte = f->panneauLienAutreCompte()->toPlainText();
+        texte.replace(QChar(0x00A0), QLatin1Char(' '));
+        EXPECT_TRUE(texte.contains(QStringLiteral("un lien qui passe par le dossier « %1 » d'un autre compte que le "
+                                                  "vôtre (%2), dans un dossier où d'autres peuvent écrire, et mène à "
+                                                  "« %3 »")
+                                       .arg(sonDossier, nomAutreUtilisateur(), annee)))
+            << texte.toStdString();
+        ASSERT_TRUE(cliqueLien(*f->panneauLienAutreCompte(), QStringLiteral("hrx:QuitterProgramme")));
+    }
+    EXPECT_EQ(QFile::symLinkTarget(fichierDonnees()), annee);
+    EXPECT_EQ(lireOctets(annee), fichierDonneesFactice());
+}
+
 // His link put at her data file's name during her session: no path writes through it, and what she
 // is told names it; the restore puts her backup at the name itself.
 TEST_F(LienDonneesAutreCompte, LeLienPoseEnCoursDeSeanceNEstJamaisSuivi)
