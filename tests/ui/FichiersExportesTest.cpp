@@ -14,9 +14,11 @@
 #include <QStandardPaths>
 
 #include <functional>
+#include <grp.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -210,4 +212,42 @@ TEST(FichiersExportes, PlacementDuFichierChoisi)
                 EXPECT_EQ(testsupport::lireOctets(nom), "export");
             }
         });
+}
+
+// A link that root made (a school's set-up script) is hers in a save dialog: root may already write
+// every file of hers, so her choice follows it, as the dialog asked her, to the file it leads to.
+TEST(FichiersExportes, UnLienDeRootEstSuiviCommeLeSien)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "seul root peut faire un lien de root puis lancer le programme sous un autre compte";
+    const testsupport::DossierTemporaire dossier;
+    ASSERT_EQ(::chmod(QFile::encodeName(dossier.racine()).constData(), 0755), 0);
+    const QString siens = dossier.chemin(QStringLiteral("siens"));
+    const QString fichier = siens + QStringLiteral("/planning.pdf");
+    const QString nom = dossier.chemin(QStringLiteral("planning.pdf"));
+    ASSERT_TRUE(QDir().mkpath(siens));
+    testsupport::ecrireOctets(fichier, "x");
+    ASSERT_TRUE(testsupport::donneAUnAutreUtilisateur(siens) && testsupport::donneAUnAutreUtilisateur(fichier));
+    ASSERT_TRUE(QFile::link(fichier, nom));
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        const gid_t groupes[] = {testsupport::autreGroupe()};
+        if (::setgroups(1, groupes) != 0 || ::setgid(testsupport::autreGroupe()) != 0 ||
+            ::setuid(testsupport::autreUtilisateur()) != 0)
+            ::_exit(10);
+        if (!dialogueADemande(nom) || placementFichierChoisi(nom) != zk::TPlacement::lienSuivi)
+            ::_exit(11);
+        try {
+            zk::ecrisFichierPlace(nom, "export", zk::TPlacement::lienSuivi);
+        } catch (const zk::Exception &) {
+            ::_exit(12);
+        }
+        ::_exit(0);
+    }
+    const int etat = testsupport::attendsFinEnfant(enfant, "son export");
+    ASSERT_TRUE(etat >= 0 && WIFEXITED(etat)) << etat;
+    EXPECT_EQ(WEXITSTATUS(etat), 0) << "10: account not taken; 11: not followed; 12: not written";
+    EXPECT_EQ(testsupport::lireOctets(fichier), "export");
+    EXPECT_EQ(QFile::symLinkTarget(nom), fichier);
 }
