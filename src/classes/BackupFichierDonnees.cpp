@@ -464,15 +464,15 @@ QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonc
     if (!fichier.exists() && !fichier.isSymLink())
         return QString();
     const zk::TDossierOuvert dossier = ouvreDossierDonnees(aEmplacements);
-    // A link of another account is dated by itself: nothing of the file it leads to is looked at.
-    QDateTime date = fichier.lastModified();
+    // A link of another account is dated by itself, and named as a link: it holds no data file.
     struct stat lien
     {};
-    if (lienAutreCompte(aCheminCompletFichier) &&
-        ::lstat(QFile::encodeName(aCheminCompletFichier).constData(), &lien) == 0)
-        date = zk::derniereEcritureDe(lien);
+    const bool refuse = lienAutreCompte(aCheminCompletFichier) &&
+                        ::lstat(QFile::encodeName(aCheminCompletFichier).constData(), &lien) == 0;
     const QString nom = zk::deplaceDansDossier(
-        dossier, fichier.fileName(), renvoieNomsCopie(genreCopieAvantRemplacement(false, aModeFonctionnement), date));
+        dossier, fichier.fileName(),
+        renvoieNomsCopie(refuse ? TGenreCopie::lienRefuse : genreCopieAvantRemplacement(false, aModeFonctionnement),
+                         refuse ? zk::derniereEcritureDe(lien) : fichier.lastModified()));
     ZK_TRACE(u"On garde le fichier de données", dossier.chemin(nom));
     return dossier.chemin(nom);
 }

@@ -127,7 +127,7 @@ QString renvoieNomFichierIni(const TEmplacementsFichiers &aEmplacements, const Q
     struct stat etat
     {};
     if (::lstat(QFile::encodeName(propre).constData(), &etat) == 0 ||
-        (::stat(QFile::encodeName(dossier).constData(), &etat) == 0 && zk::proprietairesIndistincts(etat.st_dev)))
+        (::stat(QFile::encodeName(dossier).constData(), &etat) == 0 && zk::estPartageProprietaireUnique(etat.st_dev)))
         return propre;
     if (::lstat(QFile::encodeName(commun).constData(), &etat) == 0 && S_ISREG(etat.st_mode) &&
         !zk::estProprietaireASoi(etat))

@@ -24,12 +24,27 @@ QString descriptionLienAutreCompte(const zk::TLiensASoi &aLien, const QString &a
 {
     const QString proprietaire = zk::nommeUtilisateur(aLien.FProprietaire);
     const QString destination = QDir::toNativeSeparators(aLien.FDestination);
+    const QString chemin = QDir::toNativeSeparators(aLien.FChemin);
+    if (aLien.FMotif == zk::TRefusLien::dossier)
+        return QStringLiteral("un lien qui passe par le dossier « %1 » d'un autre compte que le vôtre (%2), dans un "
+                              "dossier où d'autres peuvent écrire, et mène à « %3 »")
+            .arg(chemin, proprietaire, destination);
+    if (aLien.FAuteurInconnu) {
+        const QString partage = QStringLiteral("ce partage montre un même propriétaire pour tous ses fichiers et ne "
+                                               "peut pas dire qui a fait ce lien");
+        if (aLien.FChemin == aFichier)
+            return QStringLiteral("un lien symbolique qui mène hors du partage, à « %1 » (%2)")
+                .arg(destination, partage);
+        return QStringLiteral(
+                   "un lien qui passe par le lien symbolique « %1 », qui mène hors du partage, à « %2 » (%3)")
+            .arg(chemin, destination, partage);
+    }
     if (aLien.FChemin == aFichier)
         return QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1), qui mène à « %2 »")
             .arg(proprietaire, destination);
     return QStringLiteral("un lien qui passe par le lien symbolique « %1 » d'un autre compte que le vôtre (%2) et mène "
                           "à « %3 »")
-        .arg(QDir::toNativeSeparators(aLien.FChemin), proprietaire, destination);
+        .arg(chemin, proprietaire, destination);
 }
 
 } // namespace thrx

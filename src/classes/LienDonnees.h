@@ -17,7 +17,9 @@ std::optional<zk::TLiensASoi> lienAutreCompte(const QString &aFichier);
 
 // « un lien symbolique d'un autre compte que le vôtre (bob, 1001), qui mène à « … » », or, for a
 // link further on, « un lien qui passe par le lien symbolique « … » d'un autre compte que le vôtre
-// (bob, 1001) et mène à « … » ». aFichier is the name looked at.
+// (bob, 1001) et mène à « … » »; on a share that shows one owner for every file, that the link
+// leads out of the share and that the share cannot tell who made it; a folder of another account
+// on the way, named so. aFichier is the name looked at.
 QString descriptionLienAutreCompte(const zk::TLiensASoi &aLien, const QString &aFichier);
 
 } // namespace thrx

@@ -74,6 +74,7 @@ TGenreAffiche genreAffiche(const TSauvegardeRestaurable &aCopie)
         return {QStringLiteral("Copie mise de côté"),
                 QStringLiteral("Copie de votre travail mise de côté par un démarrage du programme.")};
     case TGenreCopie::endommage:
+    case TGenreCopie::lienRefuse:
         break;
     }
     return {QStringLiteral("Autre fichier"),

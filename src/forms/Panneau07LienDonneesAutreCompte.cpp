@@ -16,22 +16,38 @@ namespace thrx {
 
 QStringList htmlPanneauLienDonneesAutreCompte(const QString &aFichier, const zk::TLiensASoi &aLien, bool aEcriture)
 {
+    const bool dossier = aLien.FMotif == zk::TRefusLien::dossier;
+    const QString titre = dossier ? QStringLiteral("Un dossier d'un autre compte sur le chemin de vos données")
+                          : aLien.FAuteurInconnu
+                              ? QStringLiteral("Un lien qui mène hors du partage à la place de vos données")
+                              : QStringLiteral("Un lien d'un autre compte à la place de vos données");
+    const QString suite =
+        QStringLiteral("restaurez une sauvegarde ou commencez une nouvelle année\u00A0: votre fichier "
+                       "de données sera écrit à la place du lien, sans rien lire ni modifier là où il "
+                       "mène.");
     QStringList l;
-    l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Un lien d'un autre compte à la place de vos données"),
-                                            QString(), true) +
-             zk::THtml::br(1);
+    l << zk::THtPanelBuilder::AVERTISSEMENT(titre, QString(), true) + zk::THtml::br(1);
     l << QStringLiteral("À l'emplacement de votre fichier de données « %1 » se trouve %2.")
                  .arg(QDir::toNativeSeparators(aFichier), descriptionLienAutreCompte(aLien, aFichier))
                  .toHtmlEscaped() +
              zk::THtml::br(2);
     l << QStringLiteral("Le programme ne l'a pas suivi\u00A0: il n'a rien lu ni rien écrit là où il mène.") +
              zk::THtml::br(2);
-    l << QStringLiteral(
-             "Si ce lien est le vôtre (votre fichier de données gardé ailleurs), recréez-le depuis votre "
-             "compte, puis réessayez. Sinon, restaurez une sauvegarde ou commencez une nouvelle année\u00A0: "
-             "votre fichier de données sera écrit à la place du lien, sans rien lire ni modifier là où il "
-             "mène.") +
-             zk::THtml::br(2);
+    // What she may do about it depends on why it was not followed.
+    if (dossier)
+        l << QStringLiteral(
+                 "Un dossier qu'un autre compte a fait là où d'autres peuvent écrire peut mener n'importe "
+                 "où\u00A0: gardez votre fichier de données dans un dossier à vous, puis réessayez. Sinon, ") +
+                 suite + zk::THtml::br(2);
+    else if (aLien.FAuteurInconnu)
+        l << QStringLiteral("Ce partage montre un même propriétaire pour tous ses fichiers\u00A0: le programme ne peut "
+                            "pas savoir qui a fait ce lien, et ne suit aucun lien qui en sort. Pour continuer, ") +
+                 suite + zk::THtml::br(2);
+    else
+        l << QStringLiteral(
+                 "Si ce lien est le vôtre (votre fichier de données gardé ailleurs), recréez-le depuis votre "
+                 "compte, puis réessayez. Sinon, ") +
+                 suite + zk::THtml::br(2);
     l << QStringLiteral("Que souhaitez-vous faire\u00A0?") + zk::THtml::br(1);
     const auto bouton = [&l](int aImage, const char *aRoutine, const QString &aTexte, const QString &aAide) {
         l << zk::THtPanelBuilder::htmlBoutonCliquable(aImage, QString::fromLatin1(aRoutine), aTexte, aAide, QString(),

@@ -1,6 +1,7 @@
 #include "src/interface/NomsPris.h"
 
 #include "zk/src/Ecrivains.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
@@ -24,6 +25,11 @@ std::optional<TNomPris> nomPris(const QString &aDossier, const QString &aNom)
     TNomPris p;
     p.FNom = aNom;
     p.FASoi = zk::estProprietaireASoi(etat);
+    if (S_ISLNK(etat.st_mode)) {
+        const zk::TAuteurLien auteur = zk::auteurLien(chemin);
+        p.FASoi = auteur == zk::TAuteurLien::soi;
+        p.FAuteurInconnu = auteur == zk::TAuteurLien::inconnu;
+    }
     if (!p.FASoi)
         p.FProprietaire = zk::nommeUtilisateur(zk::proprietaireDe(etat));
     if (S_ISLNK(etat.st_mode)) {
@@ -63,8 +69,11 @@ QString descriptionNomPris(const TNomPris &aPris)
     case TGenreNomPris::lien:
         break;
     }
-    QString lien = aPris.FASoi ? QStringLiteral("un de vos liens symboliques")
-                               : QStringLiteral("un lien symbolique ") + autreCompte;
+    QString lien = aPris.FASoi            ? QStringLiteral("un de vos liens symboliques")
+                   : aPris.FAuteurInconnu ? QStringLiteral("un lien symbolique qui mène hors du partage (ce partage "
+                                                           "montre un même propriétaire pour tous ses fichiers et ne "
+                                                           "peut pas dire qui a fait ce lien)")
+                                          : QStringLiteral("un lien symbolique ") + autreCompte;
     if (!aPris.FCible.isEmpty())
         lien += QStringLiteral(", vers « %1 »").arg(QDir::toNativeSeparators(aPris.FCible));
     if (!aPris.FCibleExiste)

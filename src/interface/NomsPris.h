@@ -22,9 +22,13 @@ struct TNomPris
     // Where a link leads (an absolute path), and whether something stands there.
     QString FCible;
     bool FCibleExiste = false;
-    // Its owner is the user; else who, « paul, 1002 ».
+    // Its owner is the user (a link: hers or root's, as zk::auteurLien judges it); else who, « paul,
+    // 1002 ».
     bool FASoi = true;
     QString FProprietaire;
+    // A link on a share that shows one owner for every file, which leads out of it: nobody can
+    // tell who made it.
+    bool FAuteurInconnu = false;
 };
 
 // What stands at aNom in aDossier, a link not followed; nothing when the name is free.
@@ -34,7 +38,7 @@ std::vector<TNomPris> nomsPris(const QString &aDossier, const QStringList &aNoms
 
 // « un de vos fichiers », « un fichier d'un autre compte que le vôtre (paul, 1002) », « un lien
 // symbolique d'un autre compte que le vôtre (paul, 1002), vers « /home/paul/notes.txt », qui
-// n'existe pas ».
+// n'existe pas », « un lien symbolique qui mène hors du partage (…) ».
 QString descriptionNomPris(const TNomPris &aPris);
 
 // The question for aPris (not empty), taken in aDossier: each name with what it is, then « Voulez-vous

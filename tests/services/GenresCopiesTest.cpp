@@ -48,6 +48,7 @@ TEST(GenresCopies, UnSeulClassementParLeNom)
         {QStringLiteral("non_sauvegarde_") + BACKUP, TGenreCopie::nonSauvegarde},
         {QStringLiteral("remplace_") + BACKUP, TGenreCopie::remplace},
         {QStringLiteral("endommage_") + BACKUP, TGenreCopie::endommage},
+        {QStringLiteral("lien_refuse_") + BACKUP, TGenreCopie::lienRefuse},
         // Files of the data folder, and names near a copy's.
         {QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"), std::nullopt},
         {QStringLiteral("TEMPORAIRE.hrxdonnees"), std::nullopt},

@@ -36,6 +36,26 @@ DossierTemporaire::DossierTemporaire()
         throw std::runtime_error("dossier temporaire impossible à créer");
 }
 
+std::unique_ptr<QTemporaryDir> dossierSurUnAutrePeripherique(const QString &aReference)
+{
+    struct stat reference
+    {};
+    if (::stat(QFile::encodeName(aReference).constData(), &reference) != 0)
+        return nullptr;
+    for (const QString &candidat :
+         {QStringLiteral("/dev/shm"), QStringLiteral("/run/user/%1").arg(::geteuid()), QStringLiteral("/var/tmp"),
+          QDir::homePath(), QDir::tempPath()}) {
+        struct stat etat
+        {};
+        if (::stat(QFile::encodeName(candidat).constData(), &etat) != 0 || etat.st_dev == reference.st_dev)
+            continue;
+        auto dossier = std::make_unique<QTemporaryDir>(candidat + QStringLiteral("/horaxis-test-XXXXXX"));
+        if (dossier->isValid())
+            return dossier;
+    }
+    return nullptr;
+}
+
 DossierTemporaire::~DossierTemporaire()
 {
     FDir.setAutoRemove(false);

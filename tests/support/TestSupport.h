@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +33,14 @@ public:
 private:
     QTemporaryDir FDir;
 };
+
+// A temporary folder on another file system than aReference's (a share's device apart from the
+// user's own files): /dev/shm, the user's runtime folder, /var/tmp, her home or the temporary
+// folder, the first that differs and takes a folder. None where every one shares that device: the
+// row skips with RAISON_SANS_AUTRE_PERIPHERIQUE.
+std::unique_ptr<QTemporaryDir> dossierSurUnAutrePeripherique(const QString &aReference);
+inline constexpr const char *RAISON_SANS_AUTRE_PERIPHERIQUE =
+    "aucun dossier d'un autre système de fichiers où écrire (/dev/shm, /var/tmp, le dossier personnel)";
 
 QByteArray lireOctets(const QString &chemin);
 void ecrireOctets(const QString &chemin, const QByteArray &octets);

@@ -594,6 +594,39 @@ TEST(DossierPartage, DeuxComptesChacunASonTour)
     });
 }
 
+// A school's set-up script, run as root, puts her data file's name as a link to her year kept on a
+// server folder. Root may already write every file of hers: her run opens that year with full
+// access, and its saves go through the link, to that year.
+TEST(DossierPartage, UnLienDeRootMeneASonAnnee)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "seul root peut faire un lien de root puis lancer le programme sous un autre compte";
+    initialiseApparenceProgramme();
+    const gid_t groupe = autreGroupe();
+    const Identite elle{autreUtilisateur(), groupe};
+    const DossierDuGroupe d(groupe);
+    const QString serveur = d.racine.chemin(QStringLiteral("serveur"));
+    const QString annees = serveur + QStringLiteral("/elle");
+    const QString annee = annees + QStringLiteral("/annee.hrxdonnees");
+    ASSERT_TRUE(QDir().mkpath(annees));
+    ASSERT_EQ(::chmod(QFile::encodeName(serveur).constData(), 0755), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(annees).constData(), elle.uid, groupe), 0);
+    ASSERT_TRUE(QFile::rename(d.donnees(), annee));
+    ASSERT_EQ(::chown(QFile::encodeName(annee).constData(), elle.uid, groupe), 0);
+    ASSERT_TRUE(QFile::link(annee, d.donnees()));
+    const Compte compte = Seance(d.dossier, {},
+                                 {{QString::fromLatin1(VARIABLE_GROUPE),
+                                   QStringLiteral("%1 %2").arg(QString::number(groupe), QString::number(elle.uid))}},
+                                 elle)
+                              .lis();
+    EXPECT_FALSE(compte.visionneuse()) << compte.dit();
+    EXPECT_FALSE(compte.aVu(QStringLiteral("boiteVerrouRefuse"), QString())) << compte.dit();
+    EXPECT_EQ(compte.passe.toStdString(), "ok") << compte.dit();
+    EXPECT_EQ(compte.code, 0) << compte.dit();
+    EXPECT_EQ(QFile::symLinkTarget(d.donnees()), annee) << "the link moved";
+    EXPECT_EQ(titrePlanningActifFichier(annee).toStdString(), "Son planning");
+}
+
 // A share that shows one owner for every file (an export that squashes every account, a mount
 // with a forced owner): the owner her own files read with is hers there, so the run has full
 // access, and its lock, record and settings are its own, from one run to the next.

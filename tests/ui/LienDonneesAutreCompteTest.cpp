@@ -17,6 +17,7 @@
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,6 +32,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 using thrx::TFormPrincipale;
@@ -41,7 +43,11 @@ namespace {
 class LienDonneesAutreCompte : public EssaiFenetrePrincipale
 {
 protected:
-    QString notes() const { return FDossier.racine() + QStringLiteral("/ailleurs/notes-eleves.txt"); }
+    QString notes() const
+    {
+        return FHorsPartage ? FHorsPartage->filePath(QStringLiteral("notes-eleves.txt"))
+                            : FDossier.racine() + QStringLiteral("/ailleurs/notes-eleves.txt");
+    }
     QString misDeCote() const { return dossierDonnees() + QStringLiteral("/annee.hrxdonnees"); }
     thrx::TEmplacementsFichiers emplacements() const { return thrx::TEmplacementsFichiers(dossierDonnees()); }
 
@@ -62,12 +68,32 @@ protected:
         FReponse = true;
     }
     // What he does: her data file renamed aside, his link to her notes at its name. False when this
-    // account may not give the link to another (only root may).
+    // account may not give the link to another (only root may). On a share that shows one owner for
+    // every file, his link reads as hers, and leads out of the share.
     bool poseSonLien()
     {
         EXPECT_TRUE(QFile::rename(fichierDonnees(), misDeCote()));
         EXPECT_TRUE(QFile::link(notes(), fichierDonnees()));
-        return donneAUnCollegue(fichierDonnees());
+        return FHorsPartage || donneAUnCollegue(fichierDonnees());
+    }
+    // Her data folder on a share that shows one owner for every file, her own; her notes out of it.
+    // False where no other file system takes a folder.
+    bool surUnPartage()
+    {
+        FHorsPartage = dossierSurUnAutrePeripherique(FDossier.racine());
+        if (!FHorsPartage)
+            return false;
+        struct stat etat
+        {};
+        EXPECT_EQ(::stat(QFile::encodeName(FDossier.racine()).constData(), &etat), 0);
+        zk::fixeProprietaireUnique(etat.st_dev, ::geteuid());
+        return true;
+    }
+    void TearDown() override
+    {
+        zk::oublieProprietairesASoi();
+        FHorsPartage.reset();
+        EssaiFenetrePrincipale::TearDown();
     }
     // Her notes as they were, copied nowhere (a backup, a copy kept aside), her year set aside intact.
     void verifieNotes() const
@@ -82,10 +108,12 @@ protected:
         if (QFileInfo::exists(misDeCote()))
             EXPECT_EQ(lireOctets(misDeCote()), fichierDonneesFactice());
     }
-    // Says whose link it is and where it leads.
+    // Says whose link it is (or that the share cannot tell) and where it leads.
     void ditLeLien(const QString &aTexte) const
     {
-        EXPECT_TRUE(aTexte.contains(nomAutreUtilisateur())) << aTexte.toStdString();
+        EXPECT_TRUE(aTexte.contains(FHorsPartage ? QStringLiteral("ne peut pas dire qui a fait ce lien")
+                                                 : nomAutreUtilisateur()))
+            << aTexte.toStdString();
         EXPECT_TRUE(aTexte.contains(notes())) << aTexte.toStdString();
     }
     // The restore that aOuvre opens, its newest backup chosen and the question answered « Oui »:
@@ -117,13 +145,16 @@ protected:
 
     static constexpr const char *NOTES = "Élise : bien, Hugo : à revoir\n";
     QByteArray FSauvegarde;
+    std::unique_ptr<QTemporaryDir> FHorsPartage;
 };
 
 } // namespace
 
 // His link at her data file's name: the start says so, whose it is and where it leads, reads nothing
-// there and diagnoses nothing; each choice acts on the name itself. Her own link to a data file
-// kept elsewhere still opens and saves through it.
+// there and diagnoses nothing; each choice acts on the name itself, and a new year sets the link
+// aside as a link, never as a damaged data file. Her own link to a data file kept elsewhere still
+// opens and saves through it. On a share that shows one owner for every file, a link that leads
+// out of it is his as far as she can know, and one that stays in it is hers.
 TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
 {
     enum class Choix { reessayer, quitter, restaurer, nouvelleAnnee, consultation, sonPropreLien };
@@ -131,6 +162,8 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
     {
         const char *nom;
         Choix choix;
+        // On a share that shows one owner for every file: his link there leads out of it.
+        bool partage = false;
     } cas[] = {
         {"Réessayer", Choix::reessayer},
         {"Quitter", Choix::quitter},
@@ -138,13 +171,24 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
         {"Commencer une nouvelle année scolaire", Choix::nouvelleAnnee},
         {"en consultation des données", Choix::consultation},
         {"son propre lien vers son année gardée ailleurs", Choix::sonPropreLien},
+        {"partage, Réessayer", Choix::reessayer, true},
+        {"partage, Quitter", Choix::quitter, true},
+        {"partage, Restaurer", Choix::restaurer, true},
+        {"partage, Commencer une nouvelle année scolaire", Choix::nouvelleAnnee, true},
+        {"partage, en consultation des données", Choix::consultation, true},
+        {"partage, son propre lien vers son année gardée dans le partage", Choix::sonPropreLien, true},
     };
     for (const auto &c : cas)
         essaieLigne(c.nom, [&] {
+            zk::oublieProprietairesASoi();
+            FHorsPartage.reset();
+            if (c.partage && !surUnPartage())
+                return ligneSautee(c.nom, RAISON_SANS_AUTRE_PERIPHERIQUE);
             ASSERT_NO_FATAL_FAILURE(prepare());
             if (c.choix == Choix::sonPropreLien) {
-                // Her year kept elsewhere, her link at the name: read and written through.
+                // Her year kept elsewhere (in the share), her link at the name: read and written through.
                 const QString ailleurs = FDossier.racine() + QStringLiteral("/ailleurs/annee.hrxdonnees");
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(ailleurs).absolutePath()));
                 ASSERT_TRUE(QFile::rename(fichierDonnees(), ailleurs));
                 ASSERT_TRUE(QFile::link(ailleurs, fichierDonnees()));
                 {
@@ -178,10 +222,17 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
                 EXPECT_EQ(f->panneauFichierIntrouvable(), nullptr);
                 QString texte = f->panneauLienAutreCompte()->toPlainText();
                 texte.replace(QChar(0x00A0), QLatin1Char(' '));
-                EXPECT_TRUE(texte.contains(
-                    QStringLiteral("À l'emplacement de votre fichier de données « %1 » se trouve un lien symbolique "
-                                   "d'un autre compte que le vôtre (%2), qui mène à « %3 ».")
-                        .arg(fichierDonnees(), nomAutreUtilisateur(), notes())))
+                const QString lien =
+                    c.partage
+                        ? QStringLiteral("un lien symbolique qui mène hors du partage, à « %1 » (ce partage montre "
+                                         "un même propriétaire pour tous ses fichiers et ne peut pas dire qui a "
+                                         "fait ce lien)")
+                              .arg(notes())
+                        : QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1), qui mène à « %2 »")
+                              .arg(nomAutreUtilisateur(), notes());
+                EXPECT_TRUE(
+                    texte.contains(QStringLiteral("À l'emplacement de votre fichier de données « %1 » se trouve %2.")
+                                       .arg(fichierDonnees(), lien)))
                     << texte.toStdString();
                 EXPECT_FALSE(texte.contains(QStringLiteral("illisible"))) << texte.toStdString();
                 if (c.choix == Choix::reessayer)
@@ -225,10 +276,13 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
                     EXPECT_EQ(boite.vues(), 1U);
                     ditLeLien(dit);
                     EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
-                    // The link itself set aside, to the same place; nothing at the name.
+                    // The link itself set aside, to the same place, named as a link; nothing at the name.
                     EXPECT_FALSE(QFileInfo(fichierDonnees()).isSymLink());
+                    EXPECT_EQ(
+                        QDir(dossierDonnees()).entryList({QStringLiteral("endommage_*")}, QDir::System | QDir::Files),
+                        QStringList());
                     const QStringList gardes =
-                        QDir(dossierDonnees()).entryList({QStringLiteral("endommage_*")}, QDir::System | QDir::Files);
+                        QDir(dossierDonnees()).entryList({QStringLiteral("lien_refuse_*")}, QDir::System | QDir::Files);
                     ASSERT_EQ(gardes.size(), 1) << gardes.join(QLatin1Char(' ')).toStdString();
                     EXPECT_EQ(QFile::symLinkTarget(QDir(dossierDonnees()).filePath(gardes.front())), notes());
                     break;
@@ -261,6 +315,37 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
                 verifieNotes();
             }
         });
+}
+
+// Her link at her data file's name goes through a folder that a colleague made in the folder they
+// share: he may put anything there, so the start stops at his folder, says so, and reads nothing
+// there; her year in it stays as it was.
+TEST_F(LienDonneesAutreCompte, UnDossierDUnCollegueSurSonCheminArreteLeDemarrage)
+{
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    const QString sonDossier = dossierDonnees() + QStringLiteral("/annees");
+    const QString annee = sonDossier + QStringLiteral("/annee.hrxdonnees");
+    ASSERT_TRUE(QDir().mkpath(sonDossier));
+    if (!donneAUnCollegue(sonDossier))
+        return preparationRefusee("son dossier");
+    ASSERT_TRUE(QFile::rename(fichierDonnees(), annee));
+    ASSERT_TRUE(QFile::link(annee, fichierDonnees()));
+    {
+        auto f = lance();
+        f->show();
+        ASSERT_NE(f->panneauLienAutreCompte(), nullptr);
+        EXPECT_EQ(f->donnees(), nullptr);
+        QString texte = f->panneauLienAutreCompte()->toPlainText();
+        texte.replace(QChar(0x00A0), QLatin1Char(' '));
+        EXPECT_TRUE(texte.contains(QStringLiteral("un lien qui passe par le dossier « %1 » d'un autre compte que le "
+                                                  "vôtre (%2), dans un dossier où d'autres peuvent écrire, et mène à "
+                                                  "« %3 »")
+                                       .arg(sonDossier, nomAutreUtilisateur(), annee)))
+            << texte.toStdString();
+        ASSERT_TRUE(cliqueLien(*f->panneauLienAutreCompte(), QStringLiteral("hrx:QuitterProgramme")));
+    }
+    EXPECT_EQ(QFile::symLinkTarget(fichierDonnees()), annee);
+    EXPECT_EQ(lireOctets(annee), fichierDonneesFactice());
 }
 
 // His link put at her data file's name during her session: no path writes through it, and what she

@@ -8,8 +8,10 @@
 #include "zk/src/CopieRelue.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierPlace.h"
 #include "zk/src/IdentiteFichier.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
 
@@ -19,10 +21,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <grp.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace testsupport;
@@ -108,7 +115,9 @@ TEST(FichierASoi, CeQuiNEstPasUnFichierDitPourquoi)
 // The data file's way in a folder her group shares: her own links are followed to the end, for
 // the read, the write and the look at what stands there; a link of his anywhere on the way stops
 // it, and neither the read nor the write goes through it, even when he puts it there while the
-// write is under way. What is said names his account and where his link leads.
+// write is under way. So does a folder of his that her link goes through in a folder others may
+// write, and, on a share that shows one owner for every file, a link that leads out of the share.
+// What is said names his account (or that the share cannot tell) and where his link leads.
 TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
 {
     const DossierTemporaire dossier;
@@ -117,23 +126,31 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
     ASSERT_TRUE(QDir().mkpath(partage));
     ASSERT_TRUE(QDir().mkpath(ailleurs));
     ::chmod(QFile::encodeName(partage).constData(), 02770);
+    const std::unique_ptr<QTemporaryDir> horsPartage = dossierSurUnAutrePeripherique(partage);
     const QString nom = partage + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     const QString relais = partage + QStringLiteral("/relais");
     const QString notes = ailleurs + QStringLiteral("/notes-eleves.txt");
     const QString absent = ailleurs + QStringLiteral("/absent.txt");
+    const QString sousDossier = partage + QStringLiteral("/annees");
+    const QString annee = sousDossier + QStringLiteral("/annee.hrxdonnees");
+    const QString notesHorsPartage = horsPartage ? horsPartage->path() + QStringLiteral("/notes.txt") : QString();
     struct Maillon
     {
         QString lien;
         QString texte;
         bool deLui;
     };
+    enum class Lieu { dossierPrive, partageAUnProprietaire, partageHorsPeripherique };
     struct Cas
     {
         const char *nom;
         std::vector<Maillon> maillons; // the links put, the first one at the name
         QString fin;                   // where her links lead; empty when his link stops the way
-        QString refuse;                // his link, where the way stops
+        QString refuse;                // his link or folder, where the way stops
         QString destination;           // where his link leads
+        Lieu lieu = Lieu::dossierPrive;
+        // The folder sousDossier made before the links, and whether it is his.
+        std::optional<bool> dossierDeLui = std::nullopt;
     };
     const Cas cas[] = {
         {"son fichier", {}, nom, {}, {}},
@@ -147,6 +164,40 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
          {},
          relais,
          notes},
+        {"son lien par un dossier à elle du partage", {{nom, annee, false}}, annee, {}, {}, Lieu::dossierPrive, false},
+        {"son lien par un dossier de lui du partage",
+         {{nom, annee, false}},
+         {},
+         sousDossier,
+         annee,
+         Lieu::dossierPrive,
+         true},
+        {"son lien relatif par un dossier de lui du partage",
+         {{nom, QStringLiteral("annees/annee.hrxdonnees"), false}},
+         {},
+         sousDossier,
+         annee,
+         Lieu::dossierPrive,
+         true},
+        {"partage à un seul propriétaire, son lien vers un fichier du partage",
+         {{nom, relais, false}, {relais, annee, false}},
+         annee,
+         {},
+         {},
+         Lieu::partageAUnProprietaire,
+         false},
+        {"partage à un seul propriétaire, un lien qui en sort",
+         {{nom, notesHorsPartage, false}},
+         {},
+         nom,
+         notesHorsPartage,
+         Lieu::partageHorsPeripherique},
+        {"partage à un seul propriétaire, un lien vers un lien qui en sort",
+         {{nom, relais, false}, {relais, notesHorsPartage, false}},
+         {},
+         relais,
+         notesHorsPartage,
+         Lieu::partageHorsPeripherique},
     };
     const auto fichiersDe = [](const QString &aDossier) {
         return QDir(aDossier).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -154,14 +205,40 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
     for (const Cas &c : cas)
         for (const bool pendantLEcriture : {false, true}) {
             // His link put while the write is under way, over her file.
-            if (pendantLEcriture && c.refuse.isEmpty())
+            if (pendantLEcriture && (c.refuse.isEmpty() || c.dossierDeLui))
                 continue;
             const std::string ligne = std::string(c.nom) + (pendantLEcriture ? ", posé pendant l'écriture" : "");
             essaieLigne(ligne, [&] {
+                if (c.lieu == Lieu::partageHorsPeripherique && !horsPartage)
+                    return ligneSautee(ligne, RAISON_SANS_AUTRE_PERIPHERIQUE);
                 for (const QString &d : {partage, ailleurs})
                     for (const QString &n : fichiersDe(d))
                         QFile::remove(d + QLatin1Char('/') + n);
+                QDir(sousDossier).removeRecursively();
                 ecrireOctets(notes, "ses notes");
+                if (horsPartage)
+                    ecrireOctets(notesHorsPartage, "ses notes");
+                struct Partage
+                {
+                    explicit Partage(const QString &aDossier)
+                    {
+                        struct stat etat
+                        {};
+                        EXPECT_EQ(::stat(QFile::encodeName(aDossier).constData(), &etat), 0);
+                        zk::fixeProprietaireUnique(etat.st_dev, ::geteuid());
+                    }
+                    ~Partage() { zk::oublieProprietairesASoi(); }
+                };
+                std::optional<Partage> unProprietaire;
+                if (c.lieu != Lieu::dossierPrive)
+                    unProprietaire.emplace(partage);
+                if (c.dossierDeLui) {
+                    if (!QDir().mkpath(sousDossier) || (*c.dossierDeLui && !donneAUnCollegue(sousDossier)))
+                        return preparationRefusee(ligne);
+                    ecrireOctets(annee, "ancien");
+                    if (*c.dossierDeLui)
+                        ASSERT_TRUE(donneAUnCollegue(annee));
+                }
                 const auto pose = [&] {
                     QFile::remove(nom);
                     for (const Maillon &m : c.maillons)
@@ -174,7 +251,10 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
                 if (!pendantLEcriture && !pose())
                     return preparationRefusee(ligne);
                 const auto nePassePasParLui = [&](const QString &aMessage) {
-                    EXPECT_TRUE(aMessage.contains(nomAutreUtilisateur())) << aMessage.toStdString();
+                    EXPECT_TRUE(aMessage.contains(c.lieu == Lieu::partageHorsPeripherique
+                                                      ? QStringLiteral("ne peut pas dire qui a fait ce lien")
+                                                      : nomAutreUtilisateur()))
+                        << aMessage.toStdString();
                     EXPECT_TRUE(aMessage.contains(QStringLiteral("\"%1\"").arg(c.destination)))
                         << aMessage.toStdString();
                 };
@@ -198,8 +278,9 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
                     {};
                     const QString decrit = c.refuse.isEmpty() ? c.fin : c.refuse;
                     const bool present = ::lstat(QFile::encodeName(decrit).constData(), &etat) == 0;
-                    EXPECT_EQ(zk::identiteFichier(nom),
-                              present ? zk::TIdentiteFichier::de(etat) : zk::TIdentiteFichier::absente());
+                    if (!c.dossierDeLui || !*c.dossierDeLui)
+                        EXPECT_EQ(zk::identiteFichier(nom),
+                                  present ? zk::TIdentiteFichier::de(etat) : zk::TIdentiteFichier::absente());
                 }
                 // The write.
                 std::optional<zk::TFichierAtomique> f;
@@ -218,14 +299,101 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
                 f.reset();
                 // Every link as it was, nothing made where his link leads.
                 for (const Maillon &m : c.maillons)
-                    EXPECT_EQ(QFile::symLinkTarget(m.lien), QFileInfo(m.texte).absoluteFilePath()) << "the link moved";
+                    EXPECT_EQ(QFile::symLinkTarget(m.lien),
+                              QDir::cleanPath(QDir(QFileInfo(m.lien).absolutePath()).absoluteFilePath(m.texte)))
+                        << "the link moved";
                 if (!c.refuse.isEmpty()) {
                     EXPECT_EQ(lireOctets(notes), "ses notes") << "her notes written through his link";
+                    if (horsPartage)
+                        EXPECT_EQ(lireOctets(notesHorsPartage), "ses notes") << "written out of the share";
                     EXPECT_FALSE(QFileInfo::exists(absent));
+                    if (c.dossierDeLui)
+                        EXPECT_EQ(lireOctets(annee), "ancien") << "written into his folder";
                 }
                 for (const QString &d : {partage, ailleurs})
                     for (const QString &n : fichiersDe(d))
                         EXPECT_TRUE(zk::TFichierAtomique::cibleDuFichierTemporaire(n).isEmpty()) << n.toStdString();
             });
         }
+}
+
+// A school's set-up script, run as root, puts her data file's name as a link to her year kept on a
+// server folder, or a link of root's on the way there. Root may already write every file of hers:
+// her program (another account) reads and saves her year through those links, and a file she
+// places through them is written where they lead.
+TEST(FichierASoi, LesLiensDeRootMenentAuFichierDeDonnees)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "seul root peut faire un lien de root puis lancer le programme sous un autre compte";
+    const DossierTemporaire dossier;
+    // Her account must reach her files from here.
+    ASSERT_EQ(::chmod(QFile::encodeName(dossier.racine()).constData(), 0755), 0);
+    const QString partage = dossier.chemin(QStringLiteral("partage"));
+    const QString serveur = dossier.chemin(QStringLiteral("serveur"));
+    const QString annees = serveur + QStringLiteral("/elle");
+    const QString annee = annees + QStringLiteral("/annee.hrxdonnees");
+    const QString nom = partage + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QString relais = dossier.chemin(QStringLiteral("relais"));
+    const QString acces = dossier.chemin(QStringLiteral("acces"));
+    ASSERT_TRUE(QDir().mkpath(partage));
+    ASSERT_TRUE(QDir().mkpath(annees));
+    ASSERT_EQ(::chmod(QFile::encodeName(serveur).constData(), 0755), 0);
+    ASSERT_TRUE(donneAUnAutreUtilisateur(partage));
+    ASSERT_TRUE(donneAUnAutreUtilisateur(annees));
+    const struct
+    {
+        const char *nom;
+        std::vector<std::pair<QString, QString>> liens; // (link, text): hers first, then root's
+        bool premierASoi;
+    } cas[] = {
+        {"un lien de root à son nom", {{nom, annee}}, false},
+        {"son lien vers un lien de root", {{nom, relais}, {relais, annee}}, true},
+        {"son lien par un lien de dossier de root",
+         {{nom, acces + QStringLiteral("/annee.hrxdonnees")}, {acces, annees}},
+         true},
+    };
+    for (const auto &c : cas)
+        for (const bool placement : {false, true})
+            essaieLigne(std::string(c.nom) + (placement ? ", un fichier placé" : ", son année"), [&] {
+                for (const QString &n : {nom, relais, acces})
+                    QFile::remove(n);
+                ecrireOctets(annee, "ancien");
+                ASSERT_TRUE(donneAUnAutreUtilisateur(annee));
+                for (const auto &[lien, texte] : c.liens)
+                    ASSERT_TRUE(QFile::link(texte, lien));
+                if (c.premierASoi)
+                    ASSERT_TRUE(donneAUnAutreUtilisateur(c.liens.front().first));
+                const pid_t enfant = ::fork();
+                ASSERT_GE(enfant, 0);
+                if (enfant == 0) {
+                    const gid_t groupes[] = {autreGroupe()};
+                    if (::setgroups(1, groupes) != 0 || ::setgid(autreGroupe()) != 0 ||
+                        ::setuid(autreUtilisateur()) != 0)
+                        ::_exit(10);
+                    try {
+                        const zk::TLiensASoi liens = zk::suisLiensASoi(nom);
+                        if (liens.FRefuse || QFileInfo(liens.FChemin).canonicalFilePath() != annee)
+                            ::_exit(11);
+                        if (placement) {
+                            zk::ecrisFichierPlace(nom, "nouveau", zk::TPlacement::lienSuivi);
+                        } else {
+                            if (zk::TLowLevelRead(nom, 0, nullptr, nullptr, zk::TLiensLus::aSoi).octets() != "ancien")
+                                ::_exit(12);
+                            zk::TFichierAtomique::ecrireFichier(nom, "nouveau", zk::TPermissionsFichier::conservees,
+                                                                zk::TLiensCible::aSoi);
+                        }
+                    } catch (const zk::Exception &e) {
+                        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+                        ::_exit(13);
+                    }
+                    ::_exit(0);
+                }
+                const int etat = attendsFinEnfant(enfant, c.nom);
+                ASSERT_TRUE(etat >= 0 && WIFEXITED(etat)) << etat;
+                EXPECT_EQ(WEXITSTATUS(etat), 0)
+                    << "10: account not taken; 11: the way refused; 12: not read; 13: not written";
+                EXPECT_EQ(lireOctets(annee), "nouveau");
+                for (const auto &[lien, texte] : c.liens)
+                    EXPECT_EQ(QFile::symLinkTarget(lien), texte) << "the link moved";
+            });
 }

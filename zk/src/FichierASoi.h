@@ -32,18 +32,42 @@ struct TFichierASoi
     bool estOuvert() const { return FEtat == TOuvertureASoi::ouvert; }
 };
 
+// Who made a symbolic link, as far as the program may follow it. soi: the user, or root, who may
+// already write every file of hers. autreCompte: any other account. inconnu: on a share that shows
+// one owner for every file (zk::estPartageProprietaireUnique) nobody can tell who made it, and a
+// link there that leads out of the share (to another device or another mount) is never taken as
+// hers; one that leads to an entry of the share itself is, as it can reach nothing else.
+enum class TAuteurLien : std::uint8_t { soi, autreCompte, inconnu };
+
+// The link at aLien judged so; autreCompte when it is no link or cannot be read.
+TAuteurLien auteurLien(const QString &aLien);
+
+// Why the way to a file stops.
+enum class TRefusLien : std::uint8_t {
+    aucun,
+    lien,   // a link that is not hers (TAuteurLien::autreCompte or inconnu)
+    dossier // a folder of another account, in a folder others may write, on the way her link names
+};
+
 // Where the symbolic links at aChemin lead when only links of hers are followed, each one after
 // the other (the data file: a link of hers is a data file kept elsewhere). A link of another
-// account (root's too, unless she is root) is where the way stops: it is neither followed for a
-// read nor written through. Each link's owner and text are read from the link itself, opened
-// once, so that what is judged is what is followed.
+// account, or one on a share that cannot tell who made it and that leads out of it, is where the
+// way stops: it is neither followed for a read nor written through. The path that her links name
+// is walked one element after the other: each link met there, a folder's included, is judged so,
+// and a folder that sits in a folder others may write stops the way unless it is hers or root's
+// (a colleague may make it, then put anything in it). The folder of aChemin itself is not judged:
+// a data folder her group shares may be a colleague's. Each link's owner and text are read from
+// the link itself, opened once, so that what is judged is what is followed.
 struct TLiensASoi
 {
     // The end of the way: the file to read or replace (aChemin itself when it is no link), or the
-    // link refused.
+    // link or folder refused.
     QString FChemin;
-    // A link of another account stands on the way, at FChemin.
+    // A link or a folder of another account stands on the way, at FChemin.
     bool FRefuse = false;
+    TRefusLien FMotif = TRefusLien::aucun;
+    // The link leads out of a share that shows one owner for every file: who made it is unknown.
+    bool FAuteurInconnu = false;
     // Its owner, and where it leads in the end (read from the links alone, nothing there opened).
     uid_t FProprietaire = 0;
     QString FDestination;

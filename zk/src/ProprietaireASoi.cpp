@@ -49,10 +49,10 @@ void inscritProprietaireASoi(const struct stat &aEtat)
     gInscrits[aEtat.st_dev] = proprietaire;
 }
 
-bool proprietairesIndistincts(dev_t aPeripherique)
+bool estPartageProprietaireUnique(dev_t aPeripherique)
 {
     const std::lock_guard verrou(gMutexProprietaires);
-    return gInscrits.count(aPeripherique) != 0;
+    return gInscrits.count(aPeripherique) != 0 || gUniques.count(aPeripherique) != 0;
 }
 
 bool refusDuPartage(int aFichier, int aErreur)

@@ -17,9 +17,9 @@ bool estProprietaireASoi(const struct stat &aEtat);
 // aEtat describes a file this run has just made: when it reads with another owner than the
 // user, that owner is hers on its device from now on.
 void inscritProprietaireASoi(const struct stat &aEtat);
-// Whether the owners of device aPeripherique cannot be told apart: an owner other than the user
-// was registered as hers there, so another account's files read as hers too.
-bool proprietairesIndistincts(dev_t aPeripherique);
+// Whether every entry of device aPeripherique reads with one owner (an owner registered there, or
+// the test hook below): who made an entry there cannot be known.
+bool estPartageProprietaireUnique(dev_t aPeripherique);
 // Whether aErreur, what the system answered for the open file aFichier, is a share that shows
 // one owner refusing her what only that owner may do (a mode, a date): EPERM on a file that is
 // hers only as that share's owner. A file system that holds owners never answers so for hers.
