@@ -22,6 +22,7 @@
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/ProprietaireASoi.h"
+#include "zk/src/classes/TFichierAtomique.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,6 +62,9 @@ const char *const VARIABLE_GROUPE = "HORAXIS_TEST_PARTAGE_GROUPE";
 // A uid: every file of the data folder's device reads as that account's (a share that shows one
 // owner for every file).
 const char *const VARIABLE_PROPRIETAIRE = "HORAXIS_TEST_PARTAGE_PROPRIETAIRE";
+// "copie" or "milieu": a save of the data file in place stops once its copy is whole, or in the
+// middle of its write, and waits ("ATTENTE") to be killed.
+const char *const VARIABLE_ARRET = "HORAXIS_TEST_PARTAGE_ARRET";
 
 void dit(const QString &aLigne)
 {
@@ -101,6 +105,17 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
         {};
         ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
         zk::fixeProprietaireUnique(etat.st_dev, proprietaire.toUInt());
+    }
+    if (const QString arret = qEnvironmentVariable(VARIABLE_ARRET); !arret.isEmpty()) {
+        const auto attends = [](const zk::TFichierAtomique &) {
+            dit(QStringLiteral("ATTENTE"));
+            for (;;)
+                ::pause();
+        };
+        if (arret == QStringLiteral("copie"))
+            zk::TFichierAtomique::fixeCrochetAvantEcritureSurPlace(attends);
+        else
+            zk::TFichierAtomique::fixeCrochetPendantEcritureSurPlace(attends);
     }
     initialiseApparenceProgramme();
     QPointer<thrx::TFormPrincipale> fenetre;
@@ -666,6 +681,35 @@ TEST(DossierPartage, DeuxComptesChacunASonTourDansUnDossierCollant)
         GTEST_SKIP() << raison;
     initialiseApparenceProgramme();
     chacunASonTour(*second, 03770);
+    // Her run killed in the middle of a save in place, once its copy is whole or half-way through
+    // the data file: the copy holds her work whole; kept before the data file was touched, her next
+    // start offers it and, accepted, it is her data file again.
+    for (const char *arret : {"copie", "milieu"})
+        essaieLigne(arret, [&] {
+            const gid_t groupe = autreGroupe();
+            const DossierDuGroupe d(groupe, 03770);
+            const Identite elle{autreUtilisateur(), groupe};
+            const Identite lui{*second, groupe};
+            auto variables = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Son planning"), false);
+            variables.insert(QString::fromLatin1(VARIABLE_ARRET), QString::fromLatin1(arret));
+            Seance sienne(d.dossier, {}, variables, elle);
+            ASSERT_TRUE(sienne.lis().attente);
+            sienne.termine(SIGKILL);
+            const QStringList copies =
+                QDir(d.sauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files | QDir::Hidden);
+            ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(d.sauvegardes() + copies.constFirst()).toStdString(), "Son planning");
+            if (QByteArray(arret) != "copie")
+                return;
+            Seance encore(d.dossier, {}, variablesDuGroupe(groupe, elle, lui, QStringLiteral("Encore son planning"), true),
+                          elle);
+            const Compte vu = encore.lis();
+            ASSERT_TRUE(vu.attente) << vu.dit();
+            EXPECT_TRUE(vu.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QString())) << vu.dit();
+            EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Son planning");
+            encore.termine(SIGTERM);
+            EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore son planning");
+        });
     // A data file his group may only read: his start says at once why, and only shows the data.
     essaieLigne("un fichier de données qu'il ne peut pas écrire", [&] {
         const gid_t groupe = autreGroupe();
