@@ -149,17 +149,17 @@ TEST(FichierAtomiqueSurPlace, UnDossierCollantFaitEcrireLeFichierDUnAutreSurPlac
             EXPECT_EQ(etat.st_uid, autreUtilisateur()) << "the file stays its owner's";
             if (!c.surPlace || c.change) {
                 EXPECT_EQ(sortie, c.change ? cibleChangee : echouee);
-                EXPECT_EQ(lireOctets(dossier.cible), avant);
+                EXPECT_TRUE(lireOctets(dossier.cible) == avant) << "the data file changed";
                 EXPECT_EQ(restes(dossier), QStringList{QStringLiteral("donnees")}) << "no copy, no temporary file";
             } else if (c.arret == TArret::aucun) {
                 EXPECT_EQ(sortie, reussie);
-                EXPECT_EQ(lireOctets(dossier.cible), NOUVEAUX);
+                EXPECT_TRUE(lireOctets(dossier.cible) == NOUVEAUX) << "the data file does not hold the new bytes";
                 EXPECT_EQ(static_cast<quint64>(etat.st_ino), lue.FInode) << "the very file, written in place";
                 EXPECT_EQ(restes(dossier), QStringList{QStringLiteral("donnees")});
             } else {
                 // Killed: whatever the data file holds now, the copy holds the new bytes whole.
                 EXPECT_EQ(sortie, -1);
-                EXPECT_EQ(lireOctets(dossier.copie), NOUVEAUX);
+                EXPECT_TRUE(lireOctets(dossier.copie) == NOUVEAUX) << "the copy does not hold the new bytes whole";
                 EXPECT_EQ(restes(dossier), (QStringList{QStringLiteral("copie"), QStringLiteral("donnees")}));
             }
         });
