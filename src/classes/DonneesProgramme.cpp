@@ -17,8 +17,8 @@
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Exception.h"
-#include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
@@ -406,11 +406,9 @@ void TDonneesProgramme::ecrisFichier(const QString &aNomFichier, const QByteArra
     zk::TFichierAtomique::ecrireFichier(aNomFichier, aOctets);
 }
 
-TDonneesProgramme::TFichierDonneesEcrit
-TDonneesProgramme::ecrisFichierDonnees(const QString &aNomFichier, const QByteArray &aOctets,
-                                       const zk::TIdentiteFichier &aAttendu,
-                                       const zk::TEmpreinteOctets &aOctetsAttendus,
-                                       const zk::TEcritureSurPlace &aSurPlace)
+TDonneesProgramme::TFichierDonneesEcrit TDonneesProgramme::ecrisFichierDonnees(
+    const QString &aNomFichier, const QByteArray &aOctets, const zk::TIdentiteFichier &aAttendu,
+    const zk::TEmpreinteOctets &aOctetsAttendus, const zk::TEcritureSurPlace &aSurPlace)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.ecrisFichierDonnees");
     // A link of hers is a data file kept elsewhere; another account's link is never written through.

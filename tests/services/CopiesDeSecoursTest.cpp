@@ -515,9 +515,9 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
 // In a data folder that several accounts use in turn, the lock's witness says whose the last run
 // was: after his killed run her own older record is not taken for it (its copy is not offered
 // whatever the dates, and her loss not told), his loss is told as his; after a clean end that
-// removed the lock file, or another account's that could not, her record of a killed run speaks unless the data file was saved after
-// it (another account's run came since): her copy is then not offered over that later save, but
-// told, with where it stays.
+// removed the lock file, or another account's that could not, her record of a killed run speaks
+// unless the data file was saved after it (another account's run came since): her copy is then
+// not offered over that later save, but told, with where it stays.
 TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
 {
     // Her autosave, noted by her record, older than the data file that a later run saved.

@@ -533,10 +533,11 @@ namespace {
 QMap<QString, QString> variablesDuGroupe(gid_t aGroupe, const Identite &aElle, const Identite &aLui,
                                          const QString &aTitre, bool aAttente)
 {
-    QMap<QString, QString> v{{QString::fromLatin1(VARIABLE_TITRE), aTitre},
-                             {QString::fromLatin1(VARIABLE_GROUPE),
-                              QStringLiteral("%1 %2 %3")
-                                  .arg(QString::number(aGroupe), QString::number(aElle.uid), QString::number(aLui.uid))}};
+    QMap<QString, QString> v{
+        {QString::fromLatin1(VARIABLE_TITRE), aTitre},
+        {QString::fromLatin1(VARIABLE_GROUPE),
+         QStringLiteral("%1 %2 %3")
+             .arg(QString::number(aGroupe), QString::number(aElle.uid), QString::number(aLui.uid))}};
     if (aAttente)
         v.insert(QString::fromLatin1(VARIABLE_ATTENTE), QStringLiteral("1"));
     return v;
@@ -701,8 +702,8 @@ TEST(DossierPartage, DeuxComptesChacunASonTourDansUnDossierCollant)
             EXPECT_EQ(titrePlanningActifFichier(d.sauvegardes() + copies.constFirst()).toStdString(), "Son planning");
             if (QByteArray(arret) != "copie")
                 return;
-            Seance encore(d.dossier, {}, variablesDuGroupe(groupe, elle, lui, QStringLiteral("Encore son planning"), true),
-                          elle);
+            Seance encore(d.dossier, {},
+                          variablesDuGroupe(groupe, elle, lui, QStringLiteral("Encore son planning"), true), elle);
             const Compte vu = encore.lis();
             ASSERT_TRUE(vu.attente) << vu.dit();
             EXPECT_TRUE(vu.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QString())) << vu.dit();
@@ -717,12 +718,11 @@ TEST(DossierPartage, DeuxComptesChacunASonTourDansUnDossierCollant)
         ASSERT_EQ(::chmod(QFile::encodeName(d.donnees()).constData(), 0640), 0);
         const QByteArray avant = lireOctets(d.donnees());
         const Identite lui{*second, groupe};
-        const Compte sien =
-            Seance(d.dossier, {},
-                   variablesDuGroupe(groupe, {autreUtilisateur(), groupe}, lui, QStringLiteral("Le planning de lui"),
-                                     false),
-                   lui)
-                .lis();
+        const Compte sien = Seance(d.dossier, {},
+                                   variablesDuGroupe(groupe, {autreUtilisateur(), groupe}, lui,
+                                                     QStringLiteral("Le planning de lui"), false),
+                                   lui)
+                                .lis();
         EXPECT_TRUE(sien.visionneuse()) << sien.dit();
         for (const QString &mots :
              {QStringLiteral("Le fichier de données ne peut pas être modifié"),
@@ -730,8 +730,8 @@ TEST(DossierPartage, DeuxComptesChacunASonTourDansUnDossierCollant)
                              "compte n'a pas le droit de l'écrire")
                   .arg(zk::nommeCompte(0)),
               QStringLiteral("mode consultation des données")})
-            EXPECT_TRUE(sien.aVu(QStringLiteral("boiteDonneesNonRemplacables"), mots))
-                << mots.toStdString() << "\n" << sien.dit();
+            EXPECT_TRUE(sien.aVu(QStringLiteral("boiteDonneesNonRemplacables"), mots)) << mots.toStdString() << "\n"
+                                                                                       << sien.dit();
         EXPECT_EQ(sien.passe.toStdString(), "aucune");
         EXPECT_EQ(lireOctets(d.donnees()), avant);
     });

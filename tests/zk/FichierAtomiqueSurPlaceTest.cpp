@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,8 +31,13 @@ enum TSortie : int { reussie = 0, echouee = 1, cibleChangee = 2, injoignable = 3
 // Where the child stops to be killed: nowhere, once the copy is whole, in the middle of the write.
 enum class TArret { aucun, avantEcriture, auMilieu };
 
+// The child's end of the pipe on which it says that it stands at its hook.
+int gTube = -1;
+
 void attendsLaMort(const TFichierAtomique &)
 {
+    if (::write(gTube, "!", 1) != 1)
+        ::_exit(echouee);
     for (;;)
         ::pause();
 }
@@ -62,14 +67,20 @@ bool prepare(Dossier &aDossier)
 
 // The save of NOUVEAUX over the data file as read (aAttendue), in a child run as an account
 // that owns neither the file nor the folder; aSurPlace: whether it may write in place. Its
-// exit code, -1 when it was killed (at gArret) or lost.
+// exit code, -1 when it was killed at its hook or lost.
 int sauveCommeUnTiers(const Dossier &aDossier, const TIdentiteFichier &aAttendue, bool aSurPlace, TArret aArret)
 {
+    int tube[2];
+    if (::pipe(tube) != 0)
+        return -1;
     const pid_t enfant = ::fork();
     if (enfant == 0) {
+        ::close(tube[0]);
+        gTube = tube[1];
         const uid_t tiers = autreUtilisateur() - 1;
         if (::setgroups(0, nullptr) != 0 || ::setresgid(autreGroupe(), autreGroupe(), autreGroupe()) != 0 ||
-            ::setresuid(tiers, tiers, tiers) != 0 || ::access(QFile::encodeName(aDossier.chemin).constData(), W_OK | X_OK) != 0)
+            ::setresuid(tiers, tiers, tiers) != 0 ||
+            ::access(QFile::encodeName(aDossier.chemin).constData(), W_OK | X_OK) != 0)
             ::_exit(injoignable);
         if (aArret == TArret::avantEcriture)
             TFichierAtomique::fixeCrochetAvantEcritureSurPlace(attendsLaMort);
@@ -79,12 +90,11 @@ int sauveCommeUnTiers(const Dossier &aDossier, const TIdentiteFichier &aAttendue
             TFichierAtomique fichier(aDossier.cible);
             fichier.exigeCible(aAttendue);
             if (aSurPlace)
-                fichier.permetEcritureSurPlace(
-                    {[&](const QByteArray &aOctets) {
-                         ecrireOctets(aDossier.copie, aOctets);
-                         return aDossier.copie;
-                     },
-                     [](const QString &aCopie) { QFile::remove(aCopie); }});
+                fichier.permetEcritureSurPlace({[&](const QByteArray &aOctets) {
+                                                    ecrireOctets(aDossier.copie, aOctets);
+                                                    return aDossier.copie;
+                                                },
+                                                [](const QString &aCopie) { QFile::remove(aCopie); }});
             fichier.ecrire(NOUVEAUX);
             fichier.valider();
         } catch (const ECibleChangee &) {
@@ -94,13 +104,15 @@ int sauveCommeUnTiers(const Dossier &aDossier, const TIdentiteFichier &aAttendue
         }
         ::_exit(reussie);
     }
+    ::close(tube[1]);
     if (aArret != TArret::aucun) {
-        // Killed once it stands at the hook: the copy is there by then.
-        for (int i = 0; i < 600 && !QFile::exists(aDossier.copie); ++i)
-            ::usleep(50000);
-        ::usleep(200000);
+        // Killed once it stands at the hook, or when it ended without reaching it.
+        pollfd attente{tube[0], POLLIN, 0};
+        if (::poll(&attente, 1, 60000) <= 0)
+            ADD_FAILURE() << "the child never reached its hook";
         ::kill(enfant, SIGKILL);
     }
+    ::close(tube[0]);
     const int etat = attendsFinEnfant(enfant, "la sauvegarde de l'autre compte");
     return etat >= 0 && WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
 }
