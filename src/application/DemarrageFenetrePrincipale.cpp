@@ -502,8 +502,10 @@ bool TDemarrageFenetrePrincipale::demandeMotDePasse()
 void TDemarrageFenetrePrincipale::afficheAvertissementDossierNonInscriptible()
 {
     const QString &raison = FContexte.FDemarrage->FRaisonDossierNonInscriptible;
-    if (raison.isEmpty())
+    if (raison.isEmpty()) {
+        afficheAvertissementDonneesNonRemplacables();
         return;
+    }
     zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("Le dossier des données ne peut pas être modifié"), QMessageBox::Ok,
                             &FFenetre);
@@ -514,6 +516,24 @@ void TDemarrageFenetrePrincipale::afficheAvertissementDossierNonInscriptible()
                        "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
                        "programme.")
             .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements())), raison));
+    boite.exec();
+}
+
+void TDemarrageFenetrePrincipale::afficheAvertissementDonneesNonRemplacables()
+{
+    const QString &raison = FContexte.FDemarrage->FRaisonDonneesNonRemplacables;
+    if (raison.isEmpty())
+        return;
+    zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                            QStringLiteral("Le fichier de données ne peut pas être modifié"), QMessageBox::Ok,
+                            &FFenetre);
+    prepareBoite(boite, QStringLiteral("boiteDonneesNonRemplacables"),
+                 QStringLiteral("Le programme ne pourrait pas enregistrer le fichier de données \"%1\"\u00A0: %2.\n\n"
+                                "Il démarre donc en mode consultation des données\u00A0: vous pouvez tout consulter, "
+                                "mais rien ne pourra être modifié ni enregistré. Demandez que ce fichier soit ouvert "
+                                "en écriture à votre groupe, ou que le dossier ne soit plus réservé à chaque "
+                                "propriétaire (droits du dossier), puis relancez le programme.")
+                     .arg(QDir::toNativeSeparators(FContexte.nomFichierDonnees()), raison));
     boite.exec();
 }
 

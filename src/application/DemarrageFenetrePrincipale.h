@@ -56,7 +56,8 @@ public:
     // The warning of a run started while another holds the data, or whose lock file is a link or
     // another account's file (viewer mode, with why).
     void afficheAvertissementVerrou();
-    // The warning of a data folder the run cannot write (viewer mode).
+    // The warning of a data folder the run cannot write, or of a data file it could neither
+    // replace nor write (viewer mode).
     void afficheAvertissementDossierNonInscriptible();
 
     // The window shows: its first showing's steps are queued once, after it is on screen.
@@ -74,6 +75,7 @@ public:
     void libereMiseAJourProgramme();
 
 private:
+    void afficheAvertissementDonneesNonRemplacables();
     void ouvrirDonnees();
     void creerDonnees();
     void branchementDonnees();

@@ -10,6 +10,7 @@
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/Start.h"
+#include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
@@ -115,6 +116,17 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
         if (!demarrage->FRaisonDossierNonInscriptible.isEmpty())
             c.Visionneuse = true;
     }
+    // A data file that no save of hers could replace or write: said at once, not at the first save.
+    if (!c.Visionneuse) {
+        try {
+            demarrage->FRaisonDonneesNonRemplacables =
+                zk::TFichierAtomique::raisonNonRemplacable(renvoieNomFichierDonnees(emplacements));
+        } catch (const zk::Exception &e) {
+            ZK_TRACE(e.message());
+        }
+        if (!demarrage->FRaisonDonneesNonRemplacables.isEmpty())
+            c.Visionneuse = true;
+    }
     if (!c.Visionneuse) {
         demarrage->FVerrou = std::make_unique<zk::TVerrouFichier>(renvoieNomFichierLock(emplacements));
         if (demarrage->FVerrou->estTenuAilleurs()) {
@@ -176,6 +188,9 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
     if (!demarrage->FRaisonDossierNonInscriptible.isEmpty())
         ZK_TRACE(u"Le dossier des données n'accepte aucune écriture : mode consultation des données",
                  demarrage->FRaisonDossierNonInscriptible);
+    if (!demarrage->FRaisonDonneesNonRemplacables.isEmpty())
+        ZK_TRACE(u"Le fichier de données ne peut être ni remplacé ni écrit : mode consultation des données",
+                 demarrage->FRaisonDonneesNonRemplacables);
     if (!demarrage->FRaisonVerrouRefuse.isEmpty())
         ZK_TRACE(u"Le fichier de lock n'est pas le sien : mode consultation des données",
                  demarrage->FRaisonVerrouRefuse);

@@ -56,6 +56,9 @@ struct TDemarrage
     // Why nothing can be written in the data folder (French), empty when it can: the run
     // is then a viewer, so that nothing is typed that could not be saved.
     QString FRaisonDossierNonInscriptible;
+    // Why the data file can be neither replaced nor written by this account (French: a sticky
+    // folder and another account's file), empty when it can: the run is then a viewer too.
+    QString FRaisonDonneesNonRemplacables;
     // This run's record of its saves; null in viewer mode, which writes nothing.
     std::unique_ptr<TSuiviSession> FSuiviSession;
     // What the start finds of the previous runs, looked at once and kept true by the clean-up:

@@ -1443,8 +1443,12 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
     std::optional<TEtatSession> &session = releve.FSession;
     // A clean end removed the lock file, whose run is unknown: her record is all there is, unless
     // it says that her run did not end cleanly and the data file was written after it (another
-    // account's run saved since: what her record names is older than the data file).
-    if (releve.FTemoin && releve.FTemoin->FSeance.isEmpty()) {
+    // account's run saved since: what her record names is older than the data file). Another
+    // account's clean end that could not remove the file (a sticky folder keeps her file from
+    // him) says no more of her record.
+    const bool finPropreDUnAutre = releve.FTemoin && releve.FTemoin->FEtat == TTemoinSeance::TEtat::propre &&
+                                   releve.FTemoin->FCompte >= 0 && releve.FTemoin->FCompte != ::geteuid();
+    if (releve.FTemoin && (releve.FTemoin->FSeance.isEmpty() || finPropreDUnAutre)) {
         if (session && !session->FFinPropre && donneesEcritesApresSuivi(aEmplacements)) {
             ZK_TRACE(u"Le suivi de session précède le dernier enregistrement du fichier de données");
             releve.FSessionDepassee = std::move(session);

@@ -95,11 +95,21 @@ QByteArray lisFichierACopier(const QString &aSource, const QString &aCible)
     return octets;
 }
 
-void ecrisCopie(const QString &aSource, const QString &aCible, const QByteArray &aOctets)
+// A data file that a sticky folder keeps from being replaced is written in place from aSource,
+// which stays whole until the data file holds its bytes.
+zk::TEcritureSurPlace depuisLaSource(const QString &aSource)
+{
+    return {[aSource](const QByteArray &) { return aSource; }, {}};
+}
+
+void ecrisCopie(const QString &aSource, const QString &aCible, const QByteArray &aOctets,
+                const zk::TEcritureSurPlace &aSurPlace = {})
 {
     try {
-        zk::TFichierAtomique::ecrireFichier(aCible, aOctets, zk::TPermissionsFichier::conservees,
-                                            liensRemplacement(aCible));
+        zk::TFichierAtomique fichier(aCible, zk::TPermissionsFichier::conservees, liensRemplacement(aCible));
+        fichier.permetEcritureSurPlace(aSurPlace);
+        fichier.ecrire(aOctets);
+        fichier.valider();
     } catch (const zk::Exception &e) {
         throw zk::Exception(messageCopie(aSource, aCible, e.message()));
     }
@@ -112,6 +122,7 @@ void remplaceFichier(const QString &aSource, const QString &aCible, const QByteA
     std::optional<zk::TFichierAtomique> fichier;
     try {
         fichier.emplace(aCible, zk::TPermissionsFichier::conservees, liensRemplacement(aCible));
+        fichier->permetEcritureSurPlace(depuisLaSource(aSource));
         fichier->ecrire(aOctets);
         fichier->valider();
     } catch (const zk::Exception &e) {
@@ -297,7 +308,7 @@ QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichie
     if (!TApercuDonnees(aSource, octets).donneesLisibles())
         throw zk::Exception(messageFichierDonneesIncorrect(aSource));
     const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
-    ecrisCopie(aSource, donnees, octets);
+    ecrisCopie(aSource, donnees, octets, depuisLaSource(aSource));
     retireSiRepris(aSource, aEmplacements);
     tourneApresRemplacement(aEmplacements, {conserve, aSource});
     return conserve;

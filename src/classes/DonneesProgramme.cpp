@@ -1,5 +1,6 @@
 #include "src/classes/DonneesProgramme.h"
 
+#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SuiviSession.h"
 #include "src/classes/TTheme.h"
@@ -14,12 +15,15 @@
 #include "src/classes/readWrite/listes/ListePostsIt.h"
 #include "src/classes/readWrite/listes/ListeUtilisateurs.h"
 
+#include "zk/src/CopieEcrite.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace thrx {
@@ -402,15 +406,15 @@ void TDonneesProgramme::ecrisFichier(const QString &aNomFichier, const QByteArra
     zk::TFichierAtomique::ecrireFichier(aNomFichier, aOctets);
 }
 
-TDonneesProgramme::TFichierDonneesEcrit
-TDonneesProgramme::ecrisFichierDonnees(const QString &aNomFichier, const QByteArray &aOctets,
-                                       const zk::TIdentiteFichier &aAttendu,
-                                       const zk::TEmpreinteOctets &aOctetsAttendus)
+TDonneesProgramme::TFichierDonneesEcrit TDonneesProgramme::ecrisFichierDonnees(
+    const QString &aNomFichier, const QByteArray &aOctets, const zk::TIdentiteFichier &aAttendu,
+    const zk::TEmpreinteOctets &aOctetsAttendus, const zk::TEcritureSurPlace &aSurPlace)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.ecrisFichierDonnees");
     // A link of hers is a data file kept elsewhere; another account's link is never written through.
     zk::TFichierAtomique fichier(aNomFichier, zk::TPermissionsFichier::conservees, zk::TLiensCible::aSoi);
     fichier.exigeCible(aAttendu, aOctetsAttendus);
+    fichier.permetEcritureSurPlace(aSurPlace);
     fichier.ecrire(aOctets);
     TFichierDonneesEcrit ecrit;
     try {
@@ -425,6 +429,46 @@ TDonneesProgramme::ecrisFichierDonnees(const QString &aNomFichier, const QByteAr
     ecrit.FIdentite = fichier.identiteEcrite();
     return ecrit;
 }
+
+namespace {
+
+// A data file written in place keeps its new bytes first in an emergency copy of hers, in the
+// first place that takes one, noted in her record: the next start offers it after a crash.
+zk::TEcritureSurPlace ecritureSurPlace(const TEmplacementsFichiers &aEmplacements, TSuiviSession *aSuivi)
+{
+    zk::TEcritureSurPlace surPlace;
+    surPlace.FCopie = [aEmplacements, aSuivi](const QByteArray &aOctets) {
+        const QDateTime date = zk::THorloge::maintenant();
+        QString raisons;
+        for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements)) {
+            zk::TDossierOuvert dossier;
+            QString raison = lieu.ouvre(zk::TCreationDossier::avec, dossier);
+            if (raison.isEmpty()) {
+                try {
+                    const QString copie =
+                        lieu.chemin() + zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::secours, date), aOctets);
+                    ZK_TRACE(u"Fichier de données écrit sur place, ses octets d'abord copiés", copie);
+                    if (aSuivi)
+                        aSuivi->noteCopieSecours(copie);
+                    return copie;
+                } catch (const zk::Exception &e) {
+                    raison = e.message();
+                }
+            }
+            raisons += (raisons.isEmpty() ? QString() : QStringLiteral("\u00A0; ")) + raison;
+        }
+        throw zk::Exception(QStringLiteral("Aucune copie de ces données n'a pu être écrite avant de récrire le "
+                                           "fichier de données\u00A0: %1")
+                                .arg(raisons));
+    };
+    surPlace.FEfface = [](const QString &aCopie) {
+        if (!QFile::remove(aCopie))
+            ZK_TRACE(u"Copie d'une écriture sur place laissée en place", aCopie);
+    };
+    return surPlace;
+}
+
+} // namespace
 
 QString TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
                                  TActionQuitterProgramme aAjouterActionQuitterProgramme,
@@ -446,8 +490,9 @@ QString TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecal
     // that holds the same bytes.
     QString avertissement;
     if (fichierDonnees) {
-        const TFichierDonneesEcrit ecrit = ecrisFichierDonnees(aNomFichierDeDonnees, donnees.FOctets,
-                                                               FIdentiteFichierDonnees, FEmpreinteFichierDonnees);
+        const TFichierDonneesEcrit ecrit =
+            ecrisFichierDonnees(aNomFichierDeDonnees, donnees.FOctets, FIdentiteFichierDonnees,
+                                FEmpreinteFichierDonnees, ecritureSurPlace(aEmplacements, suiviSession()));
         FIdentiteFichierDonnees = ecrit.FIdentite;
         FEmpreinteFichierDonnees = zk::TEmpreinteOctets::de(donnees.FOctets);
         avertissement = ecrit.FAvertissement;

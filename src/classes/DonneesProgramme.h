@@ -195,9 +195,11 @@ public:
         zk::TIdentiteFichier FIdentite;
         QString FAvertissement;
     };
+    // With aSurPlace, a data file that a sticky folder keeps from being replaced is written in place.
     static TFichierDonneesEcrit ecrisFichierDonnees(const QString &aNomFichier, const QByteArray &aOctets,
                                                     const zk::TIdentiteFichier &aAttendu,
-                                                    const zk::TEmpreinteOctets &aOctetsAttendus = {});
+                                                    const zk::TEmpreinteOctets &aOctetsAttendus = {},
+                                                    const zk::TEcritureSurPlace &aSurPlace = {});
 
     // serialise, ecrisFichier (ecrisFichierDonnees over identiteFichierDonnees() when aNomFichierDeDonnees
     // is the data file of aEmplacements), then (only once the file is in place) the data file's mark

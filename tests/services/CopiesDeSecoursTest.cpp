@@ -515,9 +515,9 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
 // In a data folder that several accounts use in turn, the lock's witness says whose the last run
 // was: after his killed run her own older record is not taken for it (its copy is not offered
 // whatever the dates, and her loss not told), his loss is told as his; after a clean end that
-// removed the lock file, her record of a killed run speaks unless the data file was saved after
-// it (another account's run came since): her copy is then not offered over that later save, but
-// told, with where it stays.
+// removed the lock file, or another account's that could not, her record of a killed run speaks
+// unless the data file was saved after it (another account's run came since): her copy is then
+// not offered over that later save, but told, with where it stays.
 TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
 {
     // Her autosave, noted by her record, older than the data file that a later run saved.
@@ -552,8 +552,11 @@ TEST_F(CopiesDeSecours, LaDerniereSeanceDUnAutreCompteNeParleQueDeLui)
         {"sans témoin, un ancien programme", QByteArray(), true, ""},
         {"la séance interrompue d'un autre compte", octetsTemoin({apres, TTemoinSeance::TEtat::suivi, autre, autre}),
          false, "ouverte par"},
-        {"la séance d'un autre compte terminée normalement",
-         octetsTemoin({apres, TTemoinSeance::TEtat::propre, autre, autre}), false, ""},
+        // Its clean end could not remove her lock file (a sticky folder): as if it had.
+        {"la séance d'un autre compte terminée normalement, le fichier de verrou resté",
+         octetsTemoin({apres, TTemoinSeance::TEtat::propre, autre, autre}), false, "Votre dernière séance"},
+        {"la séance d'un autre compte terminée normalement, le fichier de données tel qu'elle l'a laissé",
+         octetsTemoin({apres, TTemoinSeance::TEtat::propre, autre, autre}), true, ""},
         {"une fin propre qui a retiré le fichier de verrou, le fichier de données enregistré depuis",
          temoinTrouve(QByteArray(), true), false, "Votre dernière séance"},
         {"une fin propre qui a retiré le fichier de verrou, le fichier de données tel qu'elle l'a laissé",

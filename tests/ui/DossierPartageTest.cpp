@@ -22,6 +22,7 @@
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/ProprietaireASoi.h"
+#include "zk/src/classes/TFichierAtomique.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,6 +62,9 @@ const char *const VARIABLE_GROUPE = "HORAXIS_TEST_PARTAGE_GROUPE";
 // A uid: every file of the data folder's device reads as that account's (a share that shows one
 // owner for every file).
 const char *const VARIABLE_PROPRIETAIRE = "HORAXIS_TEST_PARTAGE_PROPRIETAIRE";
+// "copie" or "milieu": a save of the data file in place stops once its copy is whole, or in the
+// middle of its write, and waits ("ATTENTE") to be killed.
+const char *const VARIABLE_ARRET = "HORAXIS_TEST_PARTAGE_ARRET";
 
 void dit(const QString &aLigne)
 {
@@ -101,6 +105,17 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
         {};
         ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
         zk::fixeProprietaireUnique(etat.st_dev, proprietaire.toUInt());
+    }
+    if (const QString arret = qEnvironmentVariable(VARIABLE_ARRET); !arret.isEmpty()) {
+        const auto attends = [](const zk::TFichierAtomique &) {
+            dit(QStringLiteral("ATTENTE"));
+            for (;;)
+                ::pause();
+        };
+        if (arret == QStringLiteral("copie"))
+            zk::TFichierAtomique::fixeCrochetAvantEcritureSurPlace(attends);
+        else
+            zk::TFichierAtomique::fixeCrochetPendantEcritureSurPlace(attends);
     }
     initialiseApparenceProgramme();
     QPointer<thrx::TFormPrincipale> fenetre;
@@ -453,15 +468,16 @@ TEST(DossierPartage, LaTraceNExisteQueDemandee)
 
 namespace {
 
-// A data folder that the accounts of aGroupe use in turn: root's, the group's (02770), its data
-// file the group's to read and write, the folders above open to them.
+// A data folder that the accounts of aGroupe use in turn: root's, the group's (02770, or 03770
+// with the sticky bit), its data file root's, the group's to read and write, the folders above
+// open to them.
 struct DossierDuGroupe
 {
-    explicit DossierDuGroupe(gid_t aGroupe)
+    explicit DossierDuGroupe(gid_t aGroupe, mode_t aMode = 02770)
     {
         ::chmod(QFile::encodeName(racine.racine()).constData(), 0755);
         dossier = dossierDonneesFactice(racine.racine());
-        for (const auto &[chemin, mode] : {std::pair{dossier, mode_t{02770}}, std::pair{donnees(), mode_t{0660}}}) {
+        for (const auto &[chemin, mode] : {std::pair{dossier, aMode}, std::pair{donnees(), mode_t{0660}}}) {
             EXPECT_EQ(::chown(QFile::encodeName(chemin).constData(), 0, aGroupe), 0);
             EXPECT_EQ(::chmod(QFile::encodeName(chemin).constData(), mode), 0);
         }
@@ -485,34 +501,32 @@ struct DossierDuGroupe
 
 } // namespace
 
-// Two accounts of one group use a data folder (02770) in turn, each with full access, one live
-// run at a time: after her clean end he starts with his start-up backup, saves his change and
-// nothing goes untracked, then she starts again; after her run was killed he starts all the
-// same, and what he is told of her lost changes names her; while her run lives, his start is a
-// viewer that names her.
-TEST(DossierPartage, DeuxComptesChacunASonTour)
+namespace {
+
+// What a child of her group's test is given: the title it saves, the group, whether it waits.
+QMap<QString, QString> variablesDuGroupe(gid_t aGroupe, const Identite &aElle, const Identite &aLui,
+                                         const QString &aTitre, bool aAttente)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "seul root peut lancer le programme sous deux autres comptes";
-    const std::optional<uid_t> second = secondAutreCompte();
-    if (!second)
-        GTEST_SKIP() << "le système ne connaît pas de second compte à qui confier une séance";
-    if (const ProgrammePourTous &programme = ProgrammePourTous::instance(); programme.chemin().isEmpty())
-        GTEST_SKIP() << programme.raison();
-    initialiseApparenceProgramme();
+    QMap<QString, QString> v{
+        {QString::fromLatin1(VARIABLE_TITRE), aTitre},
+        {QString::fromLatin1(VARIABLE_GROUPE),
+         QStringLiteral("%1 %2 %3")
+             .arg(QString::number(aGroupe), QString::number(aElle.uid), QString::number(aLui.uid))}};
+    if (aAttente)
+        v.insert(QString::fromLatin1(VARIABLE_ATTENTE), QStringLiteral("1"));
+    return v;
+}
+
+// Her turn, his, hers again in a folder of mode aMode, each change reaching the data file; then
+// her run killed, his after it, and what her next start tells her.
+void chacunASonTour(uid_t aSecond, mode_t aMode)
+{
     const gid_t groupe = autreGroupe();
     const Identite elle{autreUtilisateur(), groupe};
-    const Identite lui{*second, groupe};
+    const Identite lui{aSecond, groupe};
     const QString nomElle = zk::nommeCompte(elle.uid);
     const auto variables = [&](const QString &aTitre, bool aAttente) {
-        QMap<QString, QString> v{
-            {QString::fromLatin1(VARIABLE_TITRE), aTitre},
-            {QString::fromLatin1(VARIABLE_GROUPE),
-             QStringLiteral("%1 %2 %3")
-                 .arg(QString::number(groupe), QString::number(elle.uid), QString::number(lui.uid))}};
-        if (aAttente)
-            v.insert(QString::fromLatin1(VARIABLE_ATTENTE), QStringLiteral("1"));
-        return v;
+        return variablesDuGroupe(groupe, elle, lui, aTitre, aAttente);
     };
     // A run with full access that saved aTitre and kept up its record.
     const auto toutAcces = [](const Compte &aCompte) {
@@ -524,12 +538,12 @@ TEST(DossierPartage, DeuxComptesChacunASonTour)
     };
 
     essaieLigne("elle quitte, lui démarre, puis elle", [&] {
-        const DossierDuGroupe d(groupe);
+        const DossierDuGroupe d(groupe, aMode);
         const Compte sienne = Seance(d.dossier, {}, variables(QStringLiteral("Son planning"), false), elle).lis();
         toutAcces(sienne);
         EXPECT_EQ(sienne.code, 0);
         EXPECT_FALSE(QFileInfo::exists(d.verrou())) << "her clean end left the lock file";
-        EXPECT_EQ(modeDe(d.sauvegardes()), 02770);
+        EXPECT_EQ(modeDe(d.sauvegardes()) & 02770, 02770);
         const QString sonSuivi = d.dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.%1.session").arg(elle.uid);
         EXPECT_EQ(modeDe(sonSuivi), 0600);
 
@@ -557,7 +571,7 @@ TEST(DossierPartage, DeuxComptesChacunASonTour)
     });
 
     essaieLigne("elle est tuée", [&] {
-        const DossierDuGroupe d(groupe);
+        const DossierDuGroupe d(groupe, aMode);
         Seance sienne(d.dossier, {}, variables(QStringLiteral("Son planning"), true), elle);
         ASSERT_TRUE(sienne.lis().attente);
         sienne.termine(SIGKILL);
@@ -578,6 +592,47 @@ TEST(DossierPartage, DeuxComptesChacunASonTour)
             EXPECT_TRUE(encore.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, mots)) << mots.toStdString() << "\n" << encore.dit();
         EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore son planning");
     });
+}
+
+// Whether this run may give sessions to two other accounts; why not otherwise.
+std::optional<uid_t> deuxAutresComptes(std::string &aRaison)
+{
+    if (::geteuid() != 0) {
+        aRaison = "seul root peut lancer le programme sous deux autres comptes";
+        return std::nullopt;
+    }
+    if (const ProgrammePourTous &programme = ProgrammePourTous::instance(); programme.chemin().isEmpty()) {
+        aRaison = programme.raison();
+        return std::nullopt;
+    }
+    const std::optional<uid_t> second = secondAutreCompte();
+    if (!second)
+        aRaison = "le système ne connaît pas de second compte à qui confier une séance";
+    return second;
+}
+
+} // namespace
+
+// Two accounts of one group use a data folder (02770) in turn, each with full access, one live
+// run at a time: after her clean end he starts with his start-up backup, saves his change and
+// nothing goes untracked, then she starts again; after her run was killed he starts all the
+// same, and what he is told of her lost changes names her; while her run lives, his start is a
+// viewer that names her.
+TEST(DossierPartage, DeuxComptesChacunASonTour)
+{
+    std::string raison;
+    const std::optional<uid_t> second = deuxAutresComptes(raison);
+    if (!second)
+        GTEST_SKIP() << raison;
+    initialiseApparenceProgramme();
+    chacunASonTour(*second, 02770);
+    const gid_t groupe = autreGroupe();
+    const Identite elle{autreUtilisateur(), groupe};
+    const Identite lui{*second, groupe};
+    const QString nomElle = zk::nommeCompte(elle.uid);
+    const auto variables = [&](const QString &aTitre, bool aAttente) {
+        return variablesDuGroupe(groupe, elle, lui, aTitre, aAttente);
+    };
 
     essaieLigne("elle travaille encore", [&] {
         const DossierDuGroupe d(groupe);
@@ -601,6 +656,8 @@ TEST(DossierPartage, UnLienDeRootMeneASonAnnee)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "seul root peut faire un lien de root puis lancer le programme sous un autre compte";
+    if (const ProgrammePourTous &programme = ProgrammePourTous::instance(); programme.chemin().isEmpty())
+        GTEST_SKIP() << programme.raison();
     initialiseApparenceProgramme();
     const gid_t groupe = autreGroupe();
     const Identite elle{autreUtilisateur(), groupe};
@@ -625,6 +682,72 @@ TEST(DossierPartage, UnLienDeRootMeneASonAnnee)
     EXPECT_EQ(compte.code, 0) << compte.dit();
     EXPECT_EQ(QFile::symLinkTarget(d.donnees()), annee) << "the link moved";
     EXPECT_EQ(titrePlanningActifFichier(annee).toStdString(), "Son planning");
+}
+
+// The same in a folder with the sticky bit (03770, as many school shares are): nobody may replace
+// a file of another account there, so each save of a file not its own writes it in place, and a
+// lock file left by her killed run stays when his clean end cannot remove it.
+TEST(DossierPartage, DeuxComptesChacunASonTourDansUnDossierCollant)
+{
+    std::string raison;
+    const std::optional<uid_t> second = deuxAutresComptes(raison);
+    if (!second)
+        GTEST_SKIP() << raison;
+    initialiseApparenceProgramme();
+    chacunASonTour(*second, 03770);
+    // Her run killed in the middle of a save in place, once its copy is whole or half-way through
+    // the data file: the copy holds her work whole; kept before the data file was touched, her next
+    // start offers it and, accepted, it is her data file again.
+    for (const char *arret : {"copie", "milieu"})
+        essaieLigne(arret, [&] {
+            const gid_t groupe = autreGroupe();
+            const DossierDuGroupe d(groupe, 03770);
+            const Identite elle{autreUtilisateur(), groupe};
+            const Identite lui{*second, groupe};
+            auto variables = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Son planning"), false);
+            variables.insert(QString::fromLatin1(VARIABLE_ARRET), QString::fromLatin1(arret));
+            Seance sienne(d.dossier, {}, variables, elle);
+            ASSERT_TRUE(sienne.lis().attente);
+            sienne.termine(SIGKILL);
+            const QStringList copies =
+                QDir(d.sauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files | QDir::Hidden);
+            ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(d.sauvegardes() + copies.constFirst()).toStdString(), "Son planning");
+            if (QByteArray(arret) != "copie")
+                return;
+            Seance encore(d.dossier, {},
+                          variablesDuGroupe(groupe, elle, lui, QStringLiteral("Encore son planning"), true), elle);
+            const Compte vu = encore.lis();
+            ASSERT_TRUE(vu.attente) << vu.dit();
+            EXPECT_TRUE(vu.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QString())) << vu.dit();
+            EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Son planning");
+            encore.termine(SIGTERM);
+            EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore son planning");
+        });
+    // A data file his group may only read: his start says at once why, and only shows the data.
+    essaieLigne("un fichier de données qu'il ne peut pas écrire", [&] {
+        const gid_t groupe = autreGroupe();
+        const DossierDuGroupe d(groupe, 03770);
+        ASSERT_EQ(::chmod(QFile::encodeName(d.donnees()).constData(), 0640), 0);
+        const QByteArray avant = lireOctets(d.donnees());
+        const Identite lui{*second, groupe};
+        const Compte sien = Seance(d.dossier, {},
+                                   variablesDuGroupe(groupe, {autreUtilisateur(), groupe}, lui,
+                                                     QStringLiteral("Le planning de lui"), false),
+                                   lui)
+                                .lis();
+        EXPECT_TRUE(sien.visionneuse()) << sien.dit();
+        for (const QString &mots :
+             {QStringLiteral("Le fichier de données ne peut pas être modifié"),
+              QStringLiteral("le dossier partagé ne permet qu'à son propriétaire, %1, de remplacer ce fichier, et ce "
+                             "compte n'a pas le droit de l'écrire")
+                  .arg(zk::nommeCompte(0)),
+              QStringLiteral("mode consultation des données")})
+            EXPECT_TRUE(sien.aVu(QStringLiteral("boiteDonneesNonRemplacables"), mots)) << mots.toStdString() << "\n"
+                                                                                       << sien.dit();
+        EXPECT_EQ(sien.passe.toStdString(), "aucune");
+        EXPECT_EQ(lireOctets(d.donnees()), avant);
+    });
 }
 
 // A share that shows one owner for every file (an export that squashes every account, a mount
@@ -717,11 +840,10 @@ QStringList reglagesDe(const QString &aDossier, uid_t aCompte)
 // settings of its own. Shown by the program's hook, and by a real mount that forces the owner.
 TEST(DossierPartage, ChaqueCompteSurUnPartageAUnSeulProprietaire)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "seul root peut lancer le programme sous deux autres comptes";
-    const std::optional<uid_t> second = secondAutreCompte();
+    std::string raison;
+    const std::optional<uid_t> second = deuxAutresComptes(raison);
     if (!second)
-        GTEST_SKIP() << "le système ne connaît pas de second compte à qui confier une séance";
+        GTEST_SKIP() << raison;
     initialiseApparenceProgramme();
     const gid_t groupe = autreGroupe();
     const Identite elle{autreUtilisateur(), groupe};

@@ -3,6 +3,7 @@
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/Descripteur.h"
+#include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/FichierASoi.h"
 #include "zk/src/FormatFrancais.h"
@@ -54,6 +55,48 @@ const QRegularExpression &motifTemporaire()
 std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantValidation{nullptr};
 std::atomic<int> echecSynchronisationDossier{0};
 std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantRenommage{nullptr};
+std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantEcritureSurPlace{nullptr};
+std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetPendantEcritureSurPlace{nullptr};
+
+// Whether the sticky bit of the folder described by aDossier keeps this account from replacing
+// or removing the entry aEntree: neither is hers, and she is not root.
+bool collantInterdit(const struct stat &aDossier, const struct stat &aEntree)
+{
+    const uid_t moi = ::geteuid();
+    return (aDossier.st_mode & S_ISVTX) != 0 && moi != 0 && aEntree.st_uid != moi && aDossier.st_uid != moi;
+}
+
+// The whole of aFichier (a descriptor at its start) read; fails with a zk::Exception naming aCible.
+QByteArray lisTout(int aFichier, const QString &aCible)
+{
+    QByteArray octets;
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = ::read(aFichier, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            echec(aCible, errno);
+        if (n == 0)
+            return octets;
+        octets.append(tampon, n);
+    }
+}
+
+// aOctets written at aPosition of aFichier.
+void ecrisA(int aFichier, const char *aOctets, qint64 aTaille, qint64 aPosition, const QString &aCible)
+{
+    while (aTaille > 0) {
+        const ssize_t n = ::pwrite(aFichier, aOctets, static_cast<size_t>(aTaille), aPosition);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            echec(aCible, errno);
+        aOctets += n;
+        aTaille -= n;
+        aPosition += n;
+    }
+}
 
 QString messageCibleChangee(const QString &aCible, const TIdentiteFichier &aAttendue, const TIdentiteFichier &aTrouvee)
 {
@@ -118,6 +161,96 @@ void TFichierAtomique::fixeEchecSynchronisationDossier(int aErreur)
 void TFichierAtomique::fixeCrochetAvantRenommage(TCrochetAvantValidation aCrochet)
 {
     crochetAvantRenommage.store(aCrochet);
+}
+
+void TFichierAtomique::fixeCrochetAvantEcritureSurPlace(TCrochetAvantValidation aCrochet)
+{
+    crochetAvantEcritureSurPlace.store(aCrochet);
+}
+
+void TFichierAtomique::fixeCrochetPendantEcritureSurPlace(TCrochetAvantValidation aCrochet)
+{
+    crochetPendantEcritureSurPlace.store(aCrochet);
+}
+
+QString TFichierAtomique::raisonNonRemplacable(const QString &aCible)
+{
+    const QByteArray chemin = QFile::encodeName(cheminReel(aCible));
+    const QByteArray dossier = QFile::encodeName(QFileInfo(QFile::decodeName(chemin)).absolutePath());
+    struct stat fichier
+    {};
+    struct stat etatDossier
+    {};
+    if (::stat(chemin.constData(), &fichier) != 0 || !S_ISREG(fichier.st_mode) ||
+        ::stat(dossier.constData(), &etatDossier) != 0 || !collantInterdit(etatDossier, fichier) ||
+        ::faccessat(AT_FDCWD, chemin.constData(), R_OK | W_OK, AT_EACCESS) == 0)
+        return QString();
+    return QString::fromUtf8("le dossier partagé ne permet qu'à son propriétaire, %1, de remplacer ce fichier, et ce "
+                             "compte n'a pas le droit de l'écrire")
+        .arg(nommeCompte(fichier.st_uid));
+}
+
+bool TFichierAtomique::ecrisSurPlacePossible(int aErreur, int aDossier, const struct stat &aPresent) const
+{
+    struct stat dossier
+    {};
+    return FSurPlace.FCopie && (aErreur == EPERM || aErreur == EACCES) && S_ISREG(aPresent.st_mode) &&
+           ::fstat(aDossier, &dossier) == 0 && collantInterdit(dossier, aPresent);
+}
+
+void TFichierAtomique::ecrisSurPlace(int aDossier, const QByteArray &aNomCible, const TIdentiteFichier &aTrouvee,
+                                     struct stat &aEcrit)
+{
+    const QByteArray nomTemporaire = QFile::encodeName(QFileInfo(FTemporaire).fileName());
+    int fd;
+    do {
+        fd = ::openat(aDossier, nomTemporaire.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        echec(FCible, errno);
+    QByteArray octets;
+    {
+        const TDescripteur temporaire(fd);
+        octets = lisTout(temporaire.get(), FCible);
+    }
+    // Opened as it was found, before anything is copied: another file put there since stays.
+    do {
+        fd = ::openat(aDossier, aNomCible.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        echec(FCible, errno);
+    const TDescripteur cible(fd);
+    struct stat ouvert
+    {};
+    if (::fstat(cible.get(), &ouvert) != 0)
+        echec(FCible, errno);
+    if (!(TIdentiteFichier::de(ouvert) == aTrouvee))
+        throw ECibleChangee(FCible, FAttendue.value_or(aTrouvee), TIdentiteFichier::de(ouvert));
+    // Her bytes whole in a copy of hers first: a crash from here on leaves them there.
+    FCopieSurPlace = FSurPlace.FCopie(octets);
+    ::unlinkat(aDossier, nomTemporaire.constData(), 0);
+    FTemporaire.clear();
+    if (const TCrochetAvantValidation crochet = crochetAvantEcritureSurPlace.load())
+        crochet(*this);
+    const qint64 moitie = octets.size() / 2;
+    ecrisA(cible.get(), octets.constData(), moitie, 0, FCible);
+    if (const TCrochetAvantValidation crochet = crochetPendantEcritureSurPlace.load())
+        crochet(*this);
+    ecrisA(cible.get(), octets.constData() + moitie, octets.size() - moitie, moitie, FCible);
+    int resultat;
+    do {
+        resultat = ::ftruncate(cible.get(), octets.size());
+    } while (resultat != 0 && errno == EINTR);
+    if (resultat != 0 || ::fsync(cible.get()) != 0 || ::fstat(cible.get(), &aEcrit) != 0)
+        echec(FCible, errno);
+    // Read back from the disk's side: a file that does not hold them keeps the copy for the next start.
+    if (::lseek(cible.get(), 0, SEEK_SET) != 0 || !aLesOctets(cible.get(), TEmpreinteOctets::de(octets)))
+        throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: il ne contient pas ce qui "
+                                          "vient d'y être écrit\u00A0; ces données restent dans le fichier \"%2\"")
+                            .arg(FCible, FCopieSurPlace));
+    if (FSurPlace.FEfface)
+        FSurPlace.FEfface(FCopieSurPlace);
+    FCopieSurPlace.clear();
 }
 
 QString TFichierAtomique::cheminReel(const QString &aChemin)
@@ -290,7 +423,10 @@ void TFichierAtomique::valider()
         } else if (::renameat(dossier, nomTemporaire.constData(), dossier, nomCible.constData()) != 0) {
             // Over the file the links point at (or the name itself, as asked): renaming over
             // a link of hers would make it a plain file and leave its target with the old data.
-            echec(FCible, errno);
+            const int erreur = errno;
+            if (!existe || !ecrisSurPlacePossible(erreur, dossier, present))
+                echec(FCible, erreur);
+            ecrisSurPlace(dossier, nomCible, trouvee, ecrit);
         }
         FTemporaire.clear();
         FValide = true;

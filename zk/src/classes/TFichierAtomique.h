@@ -18,12 +18,18 @@
 // A process killed mid-write leaves its temporary file: ".<target name>.<16 hex digits>.zktmp",
 // a name that only this class and the copies written into a checked folder (zk::ecrisCopie)
 // make, so that whoever owns the folder can find and remove it (cibleDuFichierTemporaire).
+//
+// A folder whose sticky bit lets only a file's owner (or the folder's) replace it refuses the
+// rename over another account's file, which its group may still write: a save that allows it
+// (permetEcritureSurPlace) then writes that file in place, its new bytes kept whole beforehand in
+// a copy of the user's own, so that a crash in the middle leaves them there.
 #include "zk/src/Exception.h"
 #include "zk/src/IdentiteFichier.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace zk {
@@ -56,6 +62,15 @@ private:
     TIdentiteFichier FTrouvee;
 };
 
+// How a save writes a file in place: FCopie writes the new bytes whole and synced in a copy of
+// the user's own and answers its path (fails with a zk::Exception: nothing is then written);
+// FEfface removes that copy once the file holds the bytes.
+struct TEcritureSurPlace
+{
+    std::function<QString(const QByteArray &aOctets)> FCopie;
+    std::function<void(const QString &aCopie)> FEfface;
+};
+
 class TFichierAtomique
 {
 public:
@@ -82,6 +97,12 @@ public:
         FAttendue = aAttendue;
         FOctetsAttendus = aOctets;
     }
+
+    // Where the rename over the target is refused because the folder is sticky and the target is
+    // another account's file in a folder not the user's, while she may write it: valider() copies
+    // the new bytes (aEcriture.FCopie), then writes the target from its start, cuts it to their
+    // length, syncs it and reads it back, then removes the copy. Without this, that rename fails.
+    void permetEcritureSurPlace(TEcritureSurPlace aEcriture) { FSurPlace = std::move(aEcriture); }
 
     // Syncs the temporary file, renames it over the target and syncs the folder.
     // Fails with a zk::Exception (and removes the temporary file) on any error; with
@@ -127,11 +148,30 @@ public:
     // Test hook, off by default: called by valider() between its look at the target and the
     // rename, where another program may still put a file.
     static void fixeCrochetAvantRenommage(TCrochetAvantValidation aCrochet);
+    // Test hooks, off by default, of a write in place (copieSurPlace() names the copy): once the
+    // copy is whole, before the target is touched; then once the first half of the bytes is in
+    // the target.
+    static void fixeCrochetAvantEcritureSurPlace(TCrochetAvantValidation aCrochet);
+    static void fixeCrochetPendantEcritureSurPlace(TCrochetAvantValidation aCrochet);
+    // The copy that a write in place keeps until the target holds its bytes; empty otherwise.
+    const QString &copieSurPlace() const { return FCopieSurPlace; }
+
+    // Why the file aCible can be neither replaced nor written by this account, in French, for a
+    // file in a sticky folder (the folder's rule, naming the file's owner); empty when it can
+    // be, or when its folder is not sticky.
+    static QString raisonNonRemplacable(const QString &aCible);
 
 private:
     // Why the entry now at the name may not be written over (TLiensCible::refuses), or the way
     // to the file not followed (TLiensCible::aSoi), empty when it may.
     QString raisonRefus() const;
+    // Whether the rename's aErreur comes from a sticky folder (aDossier) that keeps the user from
+    // replacing aPresent, another account's file, which a write in place may then do.
+    bool ecrisSurPlacePossible(int aErreur, int aDossier, const struct stat &aPresent) const;
+    // The write in place of the bytes of the temporary file over the target (aNomCible in the
+    // folder aDossier), found as aTrouvee; aEcrit gets what the target is once written.
+    void ecrisSurPlace(int aDossier, const QByteArray &aNomCible, const TIdentiteFichier &aTrouvee,
+                       struct stat &aEcrit);
 
     QString FCible;
     QString FCibleReelle;
@@ -142,6 +182,8 @@ private:
     std::optional<TIdentiteFichier> FAttendue;
     TEmpreinteOctets FOctetsAttendus;
     TIdentiteFichier FIdentiteEcrite;
+    TEcritureSurPlace FSurPlace;
+    QString FCopieSurPlace;
 };
 
 } // namespace zk
