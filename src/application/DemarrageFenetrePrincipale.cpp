@@ -245,20 +245,21 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
 void TDemarrageFenetrePrincipale::signaleSuiviAPart(const QString &aFichier)
 {
     const QString &pris = FContexte.FDemarrage->FSuiviNomPris;
-    if (pris.isEmpty())
+    // Said once per run, the data read again or not.
+    if (pris.isEmpty() || FFenetre.statusBar()->findChild<QLabel *>(QStringLiteral("panneauSuiviAPart")))
         return;
     const QString nom = renvoieNomFichierSession(FContexte.emplacements());
     ZK_TRACE(QStringLiteral("Suivi de session écrit à part, dans \"%1\" : \"%2\" n'est pas le sien").arg(aFichier, nom),
              pris);
-    // Her changes are noted all the same: said in the status bar as long as the run lasts, not as a failure.
+    // Her changes are noted all the same: said in the status bar while the run lasts, not as a failure.
     auto *panneau = new QLabel(QStringLiteral("Suivi de session à part"), FFenetre.statusBar());
     panneau->setObjectName(QStringLiteral("panneauSuiviAPart"));
     panneau->setTextFormat(Qt::PlainText);
     panneau->setContentsMargins(6, 0, 6, 0);
     // The reason names his account and the paths: plain text.
     panneau->setToolTip(widgets::infobulleTexteBrut(
-        QStringLiteral("Le fichier « %1 » n'est pas le vôtre (%2)\u00A0: le programme ne le lit pas et ne le "
-                       "remplace pas. Vos modifications sont notées dans « %3 », à côté.")
+        QStringLiteral("« %1 », le suivi de vos modifications, n'est pas à vous\u00A0: %2. Le programme ne le lit "
+                       "pas et ne le remplace pas\u00A0; vos modifications sont notées dans « %3 », à côté.")
             .arg(QDir::toNativeSeparators(nom), pris, QDir::toNativeSeparators(aFichier))));
     FFenetre.statusBar()->addPermanentWidget(panneau);
 }
