@@ -10,8 +10,9 @@
 //
 // The record is written atomically at each step, private (0600) whatever the file it replaces,
 // and only by a run that may write the data file (never a viewer). Its name is written itself:
-// a link or another account's file there is left as it is, and the record counts as one that
-// cannot be written. It names its run. A record
+// a link of hers there is left as it is, and the record counts as one that cannot be written;
+// another account's file or link there is left as it is too, and the record goes beside it
+// (renvoieNomFichierSessionEcrit). It names its run. A record
 // that cannot be written is removed, and the run says so at once (quandSuiviPerdu) until a
 // write succeeds again. The run's witness (TTemoinSeance, in the lock file it holds open) names
 // the run too, and says whether its record keeps up: the next start knows from it whether the
