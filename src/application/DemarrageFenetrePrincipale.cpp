@@ -16,6 +16,7 @@
 #include "src/classes/InformationsProgramme.h"
 #include "src/classes/LienDonnees.h"
 #include "src/classes/RoutinesWeb.h"
+#include "src/classes/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/BlocInformationsDebutFichier.h"
 #include "src/classes/readWrite/listes/ListeUtilisateurs.h"
@@ -23,6 +24,7 @@
 #include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
 #include "src/forms/Ecran30ConseilsDeDemarrage.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/widgets/InfobulleTexte.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
@@ -43,6 +45,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <map>
@@ -231,10 +234,34 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
     }
     // The previous run's record has served: this session's replaces it, off the first frame. A
     // record that cannot be written is told at once, from whatever thread noted the step.
-    if (TSuiviSession *suivi = FContexte.suiviSession())
+    if (TSuiviSession *suivi = FContexte.suiviSession()) {
         suivi->fixeQuandSuiviPerdu(signaleSurLaFenetre(FFenetre, &TFormPrincipale::signaleSuiviSession));
+        signaleSuiviAPart(suivi->fichier());
+    }
     FFenetre.fermeture().demarreSuiviSession(reponse.FReportee);
     return true;
+}
+
+void TDemarrageFenetrePrincipale::signaleSuiviAPart(const QString &aFichier)
+{
+    const QString &pris = FContexte.FDemarrage->FSuiviNomPris;
+    // Said once per run, the data read again or not.
+    if (pris.isEmpty() || FFenetre.statusBar()->findChild<QLabel *>(QStringLiteral("panneauSuiviAPart")))
+        return;
+    const QString nom = renvoieNomFichierSession(FContexte.emplacements());
+    ZK_TRACE(QStringLiteral("Suivi de session écrit à part, dans \"%1\" : \"%2\" n'est pas le sien").arg(aFichier, nom),
+             pris);
+    // Her changes are noted all the same: said in the status bar while the run lasts, not as a failure.
+    auto *panneau = new QLabel(QStringLiteral("Suivi de session à part"), FFenetre.statusBar());
+    panneau->setObjectName(QStringLiteral("panneauSuiviAPart"));
+    panneau->setTextFormat(Qt::PlainText);
+    panneau->setContentsMargins(6, 0, 6, 0);
+    // The reason names his account and the paths: plain text.
+    panneau->setToolTip(widgets::infobulleTexteBrut(
+        QStringLiteral("« %1 », le suivi de vos modifications, n'est pas à vous\u00A0: %2. Le programme ne le lit "
+                       "pas et ne le remplace pas\u00A0; vos modifications sont notées dans « %3 », à côté.")
+            .arg(QDir::toNativeSeparators(nom), pris, QDir::toNativeSeparators(aFichier))));
+    FFenetre.statusBar()->addPermanentWidget(panneau);
 }
 
 void TDemarrageFenetrePrincipale::abandonneDemarrage()

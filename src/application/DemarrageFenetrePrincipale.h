@@ -92,6 +92,8 @@ private:
     bool demandeMotDePasse();
     // A link or another account's file at the lock's name: aRaison says whose.
     void afficheAvertissementVerrouRefuse(const QString &aRaison);
+    // Another account's entry at her record's name: her record aFichier beside it, said with whose.
+    void signaleSuiviAPart(const QString &aFichier);
     // The steps of the first showing, once the window is on screen: the release-version
     // warning, the tips and the silent update check, then the resolution alert.
     void premierAffichage();

@@ -165,9 +165,12 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
         TSuiviSession::TEcrisTemoin temoin;
         if (verrou)
             temoin = [verrou](const QByteArray &aOctets) { return verrou->ecrisContenu(aOctets); };
-        demarrage->FSuiviSession =
-            std::make_unique<TSuiviSession>(renvoieNomFichierSession(emplacements), std::move(temoin));
+        const QString suivi = renvoieNomFichierSessionEcrit(emplacements, &demarrage->FSuiviNomPris);
+        demarrage->FSuiviSession = std::make_unique<TSuiviSession>(suivi, std::move(temoin));
         demarrage->FSuiviSession->remplaceAncien(renvoieNomFichierSessionAncien(emplacements));
+        // Back at her record's name: the one kept beside it while his file stood there has served.
+        if (suivi == renvoieNomFichierSession(emplacements))
+            demarrage->FSuiviSession->remplaceAncien(renvoieNomFichierSessionBis(emplacements));
     }
 
     // The trace log once viewer mode is known: a viewer writes its own "v_" files.

@@ -61,6 +61,9 @@ struct TDemarrage
     QString FRaisonDonneesNonRemplacables;
     // This run's record of its saves; null in viewer mode, which writes nothing.
     std::unique_ptr<TSuiviSession> FSuiviSession;
+    // Whose entry holds her record's name (with its owner), her record then written beside it;
+    // empty when it is hers or free.
+    QString FSuiviNomPris;
     // What the start finds of the previous runs, looked at once and kept true by the clean-up:
     // every question of the start about their work answers from it. None in viewer mode.
     std::optional<TReleveDemarrage> FReleve;

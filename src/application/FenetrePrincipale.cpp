@@ -1143,13 +1143,12 @@ bool TFormPrincipale::toucheFenetre(QKeyEvent *aEvent)
         }
     }
     const std::optional<TOnglet> onglet = ongletCourant();
+    // A dashboard's keys are its tab's, as the planners' commands are, wherever the focus is in the
+    // window: a list or a filter of the dashboard would take the letter for a search.
     if (affichables && onglet && !gardee) {
         TPanneauOnglet &panneau = panneauOnglet(*onglet);
-        // A panel that has the focus gets the key itself.
-        QWidget *focus = QApplication::focusWidget();
-        if (panneau.existe() && panneau.FTouche &&
-            !(focus && (focus == panneau.FWidget || panneau.FWidget->isAncestorOf(focus))))
-            panneau.FTouche(aEvent);
+        if (panneau.existe() && panneau.FTouche)
+            gardee = panneau.FTouche(aEvent);
     }
     return gardee;
 }

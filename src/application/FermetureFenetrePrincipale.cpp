@@ -397,7 +397,8 @@ TFermetureFenetrePrincipale::choixFichierDonneesChange(bool aEnFermeture)
                             // Said only where it is: the state or temporary folder when the backups are refused.
                             QDir(QFileInfo(copie).absolutePath()) ==
                                     QDir(renvoieRepertoireSauvegarde(FContexte.emplacements()))
-                                ? QStringLiteral(", qui reste dans vos sauvegardes")
+                                ? QStringLiteral(", qui reste dans vos sauvegardes jusqu'à ce qu'une nouvelle "
+                                                 "copie de cette séance la remplace")
                                 : QString());
     texte += QStringLiteral("\n\nQue souhaitez-vous faire\u00A0?");
     zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),

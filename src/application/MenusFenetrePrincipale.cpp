@@ -31,11 +31,14 @@
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "zk/BuildInfo.h"
+#include "zk/src/Exception.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +55,18 @@ namespace {
 constexpr std::array<const char *, NOMBRE_ONGLETS> NOMS_ECRANS = {
     "Planning hebdomadaire", "Semainier de travail", "Tableau de bord des AED",
     "Tableau de bord des postes Vie Scolaire"};
+
+// The folder a save of aFichier writes in: at the end of her links, where the data file is kept.
+QString repertoireEcrit(const QString &aFichier)
+{
+    QString fichier = aFichier;
+    try {
+        fichier = zk::suisLiensASoi(aFichier).FChemin;
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(e.message());
+    }
+    return QFileInfo(fichier).absolutePath();
+}
 
 } // namespace
 
@@ -91,10 +106,12 @@ void TMenusFenetrePrincipale::creeMenus(QMenuBar &aBarre)
         QStringLiteral("Restaurer un fichier de données sauvegardé automatiquement"),
         [this] { ouvreRestaurationFichierDonnees(); },
         "TFormPrincipale.menuItemRestaurerUnFichierDeDonneesSauvegardeClick");
+    // Ctrl+S, as in every desktop program: shown beside it, active wherever the focus is.
     ajoute(
         outils, QStringLiteral("menuItemSauverLesDonnees"),
         QStringLiteral("Sauver votre fichier de données dans son emplacement habituel"), [this] { sauverLesDonnees(); },
-        "TFormPrincipale.menuItemSauverLesDonneesClick");
+        "TFormPrincipale.menuItemSauverLesDonneesClick")
+        ->setShortcut(QKeySequence::Save);
     ajoute(
         outils, QStringLiteral("menuItemOuvrirRepertoireDesDonnees"),
         QStringLiteral("Ouvrir le répertoire de votre fichier de données dans le gestionnaire de fichiers"),
@@ -373,8 +390,8 @@ void TMenusFenetrePrincipale::sauverLesDonnees()
     // A warning said instead: not « correctement ».
     if (FContexte.FDonnees->parametresApplication().autres()->messageQuandOnSauveDonnees() &&
         FFenetre.fermeture().avertissementSauvegarde().isEmpty())
-        zk::afficheInformation(
-            QStringLiteral("Vos données ont été sauvées correctement dans votre répertoire utilisateur."));
+        zk::afficheInformation(QStringLiteral("Vos données ont été sauvées correctement dans le répertoire « %1 ».")
+                                   .arg(QDir::toNativeSeparators(repertoireEcrit(FContexte.nomFichierDonnees()))));
     FFenetre.miseAJourStatusBar();
 }
 

@@ -209,10 +209,7 @@ TPanneauOnglet panneauTableauDeBord(QWidget *aParent, const TContextePanneauxOng
         if (garde)
             garde->retaille();
     };
-    p.FTouche = [garde](QKeyEvent *aEvent) {
-        if (garde)
-            garde->onPanneauKeyPress(aEvent->key());
-    };
+    p.FTouche = [garde](QKeyEvent *aEvent) { return garde && garde->onPanneauKeyPress(aEvent->key()); };
     return p;
 }
 

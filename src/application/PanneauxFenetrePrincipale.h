@@ -43,8 +43,8 @@ struct TContextePanneauxOnglets
 struct TPanneauOnglet
 {
     QPointer<QWidget> FWidget;
-    // The key the window did not keep (the planners' and dashboards' own keys).
-    std::function<void(QKeyEvent *)> FTouche;
+    // The key the window did not keep (the dashboards' own keys): true when the panel used it.
+    std::function<bool(QKeyEvent *)> FTouche;
     // Lay out again (the window's size or the tab changed).
     std::function<void()> FRetaille;
     // The tab changed: the planners end their cut and stamp tools.

@@ -1418,7 +1418,9 @@ bool donneesEcritesApresSuivi(const TEmplacementsFichiers &aEmplacements)
     {};
     struct stat donnees
     {};
-    if (::lstat(QFile::encodeName(renvoieNomFichierSession(aEmplacements)).constData(), &suivi) != 0 &&
+    // Her record where it is kept, never another account's file at its name.
+    if (::lstat(QFile::encodeName(renvoieNomFichierSessionEcrit(aEmplacements)).constData(), &suivi) != 0 &&
+        ::lstat(QFile::encodeName(renvoieNomFichierSessionBis(aEmplacements)).constData(), &suivi) != 0 &&
         ::lstat(QFile::encodeName(renvoieNomFichierSessionAncien(aEmplacements)).constData(), &suivi) != 0)
         return false;
     return ::stat(QFile::encodeName(renvoieNomFichierDonnees(aEmplacements)).constData(), &donnees) == 0 &&
@@ -1518,7 +1520,8 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     QMap<QString, QSet<QString>> cibles;
     for (const QString &fichier :
          {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire,
-          renvoieNomFichierSession(emplacements), renvoieNomFichierSessionAncien(emplacements)}) {
+          renvoieNomFichierSession(emplacements), renvoieNomFichierSessionBis(emplacements),
+          renvoieNomFichierSessionAncien(emplacements)}) {
         // Beside the file, and beside the file her links point at, where its saves write.
         QStringList chemins{fichier};
         try {

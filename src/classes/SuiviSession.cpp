@@ -4,6 +4,7 @@
 #include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -73,6 +74,37 @@ QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements)
 QString renvoieNomFichierSessionAncien(const TEmplacementsFichiers &aEmplacements)
 {
     return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.session");
+}
+
+QString renvoieNomFichierSessionBis(const TEmplacementsFichiers &aEmplacements)
+{
+    return renvoieRepertoireDonnees(aEmplacements) +
+           QStringLiteral("NE_SURTOUT_PAS_EFFACER.%1.bis.session").arg(QString::number(::geteuid()));
+}
+
+namespace {
+
+// Why the entry at her record's name is another account's (a file or a link of his, with its
+// owner); empty when it is hers or when nothing stands there.
+QString raisonNomPris(const TEmplacementsFichiers &aEmplacements)
+{
+    struct stat etat
+    {};
+    if (::lstat(QFile::encodeName(renvoieNomFichierSession(aEmplacements)).constData(), &etat) != 0 ||
+        zk::estProprietaireASoi(etat))
+        return QString();
+    return zk::raisonPasASoi(etat);
+}
+
+} // namespace
+
+QString renvoieNomFichierSessionEcrit(const TEmplacementsFichiers &aEmplacements, QString *aPris)
+{
+    const QString pris = raisonNomPris(aEmplacements);
+    if (aPris)
+        *aPris = pris;
+    // His entry is never replaced nor written through: hers goes beside it.
+    return pris.isEmpty() ? renvoieNomFichierSession(aEmplacements) : renvoieNomFichierSessionBis(aEmplacements);
 }
 
 namespace {
@@ -164,12 +196,22 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
 std::optional<TEtatSession> lisEtatSessionDuCompte(const TEmplacementsFichiers &aEmplacements,
                                                    const zk::TEcrivains &aAdmis, QString *aPasASoi)
 {
+    const auto present = [](const QString &aFichier) {
+        struct stat etat
+        {};
+        return ::lstat(QFile::encodeName(aFichier).constData(), &etat) == 0 || errno != ENOENT;
+    };
+    // Another account's record, at any of her names, is his, never hers: none of his words is read.
     const QString fichier = renvoieNomFichierSession(aEmplacements);
-    struct stat etat
-    {};
-    if (::lstat(QFile::encodeName(fichier).constData(), &etat) == 0 || errno != ENOENT)
-        return lisEtatSession(fichier, aAdmis, aPasASoi);
-    // Another account's record under the old name is his, never hers.
+    if (const QString pris = raisonNomPris(aEmplacements); !pris.isEmpty()) {
+        ZK_TRACE(QStringLiteral("Suivi de session \"%1\" ignoré").arg(fichier), pris);
+        if (aPasASoi)
+            *aPasASoi = pris;
+    } else if (present(fichier)) {
+        return lisEtatSessionFichier(fichier, aAdmis, aPasASoi, TSeulementASoi::oui);
+    }
+    if (const QString bis = renvoieNomFichierSessionBis(aEmplacements); present(bis))
+        return lisEtatSessionFichier(bis, aAdmis, nullptr, TSeulementASoi::oui);
     return lisEtatSessionFichier(renvoieNomFichierSessionAncien(aEmplacements), aAdmis, nullptr, TSeulementASoi::oui);
 }
 
@@ -316,7 +358,7 @@ TSuiviSession::TSuiviSession(QString aFichier, TEcrisTemoin aTemoin)
 void TSuiviSession::remplaceAncien(const QString &aAncien)
 {
     const std::lock_guard verrou(FMutex);
-    FAncien = aAncien;
+    FAnciens << aAncien;
 }
 
 void TSuiviSession::fixeQuandSuiviPerdu(std::function<void(const QString &)> aQuand)
@@ -510,13 +552,15 @@ void TSuiviSession::ecris()
         }
     }
     const bool perdu = !raison.isEmpty();
-    // Her record under the old name of every account has served: this one replaces it.
-    if (!perdu && !FAncien.isEmpty()) {
-        const QFileInfo ancien(FAncien);
-        if (const QString reste = zk::effaceSiASoi(zk::ouvreDossierTel(ancien.absolutePath()), ancien.fileName());
-            !reste.isEmpty())
-            ZK_TRACE(u"Ancien suivi de session laissé en place", reste);
-        FAncien.clear();
+    // Her records under the names it replaces have served: this one replaces them.
+    if (!perdu) {
+        for (const QString &nom : std::as_const(FAnciens)) {
+            const QFileInfo ancien(nom);
+            if (const QString reste = zk::effaceSiASoi(zk::ouvreDossierTel(ancien.absolutePath()), ancien.fileName());
+                !reste.isEmpty())
+                ZK_TRACE(u"Ancien suivi de session laissé en place", reste);
+        }
+        FAnciens.clear();
     }
     if (!FEtat.FFinPropre)
         temoigne(perdu ? TTemoinSeance::TEtat::perdu : TTemoinSeance::TEtat::suivi);

@@ -10,8 +10,9 @@
 //
 // The record is written atomically at each step, private (0600) whatever the file it replaces,
 // and only by a run that may write the data file (never a viewer). Its name is written itself:
-// a link or another account's file there is left as it is, and the record counts as one that
-// cannot be written. It names its run. A record
+// a link of hers there is left as it is, and the record counts as one that cannot be written;
+// another account's file or link there is left as it is too, and the record goes beside it
+// (renvoieNomFichierSessionEcrit). It names its run. A record
 // that cannot be written is removed, and the run says so at once (quandSuiviPerdu) until a
 // write succeeds again. The run's witness (TTemoinSeance, in the lock file it holds open) names
 // the run too, and says whether its record keeps up: the next start knows from it whether the
@@ -23,6 +24,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <mutex>
@@ -64,6 +66,13 @@ struct TEtatSession
 QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements);
 // "NE_SURTOUT_PAS_EFFACER.session": the one record of every account that an older version kept.
 QString renvoieNomFichierSessionAncien(const TEmplacementsFichiers &aEmplacements);
+// "NE_SURTOUT_PAS_EFFACER.<uid>.bis.session": her record while another account's entry holds her
+// record's name, which she may neither read as hers nor replace (a folder others share).
+QString renvoieNomFichierSessionBis(const TEmplacementsFichiers &aEmplacements);
+// Where this run writes her record: her record's name, else, when another account's file or link
+// stands there, the name beside it (renvoieNomFichierSessionBis); aPris then says whose entry
+// holds her name (zk::raisonPasASoi, with its owner), and is left empty otherwise.
+QString renvoieNomFichierSessionEcrit(const TEmplacementsFichiers &aEmplacements, QString *aPris = nullptr);
 
 // The record of aFichier; none when it is missing, cannot be read, or somebody outside aAdmis
 // could have written it (traced). Beside the data file, aAdmis is renvoieEcrivainsDonnees.
@@ -72,9 +81,11 @@ QString renvoieNomFichierSessionAncien(const TEmplacementsFichiers &aEmplacement
 std::optional<TEtatSession> lisEtatSession(const QString &aFichier,
                                            const zk::TEcrivains &aAdmis = zk::TEcrivains::utilisateurCourant(),
                                            QString *aPasASoi = nullptr);
-// This account's record (renvoieNomFichierSession), read as lisEtatSession reads it; when nothing
-// stands at its name, the record an older version kept (renvoieNomFichierSessionAncien), only
-// when it is a file of hers: after an upgrade, her last run's record still speaks.
+// This account's record (renvoieNomFichierSession), read as lisEtatSession reads it and only when
+// it is a file of hers; when another account's entry stands at its name (told in aPasASoi), or
+// nothing does, the record written beside it (renvoieNomFichierSessionBis), else the record an
+// older version kept (renvoieNomFichierSessionAncien), each only when it is a file of hers: after
+// an upgrade, her last run's record still speaks.
 std::optional<TEtatSession> lisEtatSessionDuCompte(const TEmplacementsFichiers &aEmplacements,
                                                    const zk::TEcrivains &aAdmis, QString *aPasASoi = nullptr);
 
@@ -128,8 +139,8 @@ public:
     // aTemoin writes the witness (false when it could not): none, no witness.
     using TEcrisTemoin = std::function<bool(const QByteArray &)>;
     explicit TSuiviSession(QString aFichier, TEcrisTemoin aTemoin = {});
-    // The record that this one replaces (an older version's, of every account): removed, when it
-    // is hers, once this record is written.
+    // A record that this one replaces (an older version's, of every account; hers under the other
+    // of her names): removed, when it is hers, once this record is written.
     void remplaceAncien(const QString &aAncien);
     // Called (from the thread of the step) when the record can no longer be written, with the
     // reason in French, and with an empty reason once it can again.
@@ -177,7 +188,7 @@ private:
     void temoigne(TTemoinSeance::TEtat aEtat);
 
     const QString FFichier;
-    QString FAncien;
+    QStringList FAnciens;
     mutable std::mutex FMutex;
     TEtatSession FEtat;
     bool FDemarre = false;

@@ -98,6 +98,7 @@ std::vector<TLigneRaccourci> lignesRaccourcis(TEcranRaccourcis aEcran, bool aInt
         {2, "G", u("Afficher/masquer la ou les <b>g</b>raduations de temps"), -1, P, false},
         {2, "+", u("Passer à la graduation de temps suivante"), -1, P, false},
         {2, "-", u("Passer à la graduation de temps précédente"), -1, P, false},
+        {2, "Ctrl S", u("Sauver vos données dans votre fichier de données"), -1, T, aVisionneuse},
         {2, "K", u("Afficher/masquer ce résumé des raccourcis clavier (<b>k</b>eyboard)"), 100, T, false},
         {2, "Y", u("Afficher/masquer l'indicateur de l'heure actuelle"), -1, TOnglets::semainier, false},
         {3, "Ctrl +", u("Augmenter le zoom"), 2, P, false},

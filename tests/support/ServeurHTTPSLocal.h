@@ -204,6 +204,16 @@ public:
     // A listening socket that never accepts: the TLS handshake gets no answer.
     static int ouvreEcoute(int &aPort)
     {
+        const int fd = reservePortRefuse(aPort);
+        https_detail::verifie(::listen(fd, 16) == 0, "listen");
+        return fd;
+    }
+
+    // A loopback port bound and never listened on: a connection to it is refused, and while the
+    // socket returned stays open no other socket (a server of a test beside, an outgoing
+    // connection) is given that port. No SO_REUSEADDR, so that no bind shares it.
+    static int reservePortRefuse(int &aPort)
+    {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         https_detail::verifie(fd >= 0, "socket");
         sockaddr_in adresse{};
@@ -211,7 +221,6 @@ public:
         adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         adresse.sin_port = 0; // the system picks a free port
         https_detail::verifie(::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0, "bind");
-        https_detail::verifie(::listen(fd, 16) == 0, "listen");
         socklen_t taille = sizeof adresse;
         ::getsockname(fd, reinterpret_cast<sockaddr *>(&adresse), &taille);
         aPort = ntohs(adresse.sin_port);

@@ -151,6 +151,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     QString dernierAvis; // the warning of the row being checked
     QString gardee;
     QString temporaireSien;
+    QByteArray sesOctets;
     QString temporaireAutre;
     // The group database while a row's start runs, when the row says who is in her group.
     std::optional<AnnuaireGroupesFactice> annuaire;
@@ -284,6 +285,32 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          [&] {
              EXPECT_FALSE(dernierAvis.contains(QStringLiteral("non suivies"))) << dernierAvis.toStdString();
              entrees.verifie();
+         }},
+        {"another account's record at her record's name, in a folder others share",
+         [&] {
+             // His killed run, whose only copy is gone: words of his, never hers.
+             session([&](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+                 s.noteCopieSecours(disparue);
+             });
+             ASSERT_EQ(::chmod(QFile::encodeName(thrx::renvoieRepertoireDonnees(FEmplacements)).constData(), 01777), 0);
+             sesOctets = lireOctets(thrx::renvoieNomFichierSession(FEmplacements));
+             aUnAutre(thrx::renvoieNomFichierSession(FEmplacements));
+         },
+         "",
+         {},
+         [&] {
+             // His file as he left it; her run's record beside it, hers, read as hers.
+             const QString sien = thrx::renvoieNomFichierSession(FEmplacements);
+             EXPECT_EQ(QFileInfo(sien).ownerId(), autreUtilisateur());
+             EXPECT_EQ(lireOctets(sien), sesOctets);
+             EXPECT_EQ(QFileInfo(thrx::renvoieNomFichierSessionBis(FEmplacements)).ownerId(), ::geteuid());
+             const auto etat =
+                 thrx::lisEtatSessionDuCompte(FEmplacements, thrx::renvoieEcrivainsDonnees(FEmplacements));
+             ASSERT_TRUE(etat);
+             EXPECT_GT(etat->FDebut, ENREGISTREMENT);
+             EXPECT_TRUE(etat->FCopieSecours.isEmpty());
          }},
         {"its record removed when it could not be written (a full folder)",
          [&] {

@@ -83,9 +83,10 @@ QString surUneLigne(QString aTexte)
 // environment. Each box it shows is told ("MODALE name<TAB>text<TAB>details") and answered as she
 // would (« OK », or « Quitter sans enregistrer » and « Oui » when the close cannot save); once the
 // window is up its data change, an autosave pass runs ("AUTOSAVE ok" or "AUTOSAVE erreur ..."),
-// the status bar's panels of a record and of an actions journal that cannot be written and of a
-// failed start-up backup are told ("SUIVI 0|1<TAB>tooltip", "JOURNAL 0|1<TAB>tooltip", "DEMARRAGE
-// 0|1<TAB>tooltip"), then the window closes ("CODE n"), or waits to be ended ("ATTENTE").
+// the status bar's panels of a record that cannot be written, of one written beside another
+// account's entry, of an actions journal that cannot be written and of a failed start-up backup
+// are told ("SUIVI 0|1<TAB>tooltip", "APART 0|1<TAB>tooltip", "JOURNAL 0|1<TAB>tooltip",
+// "DEMARRAGE 0|1<TAB>tooltip"), then the window closes ("CODE n"), or waits to be ended ("ATTENTE").
 TEST(DossierPartageEnfant, DISABLED_Programme)
 {
     const QString dossier = qEnvironmentVariable(VARIABLE_DOSSIER);
@@ -189,6 +190,10 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
                 enregistre(*fenetre, QStringLiteral("suivi_refuse.png"));
             dit(QStringLiteral("SUIVI %1\t%2")
                     .arg(QString::number(suivi->isVisible() ? 1 : 0), surUneLigne(suivi->toolTip())));
+            const auto *aPart = fenetre->findChild<QLabel *>(QStringLiteral("panneauSuiviAPart"));
+            dit(QStringLiteral("APART %1\t%2")
+                    .arg(QString::number(aPart && aPart->isVisible() ? 1 : 0),
+                         aPart ? surUneLigne(aPart->toolTip()) : QString()));
             QLabel *journal = fenetre->panneauJournalActions();
             dit(QStringLiteral("JOURNAL %1\t%2")
                     .arg(QString::number(journal->isVisible() ? 1 : 0), surUneLigne(journal->toolTip())));
@@ -230,6 +235,7 @@ struct Compte
     QStringList modales;
     QString passe;
     QString suivi;
+    QString aPart;
     QString journal;
     QString demarrage;
     bool attente = false;
@@ -299,6 +305,8 @@ public:
                 FCompte.passe = reste;
             else if (ligne.startsWith(QStringLiteral("SUIVI ")))
                 FCompte.suivi = reste;
+            else if (ligne.startsWith(QStringLiteral("APART ")))
+                FCompte.aPart = reste;
             else if (ligne.startsWith(QStringLiteral("JOURNAL ")))
                 FCompte.journal = reste;
             else if (ligne.startsWith(QStringLiteral("DEMARRAGE ")))
@@ -419,13 +427,19 @@ TEST(DossierPartage, RienNEstEcritAuTraversDeCeQuUnCollegueAPose)
                         EXPECT_EQ(lireOctets(thrx::renvoieNomFichierDonnees(emplacements)), avant);
                         EXPECT_FALSE(QFileInfo::exists(thrx::renvoieNomFichierSession(emplacements)));
                         break;
-                    case Nom::suivi:
-                        // Told at once, with why; her work saved all the same.
-                        EXPECT_TRUE(compte.suivi.startsWith(QStringLiteral("1\t"))) << compte.suivi.toStdString();
-                        EXPECT_TRUE(compte.suivi.contains(lui)) << compte.suivi.toStdString();
+                    case Nom::suivi: {
+                        // His entry holds her record's name: her changes are tracked all the same, in
+                        // a record of hers beside it, and the status bar says whose entry it is.
+                        EXPECT_TRUE(compte.suivi.startsWith(QStringLiteral("0\t"))) << compte.suivi.toStdString();
+                        EXPECT_TRUE(compte.aPart.startsWith(QStringLiteral("1\t"))) << compte.aPart.toStdString();
+                        EXPECT_TRUE(compte.aPart.contains(lui)) << compte.aPart.toStdString();
+                        const QFileInfo bis(thrx::renvoieNomFichierSessionBis(emplacements));
+                        EXPECT_TRUE(bis.isFile() && !bis.isSymLink() && bis.ownerId() == ::geteuid());
+                        EXPECT_TRUE(thrx::lisEtatSession(bis.filePath()));
                         EXPECT_EQ(compte.passe.toStdString(), "ok");
                         EXPECT_EQ(donnees.toStdString(), "Son planning");
                         break;
+                    }
                     case Nom::journal:
                         // Her work saved all the same; the journal alone is not, and the status bar
                         // says why.

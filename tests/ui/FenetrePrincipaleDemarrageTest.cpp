@@ -775,6 +775,54 @@ TEST_F(DemarrageFenetre, LaToucheDOngletNeChangePasLeFiltre)
     f->close();
 }
 
+// X on a dashboard opens the settings at that dashboard's page, as on the other tabs: with the
+// focus where the tab change left it, and on a control of the dashboard that is no text field.
+TEST_F(DemarrageFenetre, LaToucheXOuvreLesParametresDuTableauDeBord)
+{
+    ecritDonnees();
+    auto f = lance();
+    attendPremierAffichage(*f);
+    QApplication::setActiveWindow(f.get());
+    const struct
+    {
+        Qt::Key onglet;
+        const thrx::TPanneauOnglet *panneau;
+        int page;
+    } tableaux[] = {{Qt::Key_3, &f->tableauDeBordAED(), thrx::rpTableauDeBordAED},
+                    {Qt::Key_4, &f->tableauDeBordPostes(), thrx::rpTableauDeBordPostes}};
+    for (const auto &t : tableaux) {
+        QTest::keyClick(f.get(), t.onglet);
+        ASSERT_TRUE(t.panneau->existe());
+        QWidget *cadre = t.panneau->FWidget;
+        QWidget *laisse = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
+        std::vector<QWidget *> focus{laisse};
+        for (QWidget *w : cadre->findChildren<QWidget *>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisible() && !qobject_cast<QLineEdit *>(w) &&
+                !(qobject_cast<QComboBox *>(w) && qobject_cast<QComboBox *>(w)->isEditable())) {
+                focus.push_back(w);
+                break;
+            }
+        for (QWidget *w : focus)
+            essaieLigne(QStringLiteral("%1 %2").arg(cadre->objectName(), w->metaObject()->className()), [&] {
+                int page = -1;
+                ModaleAttendue parametres(
+                    [](QWidget *d) { return qobject_cast<thrx::TFormParametresApplication *>(d); },
+                    [&](QWidget *d) {
+                        auto *form = qobject_cast<thrx::TFormParametresApplication *>(d);
+                        page = form->page(t.page) == form->pageAffichee() ? t.page : -2;
+                        form->reject();
+                    });
+                QApplication::setActiveWindow(f.get());
+                w->setFocus();
+                ASSERT_EQ(QApplication::focusWidget(), w);
+                QTest::keyClick(w, Qt::Key_X);
+                EXPECT_TRUE(parametres.vue());
+                EXPECT_EQ(page, t.page);
+            });
+    }
+    f->close();
+}
+
 // Her data file a link to a file that is not there (a share not mounted): no first start, the
 // start says where the link leads, makes nothing and writes nothing there; « Réessayer » restarts
 // as she started, and a new year is begun there only once she said so in so many words.

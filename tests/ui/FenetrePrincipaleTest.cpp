@@ -755,6 +755,31 @@ TEST_F(FenetrePrincipaleTest, UnJournalRefuseNArretePasLaSauvegarde)
         });
 }
 
+// Ctrl+S saves, shown beside « Sauver » in its menu, and the box after the save names the folder
+// the data were saved in, here the one given with -RepertoireRacine.
+TEST_F(FenetrePrincipaleTest, CtrlSSauveEtLaBoiteNommeLeDossier)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    ASSERT_FALSE(f->visionneuse());
+    f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(true);
+    QAction *sauver = f->action(QStringLiteral("menuItemSauverLesDonnees"));
+    EXPECT_EQ(sauver->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    modifieTitrePlanningActif(*f, QStringLiteral("Sauvé par Ctrl S"));
+    ReponseMessage boite(QMessageBox::Ok);
+    QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé par Ctrl S"));
+    EXPECT_FALSE(f->donnees()->donneesModifiees(false));
+    ASSERT_TRUE(boite.vue());
+    EXPECT_TRUE(boite.texte().contains(QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(dossierDonnees()))))
+        << boite.texte().toStdString();
+    EXPECT_FALSE(boite.texte().contains(QStringLiteral("répertoire utilisateur"))) << boite.texte().toStdString();
+    f->close();
+}
+
 TEST_F(FenetrePrincipaleTest, VerrouLaisseParUnProgrammeTueNeForcePasLaConsultation)
 {
     ecritFichierFactice();

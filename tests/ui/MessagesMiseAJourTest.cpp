@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace thrx;
@@ -45,6 +47,21 @@ QString texteDeLaBoite(const QString &aRacine)
     return informations.size() == 1 ? informations.front() : QString();
 }
 
+// Whether a server, even one that reuses addresses, could listen on aPort now.
+bool serveurPeutPrendre(int aPort)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int oui = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    adresse.sin_port = htons(static_cast<quint16>(aPort));
+    const bool pris = ::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0 && ::listen(fd, 1) == 0;
+    ::close(fd);
+    return pris;
+}
+
 } // namespace
 
 TEST(MiseAJourProgramme, ChaqueEchecDuServiceEnFrancais)
@@ -57,7 +74,8 @@ TEST(MiseAJourProgramme, ChaqueEchecDuServiceEnFrancais)
     panne.corps = "panne";
     enPanne.route("/download/version.release.inf", panne);
     int port = 0;
-    ::close(ServeurHTTPSLocal::ouvreEcoute(port)); // a port just freed: nobody listens
+    const int refuse = ServeurHTTPSLocal::reservePortRefuse(port);
+    ASSERT_FALSE(serveurPeutPrendre(port)) << "a server of a test beside could take the port";
     const QString personne = QStringLiteral("https://127.0.0.1:%1").arg(port);
 
     const QString tete = QString::fromUtf8("Impossible de joindre le service de mise à jour.\n\n");
@@ -84,6 +102,7 @@ TEST(MiseAJourProgramme, ChaqueEchecDuServiceEnFrancais)
         EXPECT_FALSE(texte.contains(QStringLiteral("curl"))) << qPrintable(texte);
     }
     zk::fixeFichierAutoritesCertification(QString());
+    ::close(refuse);
 }
 
 // A failure without a sentence of its own: the likeliest cause.

@@ -47,7 +47,7 @@ const TLigneRaccourci &ligne(const std::vector<TLigneRaccourci> &aLignes, const 
 
 TEST(RaccourcisClavier, LignesActivesParOnglet)
 {
-    const QStringList tableauxDeBord = {"1", "2", "3", "4", "X", "O", "K"};
+    const QStringList tableauxDeBord = {"1", "2", "3", "4", "X", "O", "Ctrl S", "K"};
     for (E e : {E::terTableauDeBordAED, E::terTableauDeBordPostes})
         EXPECT_EQ(touchesActives(lignesRaccourcis(e, true, false)), tableauxDeBord);
     for (E e : {E::terPlanningHebdomadaire, E::terSemainier}) {
@@ -58,7 +58,7 @@ TEST(RaccourcisClavier, LignesActivesParOnglet)
         EXPECT_EQ(inactives, e == E::terSemainier ? 0 : 1) << "only Y, in the weekly planning";
         EXPECT_EQ(ligne(lignes, QStringLiteral("Y")).actif, e == E::terSemainier);
     }
-    EXPECT_EQ(lignesRaccourcis(E::terPlanningHebdomadaire, true, false).size(), 45u);
+    EXPECT_EQ(lignesRaccourcis(E::terPlanningHebdomadaire, true, false).size(), 46u);
 }
 
 // The window is a floor below the views and writes its keys itself: each key of the command

@@ -1062,9 +1062,9 @@ TEST_F(SortieSansPerte, SesPropresOctetsSansBoite)
         });
 }
 
-// Each box writes her work into a copy first: one per session, each replacing the one before, the
-// newest always kept and named; an earlier session's copy stays, and the copy that the session's
-// end leaves is the one the next start offers.
+// Each box writes her work into a copy first: one per session, each replacing the one before, as
+// the box says, the newest always kept and named; an earlier session's copy stays, and the copy
+// that the session's end leaves is the one the next start offers.
 TEST_F(SortieSansPerte, AnnulerRepeteNeGardeQueLaDerniereCopie)
 {
     ecritFichierFactice();
@@ -1094,6 +1094,11 @@ TEST_F(SortieSansPerte, AnnulerRepeteNeGardeQueLaDerniereCopie)
         ASSERT_EQ(siennes.size(), 1) << siennes.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(titrePlanningActifFichier(dossierSauvegardes() + siennes.front()), titre);
         EXPECT_TRUE(texte.contains(dossierSauvegardes() + siennes.front())) << texte.toStdString();
+        // The box says that the copy stays only until the next one of the session.
+        EXPECT_TRUE(texte.contains(QStringLiteral("« %1 », qui reste dans vos sauvegardes jusqu'à ce qu'une nouvelle "
+                                                  "copie de cette séance la remplace.")
+                                       .arg(dossierSauvegardes() + siennes.front())))
+            << texte.toStdString();
     }
     modifieTitrePlanningActif(*f, QStringLiteral("Au signal"));
     f->fermeture().fermetureDemandeeParLeSysteme(SIGTERM);

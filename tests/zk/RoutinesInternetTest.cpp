@@ -337,15 +337,16 @@ TEST_F(ReseauTest, ServeurQuiNeFaitPasLaPoigneeDeMain)
     EXPECT_EQ(erreur.exception(), QStringLiteral("Le serveur n'a pas répondu à temps."));
 }
 
-// A port nobody listens on: the refusal in French, curl's text in the trace only.
+// A port bound that nobody listens on: the refusal in French, curl's text in the trace only.
 TEST_F(ReseauTest, ConnexionRefuseeEnFrancais)
 {
     int port = 0;
-    ::close(ServeurHTTPSLocal::ouvreEcoute(port)); // a port just freed: nobody listens
+    const int refuse = ServeurHTTPSLocal::reservePortRefuse(port);
     TErreur erreur;
     QString resultat;
     EXPECT_FALSE(envoieRequeteReseau(QStringLiteral("https://127.0.0.1:%1/v.inf").arg(port), PROGRAMME, true, erreur,
                                      TSimulateurErreurs(), resultat));
+    ::close(refuse);
     attendEchecReseau(erreur, "__envoieRequeteReseau");
     EXPECT_EQ(erreur.exception(), QStringLiteral("Le serveur a refusé la connexion."));
 }
