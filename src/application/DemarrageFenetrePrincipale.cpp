@@ -308,8 +308,8 @@ void TDemarrageFenetrePrincipale::ouvrirDonnees()
     }
     TEtapesLectureDonnees etapes;
     try {
-        FContexte.FDonnees = std::make_unique<TDonneesProgramme>(fichier, p.FDateHeureDemarrage, etapes,
-                                                                 TActionDemarrage::avec, TActionChargementDonnees::avec);
+        FContexte.FDonnees = std::make_unique<TDonneesProgramme>(
+            fichier, p.FDateHeureDemarrage, etapes, TActionDemarrage::avec, TActionChargementDonnees::avec);
         ZK_TRACE(QStringLiteral("Le fichier de données \"%1\" est parfaitement lisible ...").arg(fichier));
         p.FModeFonctionnement = renvoieModeFonctionnement(true);
     } catch (const EFormatFichierDeDonneesNonPrisEnCharge &e) {
@@ -420,9 +420,8 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     // keeps a clock or a date set by hand from passing for a save.
     const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
     const QFileInfo donnees(fichier);
-    const bool sauveeApres =
-        donnees.lastModified() > aRecente->FDerniereEcriture &&
-        donnees.metadataChangeTime() > QFileInfo(aRecente->FChemin).metadataChangeTime();
+    const bool sauveeApres = donnees.lastModified() > aRecente->FDerniereEcriture &&
+                             donnees.metadataChangeTime() > QFileInfo(aRecente->FChemin).metadataChangeTime();
     const bool apres = !sauveeApres && (!aRecente->FDerniereSauvegarde.isValid() ||
                                         aRecente->FDerniereEcriture > aRecente->FDerniereSauvegarde);
     const QString quand =
@@ -457,7 +456,7 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                  comparaisonApercus(fichier, apercuDonnees, aRecente->FDerniereEcriture, apercuSauvegarde,
                                     aRecente->FSecours ? QStringLiteral("Copie de secours")
-                                                      : QStringLiteral("Sauvegarde automatique")),
+                                                       : QStringLiteral("Sauvegarde automatique")),
                  Qt::RichText);
     boite.setDefaultButton(QMessageBox::Yes);
     // The window manager's close answers « Non » for this run only.
@@ -520,8 +519,8 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
 bool TDemarrageFenetrePrincipale::demandeMotDePasse()
 {
     const TUtilisateur *actif = FContexte.FDonnees->listeUtilisateurs().renvoieUtilisateurActif();
-    return actif != nullptr && afficheEcran26SaisirMotDePasseDemarrage(nullptr, FContexte.journal(), *actif,
-                                                                       &FContexte.commandLine());
+    return actif != nullptr &&
+           afficheEcran26SaisirMotDePasseDemarrage(nullptr, FContexte.journal(), *actif, &FContexte.commandLine());
 }
 
 // --- The warnings of a viewer run ------------------------------------------------------
@@ -533,17 +532,15 @@ void TDemarrageFenetrePrincipale::afficheAvertissementDossierNonInscriptible()
         afficheAvertissementDonneesNonRemplacables();
         return;
     }
-    zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                            QStringLiteral("Le dossier des données ne peut pas être modifié"), QMessageBox::Ok,
-                            &FFenetre);
-    prepareBoite(
-        boite, QStringLiteral("boiteDossierNonInscriptible"),
-        QStringLiteral("Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "
-                       "consultation des données\u00A0: vous pouvez tout consulter, mais rien ne pourra être modifié ni "
-                       "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
-                       "programme.")
+    afficheAvertissementDemarrage(
+        &FFenetre, QStringLiteral("boiteDossierNonInscriptible"),
+        QStringLiteral("Le dossier des données ne peut pas être modifié"),
+        QStringLiteral(
+            "Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "
+            "consultation des données\u00A0: vous pouvez tout consulter, mais rien ne pourra être modifié ni "
+            "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
+            "programme.")
             .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements())), raison));
-    boite.exec();
 }
 
 void TDemarrageFenetrePrincipale::afficheAvertissementDonneesNonRemplacables()
@@ -551,17 +548,15 @@ void TDemarrageFenetrePrincipale::afficheAvertissementDonneesNonRemplacables()
     const QString &raison = FContexte.FDemarrage->FRaisonDonneesNonRemplacables;
     if (raison.isEmpty())
         return;
-    zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                            QStringLiteral("Le fichier de données ne peut pas être modifié"), QMessageBox::Ok,
-                            &FFenetre);
-    prepareBoite(boite, QStringLiteral("boiteDonneesNonRemplacables"),
-                 QStringLiteral("Le programme ne pourrait pas enregistrer le fichier de données \"%1\"\u00A0: %2.\n\n"
-                                "Il démarre donc en mode consultation des données\u00A0: vous pouvez tout consulter, "
-                                "mais rien ne pourra être modifié ni enregistré. Demandez que ce fichier soit ouvert "
-                                "en écriture à votre groupe, ou que le dossier ne soit plus réservé à chaque "
-                                "propriétaire (droits du dossier), puis relancez le programme.")
-                     .arg(QDir::toNativeSeparators(FContexte.nomFichierDonnees()), raison));
-    boite.exec();
+    afficheAvertissementDemarrage(
+        &FFenetre, QStringLiteral("boiteDonneesNonRemplacables"),
+        QStringLiteral("Le fichier de données ne peut pas être modifié"),
+        QStringLiteral("Le programme ne pourrait pas enregistrer le fichier de données \"%1\"\u00A0: %2.\n\n"
+                       "Il démarre donc en mode consultation des données\u00A0: vous pouvez tout consulter, "
+                       "mais rien ne pourra être modifié ni enregistré. Demandez que ce fichier soit ouvert "
+                       "en écriture à votre groupe, ou que le dossier ne soit plus réservé à chaque "
+                       "propriétaire (droits du dossier), puis relancez le programme.")
+            .arg(QDir::toNativeSeparators(FContexte.nomFichierDonnees()), raison));
 }
 
 void TDemarrageFenetrePrincipale::afficheAvertissementVerrou()
@@ -621,15 +616,13 @@ void TDemarrageFenetrePrincipale::afficheAvertissementVerrouRefuse(const QString
                              "votre fichier de données dans un dossier où personne d'autre ne peut écrire, puis "
                              "relancez le programme.")
                   .arg(dossier);
-    zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                            QStringLiteral("Le fichier de verrou des données ne peut pas servir"), QMessageBox::Ok,
-                            &FFenetre);
-    prepareBoite(boite, QStringLiteral("boiteVerrouRefuse"),
-                 QStringLiteral("%1.\n\nLe programme ne l'ouvre pas et le laisse tel quel\u00A0: il démarre donc en "
-                                "mode consultation des données. Vous pouvez tout consulter, mais rien ne pourra être "
-                                "modifié ni enregistré. %2")
-                     .arg(aRaison, quoiFaire));
-    boite.exec();
+    afficheAvertissementDemarrage(
+        &FFenetre, QStringLiteral("boiteVerrouRefuse"),
+        QStringLiteral("Le fichier de verrou des données ne peut pas servir"),
+        QStringLiteral("%1.\n\nLe programme ne l'ouvre pas et le laisse tel quel\u00A0: il démarre donc en "
+                       "mode consultation des données. Vous pouvez tout consulter, mais rien ne pourra être "
+                       "modifié ni enregistré. %2")
+            .arg(aRaison, quoiFaire));
 }
 
 // --- The first showing -----------------------------------------------------------------
