@@ -1,4 +1,4 @@
-// Reads arbitrary bytes as the settings kept beside the data file, through the private copy the
+// Reads arbitrary bytes as the settings kept beside the data file, through the memory file the
 // settings library reads. Nothing comes out but values; a text that is written reads back whole: a
 // text set under a key of the program's as it was set, and every key read before still there.
 #include "zk/src/Exception.h"

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRect>
 #include <QSettings>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <iterator>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace testsupport;
 
@@ -375,5 +377,105 @@ TEST(FichierIni, UneLectureManqueeNEstSuivieDAucuneEcriture)
             EXPECT_EQ(lireOctetsSousSonMode(fichier), avant);
             EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                       QStringList{QStringLiteral("Horaxis.ini")});
+        });
+}
+
+namespace {
+
+// Places where no copy can be made: a path that is a file, a folder she may not write.
+struct LieuInutilisable
+{
+    const char *nom;
+    QString chemin;
+};
+
+std::vector<LieuInutilisable> lieuxInutilisables(const DossierTemporaire &aDossier)
+{
+    const QString fichier = aDossier.chemin(QStringLiteral("un-fichier"));
+    ecrireOctets(fichier, "x");
+    const QString ferme = aDossier.chemin(QStringLiteral("ferme"));
+    QDir().mkpath(ferme);
+    ::chmod(QFile::encodeName(ferme).constData(), 0500);
+    return {{"a path that is a file", fichier}, {"a folder she may not write", ferme}};
+}
+
+} // namespace
+
+// Her settings read whole, and read alone, where no copy of them can be made: neither the
+// temporary folder nor her runtime folder takes a file (full, or not usable).
+TEST(FichierIni, SesReglagesSeLisentSansDossierOuEcrire)
+{
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+        GTEST_SKIP() << "/proc n'est pas monté : les réglages ne se lisent alors que sur une copie";
+    const DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("Horaxis.ini"));
+    ecrireOctets(fichier, "[position]\nleft=120\nmax=true\n[sauvegardeRefusee]\nnom=/d/copie.hrxdonnees\n");
+    for (const LieuInutilisable &lieu : lieuxInutilisables(dossier))
+        essaieLigne(lieu.nom, [&] {
+            const ModesRespectes modes;
+            const VariableEnvironnement temporaire("TMPDIR", lieu.chemin);
+            const VariableEnvironnement execution("XDG_RUNTIME_DIR", lieu.chemin);
+            const zk::TFichierIni ini(fichier);
+            EXPECT_EQ(ini.raisonLecture(), QString());
+            EXPECT_EQ(ini.valeur(QStringLiteral("position/left")).toInt(), 120);
+            EXPECT_EQ(ini.valeur(QStringLiteral("sauvegardeRefusee/nom")).toString(),
+                      QStringLiteral("/d/copie.hrxdonnees"));
+        });
+}
+
+// Texts of one size read one after the other each read as themselves, never as the one before.
+TEST(FichierIni, DesTextesDeMemeTailleLusCoupSurCoup)
+{
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(zk::TFichierIni::deTexte("[p]\nk=" + QByteArray::number(i % 10) + "\n")
+                      .valeur(QStringLiteral("p/k"))
+                      .toInt(),
+                  i % 10);
+}
+
+// With the temporary folder unusable, the settings are written through her runtime folder when it
+// is hers alone (her own, 0700, not a link), nothing left there; else not written at all, the file
+// left as it was.
+TEST(FichierIni, SansDossierTemporaireLEcritureParSonDossierDExecution)
+{
+    enum class Execution { sien, ouvertAuGroupe, lienVersLeSien, aucun };
+    const struct
+    {
+        const char *nom;
+        Execution execution;
+    } cas[] = {{"her runtime folder", Execution::sien},
+               {"a runtime folder her group may enter", Execution::ouvertAuGroupe},
+               {"a link to her runtime folder", Execution::lienVersLeSien},
+               {"no runtime folder", Execution::aucun}};
+    const QByteArray siens = "[position]\nleft=120\n";
+    for (const auto &c : cas)
+        essaieLigne(c.nom, [&] {
+            const DossierTemporaire dossier;
+            const QString fichier = dossier.chemin(QStringLiteral("Horaxis.ini"));
+            ecrireOctets(fichier, siens);
+            const QString run = dossier.chemin(QStringLiteral("run"));
+            ASSERT_TRUE(QDir().mkpath(run));
+            ::chmod(QFile::encodeName(run).constData(), c.execution == Execution::ouvertAuGroupe ? 0750 : 0700);
+            const QString lien = dossier.chemin(QStringLiteral("lien"));
+            ASSERT_TRUE(QFile::link(run, lien));
+            const QString temporaire = lieuxInutilisables(dossier).front().chemin;
+            const VariableEnvironnement tmpdir("TMPDIR", temporaire);
+            const QString execution = c.execution == Execution::lienVersLeSien ? lien
+                                      : c.execution == Execution::aucun        ? QString()
+                                                                               : run;
+            const VariableEnvironnement xdg("XDG_RUNTIME_DIR", execution);
+            zk::TFichierIni ini(fichier);
+            ini.fixe(QStringLiteral("position/top"), 7);
+            try {
+                ini.ecris();
+                EXPECT_EQ(c.execution, Execution::sien) << "a copy made where it may not be";
+                EXPECT_EQ(zk::TFichierIni(fichier).valeur(QStringLiteral("position/top")).toInt(), 7);
+                EXPECT_EQ(zk::TFichierIni(fichier).valeur(QStringLiteral("position/left")).toInt(), 120);
+            } catch (const zk::Exception &e) {
+                EXPECT_NE(c.execution, Execution::sien) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains(QStringLiteral("dossier temporaire"))) << e.message().toStdString();
+                EXPECT_EQ(lireOctets(fichier), siens);
+            }
+            EXPECT_EQ(QDir(run).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         });
 }

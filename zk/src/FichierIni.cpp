@@ -6,17 +6,23 @@
 #include "zk/src/Exception.h"
 #include "zk/src/FichierASoi.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -37,37 +43,93 @@ QString cleNormalisee(const QString &aCle)
 
 const QString NOM_COPIE = QStringLiteral("reglages.ini");
 
+// 0, or the errno of a write of aOctets at aDescripteur that did not go through.
+int ecritTout(int aDescripteur, const QByteArray &aOctets)
+{
+    for (qsizetype fait = 0; fait < aOctets.size();) {
+        const ssize_t n = ::write(aDescripteur, aOctets.constData() + fait, static_cast<size_t>(aOctets.size() - fait));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        fait += n;
+    }
+    return 0;
+}
+
+// The bytes read in an anonymous memory file that the library reads by its /proc name: nothing
+// goes to a disk, so a full temporary folder leaves her settings readable. The library is only
+// given it to read (no key set: it then neither takes its lock file nor writes), never to write,
+// which would follow the /proc link. Not ready where it cannot be had (no memfd, no /proc).
+class TCopieEnMemoire
+{
+public:
+    explicit TCopieEnMemoire(const QByteArray &aOctets) : FFichier(::memfd_create("reglages", MFD_CLOEXEC))
+    {
+        if (!FFichier.estOuvert() || ecritTout(FFichier.get(), aOctets) != 0)
+            return;
+        // The library keeps the text it read of a name and reads it again only when the file's size
+        // or last-write time (to the millisecond) changed: the next memory file may get this number
+        // and this size, so each gets a time of its own.
+        static std::atomic<qint64> derniere{0};
+        const qint64 n = ++derniere;
+        const timespec temps[2] = {{0, UTIME_OMIT},
+                                   {static_cast<time_t>(n / 1000), static_cast<long>(n % 1000) * 1000000}};
+        if (::futimens(FFichier.get(), temps) != 0)
+            return;
+        const QString chemin = QStringLiteral("/proc/self/fd/%1").arg(FFichier.get());
+        struct stat memoire
+        {};
+        struct stat parNom
+        {};
+        // /proc mounted: the name reaches this very file.
+        if (::fstat(FFichier.get(), &memoire) != 0 || ::stat(QFile::encodeName(chemin).constData(), &parNom) != 0 ||
+            memoire.st_dev != parNom.st_dev || memoire.st_ino != parNom.st_ino)
+            return;
+        FChemin = chemin;
+    }
+
+    bool estPrete() const { return !FChemin.isEmpty(); }
+    const QString &chemin() const { return FChemin; }
+
+private:
+    TDescripteur FFichier;
+    QString FChemin;
+};
+
+// The user's runtime folder, ending with "/", when it is hers alone: checked as her private
+// folders are, her own, mode 0700, not a link. Empty otherwise.
+QString dossierExecution()
+{
+    const QString dossier = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (!QDir::isAbsolutePath(dossier))
+        return QString();
+    TDossierPrive lieu;
+    lieu.FBase = dossier;
+    TDossierOuvert ouvert;
+    if (!lieu.ouvre(TCreationDossier::sans, ouvert).isEmpty())
+        return QString();
+    struct stat etat
+    {};
+    if (::fstat(ouvert.FDescripteur.get(), &etat) != 0 || !estProprietaireASoi(etat) || (etat.st_mode & 07777) != 0700)
+        return QString();
+    return dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
+}
+
 // The settings library follows links and writes where it is told: it only ever sees a copy, in a
 // folder of the user's own made for it (mode 0700, checked as her private places are), which goes
-// with this object.
+// with this object: in her runtime folder first, which a full temporary folder leaves usable,
+// else in the temporary folder.
 class TCopiePrivee
 {
 public:
     explicit TCopiePrivee(const QByteArray &aOctets)
-        : FDossier(renvoieDossierTemporaire() + QStringLiteral("reglages-XXXXXX"))
     {
-        if (!FDossier.isValid())
-            throw Exception(QStringLiteral("Impossible de créer un dossier temporaire pour les réglages\u00A0: %1")
-                                .arg(FDossier.errorString()));
-        FLieu.FBase = renvoieDossierTemporaire();
-        FLieu.FSousDossier = QFileInfo(FDossier.path()).fileName();
-        TDossierOuvert dossier;
-        if (const QString raison = FLieu.ouvre(TCreationDossier::sans, dossier); !raison.isEmpty())
-            throw Exception(raison);
-        // A copy that goes with the object: nothing to sync.
-        const TDescripteur fichier(::openat(dossier.FDescripteur.get(), QFile::encodeName(NOM_COPIE).constData(),
-                                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!fichier.estOuvert())
-            echec(errno);
-        for (qsizetype fait = 0; fait < aOctets.size();) {
-            const ssize_t n =
-                ::write(fichier.get(), aOctets.constData() + fait, static_cast<size_t>(aOctets.size() - fait));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                echec(errno);
-            fait += n;
-        }
+        QString raison;
+        for (const QString &base : {dossierExecution(), renvoieDossierTemporaire()})
+            if (!base.isEmpty() && (raison = place(base, aOctets)).isEmpty())
+                return;
+        throw Exception(raison);
     }
 
     QString chemin() const { return FLieu.chemin() + NOM_COPIE; }
@@ -82,12 +144,26 @@ public:
     }
 
 private:
-    [[noreturn]] void echec(int aErreur) const
+    // The copy in a new folder within aBase; why it could not be made there, empty when it was.
+    QString place(const QString &aBase, const QByteArray &aOctets)
     {
-        throw Exception(raisonSurChemin(chemin(), messageErreurSysteme(aErreur)));
+        FDossier = std::make_unique<QTemporaryDir>(aBase + QStringLiteral("reglages-XXXXXX"));
+        if (!FDossier->isValid())
+            return QStringLiteral("Impossible de créer un dossier temporaire pour les réglages\u00A0: %1")
+                .arg(FDossier->errorString());
+        FLieu.FBase = aBase;
+        FLieu.FSousDossier = QFileInfo(FDossier->path()).fileName();
+        TDossierOuvert dossier;
+        if (QString raison = FLieu.ouvre(TCreationDossier::sans, dossier); !raison.isEmpty())
+            return raison;
+        // A copy that goes with the object: nothing to sync.
+        const TDescripteur fichier(::openat(dossier.FDescripteur.get(), QFile::encodeName(NOM_COPIE).constData(),
+                                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        const int erreur = fichier.estOuvert() ? ecritTout(fichier.get(), aOctets) : errno;
+        return erreur == 0 ? QString() : raisonSurChemin(chemin(), messageErreurSysteme(erreur));
     }
 
-    QTemporaryDir FDossier;
+    std::unique_ptr<QTemporaryDir> FDossier;
     TDossierPrive FLieu;
 };
 
@@ -145,8 +221,11 @@ void TFichierIni::lis(const QByteArray &aOctets)
     if (aOctets.isEmpty())
         return;
     try {
-        const TCopiePrivee copie(aOctets);
-        const QSettings reglages(copie.chemin(), QSettings::IniFormat);
+        const TCopieEnMemoire memoire(aOctets);
+        std::optional<TCopiePrivee> copie;
+        if (!memoire.estPrete())
+            copie.emplace(aOctets);
+        const QSettings reglages(copie ? copie->chemin() : memoire.chemin(), QSettings::IniFormat);
         for (const QString &cle : reglages.allKeys())
             FValeurs.insert(cle, reglages.value(cle));
         // Read as the library reads it, but not written: what it could not make out would go.

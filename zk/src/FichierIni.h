@@ -7,9 +7,11 @@
 // was read.
 //
 // The text itself is the settings library's (QSettings, IniFormat) both ways: the bytes read go
-// into a copy in a private folder of the user's own (mode 0700, checked), which the library reads,
-// and the keys set are written by the library into such a copy of the bytes read, whose text then
-// replaces the file. So a hand-edited file reads as the library reads it, and the entries this
+// into an anonymous memory file, which the library only reads (a copy in a private folder where
+// the system has none), and the keys set are written by the library into a copy of the bytes read
+// in a private folder of the user's own (mode 0700, checked: in her runtime folder when it is hers
+// alone, else in the temporary folder), whose text then replaces the file. So a hand-edited file
+// reads as the library reads it, a full temporary folder leaves it readable, and the entries this
 // class does not change are written back as the library writes them.
 //
 // A file of hers that could not be read (no permission, too large, a text the library calls
@@ -55,7 +57,8 @@ public:
     void fixe(const QString &aCle, bool aBooleen);
 
     // The whole text, as the library writes the bytes read with the keys set; fails with a
-    // zk::Exception when no private copy can be made, or when the library would not read that
+    // zk::Exception when no private copy can be made (neither in her runtime folder nor in the
+    // temporary folder), or when the library would not read that
     // text again whole (a hand-edited key it reads but cannot write back).
     QByteArray texte() const;
     // Writes it as the whole file, atomically, the name itself: fails with a zk::Exception that
