@@ -7,6 +7,8 @@
 // time that exist, are backups: any other file of the folder, "*.hrxdonnees" or not, is
 // neither counted nor deleted. The other kinds of copy, and what is done with each, are the
 // rows of GENRES_COPIES (GenresCopies.h).
+// The copies that the boxes keep are in CopiesGardees.h; copies read back, for the restore
+// list and the start, in LectureCopies.h.
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/GenresCopies.h"
 #include "src/classes/LectureCopies.h"

@@ -4,38 +4,24 @@
 #include "src/classes/CopiesGardees.h"
 #include "src/classes/CopiesInterne.h"
 #include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/LienDonnees.h"
 #include "src/classes/SuiviSession.h"
 #include "zk/src/CopieEcrite.h"
-#include "zk/src/Descripteur.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
-#include "zk/src/FichierASoi.h"
 #include "zk/src/FichierIni.h"
-#include "zk/src/MessagesSysteme.h"
-#include "zk/src/ModesCreation.h"
-#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
-#include "zk/src/classes/TFichierAtomique.h"
-#include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
-#include <QSet>
 
 #include <algorithm>
 #include <atomic>
 #include <utility>
 
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
