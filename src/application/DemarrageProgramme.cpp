@@ -2,6 +2,7 @@
 
 #include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/LectureCopies.h"
 #include "src/classes/modele/VersionFormat.h"
 
 #include "zk/src/CopieEcrite.h"

@@ -8,9 +8,9 @@
 // never forces viewer mode, whoever's it is. A link, a file with other names or another
 // account's file that she may not open at the lock's name is never opened through nor written:
 // viewer mode too, told with its owner. A run that ends cleanly removes its lock file.
-#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CommandLine.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/LectureCopies.h"
 #include "src/classes/SuiviSession.h"
 
 #include "zk/src/RoutinesWindows.h"

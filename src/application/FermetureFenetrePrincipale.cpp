@@ -8,6 +8,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/GenresCopies.h"
 #include "src/classes/LienDonnees.h"

@@ -3,8 +3,10 @@
 #include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CommandLine.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/GenresCopies.h"
+#include "src/classes/LectureCopies.h"
 #include "src/classes/LienDonnees.h"
 
 #include "zk/src/Ecrivains.h"

@@ -1,6 +1,7 @@
 #include "src/classes/DonneesProgramme.h"
 
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SuiviSession.h"
 #include "src/classes/TTheme.h"

@@ -3,6 +3,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"

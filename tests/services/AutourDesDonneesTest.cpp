@@ -5,6 +5,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/ConseilsDemarrage.h"
 #include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/HistoriqueActions.h"
 #include "src/classes/InformationsProgramme.h"

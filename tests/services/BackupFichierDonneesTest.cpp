@@ -2,7 +2,9 @@
 // nothing copied from an unreadable data file, a failed copy that never takes a name.
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/LectureCopies.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/Exception.h"

@@ -4,7 +4,9 @@
 // run's own record of its saves rather than from file dates against the clock.
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/LectureCopies.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/EntreesPlantees.h"

@@ -4,8 +4,10 @@
 // its row says.
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/GenresCopies.h"
+#include "src/classes/LectureCopies.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/classes/TFichierAtomique.h"

@@ -4,6 +4,7 @@
 // a file that is replaced keeps its mode.
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/LectureCopies.h"
 #include "src/classes/PlacementFenetre.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/TestSupport.h"

@@ -1,6 +1,6 @@
 // The main window's placement file and the rules that keep the window on screen.
 #include "src/classes/PlacementFenetre.h"
-#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/LectureCopies.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>

@@ -4,7 +4,9 @@
 // none of her files ends up holding his bytes, and nothing of his is offered as her work. A
 // copy of his that she refused is never called a copy of hers.
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/LectureCopies.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/TestSupport.h"
 

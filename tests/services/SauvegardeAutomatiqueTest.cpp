@@ -4,9 +4,11 @@
 // the next one tries again.
 #include "src/classes/SauvegardeAutomatique.h"
 
-#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/GenresCopies.h"
+#include "src/classes/LectureCopies.h"
+#include "src/classes/ModesFonctionnement.h"
 #include "src/classes/SuiviSession.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"

@@ -9,6 +9,7 @@
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/SignauxArret.h"
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "src/classes/readWrite/AnneeScolaire.h"

@@ -6,6 +6,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/ConseilsDemarrage.h"
 #include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/modele/EmpreinteMotDePasse.h"
 #include "src/classes/parametres/ParametresApplication.h"

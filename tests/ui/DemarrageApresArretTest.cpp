@@ -7,6 +7,7 @@
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/Captures.h"

@@ -9,6 +9,7 @@
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/GenresCopies.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"

@@ -7,6 +7,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/HistoriqueActions.h"
+#include "src/classes/LectureCopies.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"

@@ -4,7 +4,9 @@
 #include "zk/src/gui/LignesAvecChemins.h"
 
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/LectureCopies.h"
 #include "src/interface/FichiersExportes.h"
 #include "tests/support/Captures.h"
 #include "tests/support/TestSupport.h"

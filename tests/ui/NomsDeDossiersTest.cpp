@@ -2,8 +2,9 @@
 // trailing space works like any other: the start-up backup, the save, the autosave, the
 // emergency copy and a restore from the menu each write their file where expected, and each
 // file loads.
-#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/GenresCopies.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"

@@ -5,6 +5,7 @@
 #include "src/application/SignauxArret.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
