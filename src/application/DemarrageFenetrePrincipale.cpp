@@ -17,6 +17,7 @@
 #include "src/classes/LectureCopies.h"
 #include "src/classes/LienDonnees.h"
 #include "src/classes/ModesFonctionnement.h"
+#include "src/classes/OffreDonneesIllisibles.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -209,6 +210,14 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         if (bilan.FPerdu)
             bilan.FPerdu->FCopieRestauree = reponse.FRestauree;
     }
+    // A data file left half-written by her killed run: the whole copy of that run's work is offered
+    // before the unreadable file's panel, which shows only when she does not take it.
+    const std::optional<TCauseIllisible> &cause = FContexte.FPenseBete.FCauseIllisible;
+    if (!FContexte.FDonnees && cause && *cause != TCauseIllisible::lectureRefusee && !FContexte.visionneuse() && releve)
+        executeAvecGarde("TFormPrincipale.proposeCopieDonneesIllisibles", [&] {
+            reponse =
+                proposeSauvegardeAutomatiqueRecente(offreDonneesIllisibles(FContexte.nomFichierDonnees(), *releve));
+        });
     // Work the start may not offer, or that nothing kept, is said, never lost in silence.
     if (questions && !TSignauxArret::signalRecu())
         executeAvecGarde("TFormPrincipale.signaleTravailRefuse",
@@ -442,9 +451,13 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
         quoi = aRecente->FSecours ? genre + QStringLiteral(" de vos données, plus récente que votre fichier de "
                                                            "données, existe")
                                   : genre + QStringLiteral(" plus récente que votre fichier de données existe");
-    // Another year in the data file since: said, and kept before « Oui » replaces it.
+    // A data file that cannot be read, or another year in it since: said, and kept before « Oui »
+    // replaces it.
     const QString autreAnnee =
-        aRecente->FDonneesAutreAnnee
+        FContexte.FPenseBete.FCauseIllisible
+            ? QStringLiteral(" Votre fichier de données ne peut pas être lu\u00A0: « Oui » le garde tel quel avant "
+                             "de le remplacer.")
+        : aRecente->FDonneesAutreAnnee
             ? QStringLiteral(" Votre fichier de données contient maintenant une autre année que celle de cette "
                              "séance (un autre programme l'a remplacé ou modifié\u00A0; il a été écrit le %1)\u00A0: "
                              "« Oui » le garde dans vos sauvegardes avant de le remplacer.")
@@ -513,6 +526,7 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
         boite->exec();
     }
     FContexte.FDonnees.reset();
+    FContexte.FPenseBete.FCauseIllisible.reset();
     ouvrirDonnees();
     reponse.FRestauree = aRecente->FChemin;
     return reponse;

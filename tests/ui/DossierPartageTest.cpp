@@ -8,6 +8,7 @@
 #include "src/application/ExecutionProgramme.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FermetureFenetrePrincipale.h"
+#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/GenresCopies.h"
 #include "src/classes/SauvegardeAutomatique.h"
@@ -39,6 +40,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -711,8 +713,8 @@ TEST(DossierPartage, DeuxComptesChacunASonTourDansUnDossierCollant)
     initialiseApparenceProgramme();
     chacunASonTour(*second, 03770);
     // Her run killed in the middle of a save in place, once its copy is whole or half-way through
-    // the data file: the copy holds her work whole; kept before the data file was touched, her next
-    // start offers it and, accepted, it is her data file again.
+    // the data file: the copy holds her work whole; her next start offers it, the data file
+    // half-written or not, and, accepted, it is her data file again, the damaged one kept aside.
     for (const char *arret : {"copie", "milieu"})
         essaieLigne(arret, [&] {
             const gid_t groupe = autreGroupe();
@@ -728,14 +730,22 @@ TEST(DossierPartage, DeuxComptesChacunASonTourDansUnDossierCollant)
                 QDir(d.sauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files | QDir::Hidden);
             ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
             EXPECT_EQ(titrePlanningActifFichier(d.sauvegardes() + copies.constFirst()).toStdString(), "Son planning");
-            if (QByteArray(arret) != "copie")
-                return;
+            const QByteArray laissees = lireOctets(d.donnees());
             Seance encore(d.dossier, {},
                           variablesDuGroupe(groupe, elle, lui, QStringLiteral("Encore son planning"), true), elle);
             const Compte vu = encore.lis();
             ASSERT_TRUE(vu.attente) << vu.dit();
             EXPECT_TRUE(vu.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QString())) << vu.dit();
             EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Son planning");
+            if (QByteArray(arret) == "milieu") {
+                EXPECT_TRUE(vu.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                                   QStringLiteral("Votre fichier de données ne peut pas être lu")))
+                    << vu.dit();
+                const QStringList gardes = QDir(d.sauvegardes()).entryList(QDir::Files | QDir::Hidden);
+                EXPECT_TRUE(std::any_of(gardes.cbegin(), gardes.cend(), [&](const QString &aNom) {
+                    return thrx::estNomFichierEndommage(aNom) && lireOctets(d.sauvegardes() + aNom) == laissees;
+                })) << gardes.join(u' ').toStdString();
+            }
             encore.termine(SIGTERM);
             EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore son planning");
         });
