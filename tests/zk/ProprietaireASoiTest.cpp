@@ -3,17 +3,20 @@
 // device, for every test of "hers" alike; never on another device.
 #include "zk/src/ProprietaireASoi.h"
 
+#include "tests/support/MontageUnSeulProprietaire.h"
 #include "tests/support/TestSupport.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/FichierASoi.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -69,4 +72,45 @@ TEST(ProprietaireASoi, LeSeulProprietaireDUnPartageEstLeSienApresSonEssai)
             etat.st_uid = autreUtilisateur();
             EXPECT_FALSE(zk::estProprietaireASoi(etat));
         });
+}
+
+// A mount that forces her own account on every file (bindfs, FUSE): her test file reads as hers,
+// as every colleague's entry does. The start takes the mount for a share that shows one owner all
+// the same: a link there that leads out of it is nobody's she can know, and is not followed; one
+// that stays inside is.
+TEST(ProprietaireASoi, UnMontageQuiImposeSonCompteNeDitPasQuiAFaitUnLien)
+{
+    const DossierTemporaire dossier;
+    const QString source = dossier.chemin(QStringLiteral("source"));
+    const QString point = dossier.chemin(QStringLiteral("partage"));
+    const QString notes = dossier.chemin(QStringLiteral("notes.txt"));
+    ecrireOctets(notes, "ses notes");
+    ASSERT_TRUE(QDir().mkpath(source));
+    ecrireOctets(source + QStringLiteral("/annee"), "son annee");
+    ASSERT_TRUE(QFile::link(notes, source + QStringLiteral("/dehors")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("annee"), source + QStringLiteral("/dedans")));
+    const MontageUnSeulProprietaire partage(source, point, ::geteuid(), ::getegid());
+    if (!partage.raison().isEmpty())
+        GTEST_SKIP() << partage.raison().toStdString();
+    const QByteArray essai = QFile::encodeName(point + QStringLiteral("/.essai"));
+    const int fd = ::open(essai.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    struct stat etat
+    {};
+    ASSERT_EQ(::fstat(fd, &etat), 0);
+    EXPECT_TRUE(zk::proprietaireImposable(fd));
+    zk::inscritProprietaireASoi(etat, zk::proprietaireImposable(fd));
+    ::close(fd);
+    ::unlink(essai.constData());
+    const zk::TLiensASoi dehors = zk::suisLiensASoi(point + QStringLiteral("/dehors"));
+    EXPECT_TRUE(dehors.FRefuse);
+    EXPECT_TRUE(dehors.FAuteurInconnu);
+    const zk::TLiensASoi dedans = zk::suisLiensASoi(point + QStringLiteral("/dedans"));
+    EXPECT_FALSE(dedans.FRefuse) << dedans.raison(point + QStringLiteral("/dedans")).toStdString();
+    zk::oublieProprietairesASoi();
+    // A folder of her own file system keeps telling her entries by their owner.
+    const int ordinaire = ::open(QFile::encodeName(dossier.racine()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(ordinaire, 0);
+    EXPECT_FALSE(zk::proprietaireImposable(ordinaire));
+    ::close(ordinaire);
 }

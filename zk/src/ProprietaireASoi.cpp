@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace zk {
@@ -38,15 +39,29 @@ bool estProprietaireASoi(const struct stat &aEtat)
     return inscrit != gInscrits.end() && inscrit->second == proprietaire;
 }
 
-void inscritProprietaireASoi(const struct stat &aEtat)
+void inscritProprietaireASoi(const struct stat &aEtat, bool aProprietaireImpose)
 {
     const uid_t proprietaire = proprietaireDe(aEtat);
-    if (proprietaire == ::geteuid())
+    if (proprietaire == ::geteuid() && !aProprietaireImpose)
         return;
     ZK_TRACE(u"Les fichiers de ce dossier se lisent avec un seul propriétaire, le sien ici",
              QString::number(proprietaire));
     const std::lock_guard verrou(gMutexProprietaires);
     gInscrits[aEtat.st_dev] = proprietaire;
+}
+
+bool proprietaireImposable(int aFichier)
+{
+    // The magic numbers of the kernel's FUSE and SMB clients (linux/magic.h, fs/smb/client).
+    constexpr unsigned long FUSE = 0x65735546;
+    constexpr unsigned long CIFS = 0xFF534D42;
+    constexpr unsigned long SMB2 = 0xFE534D42;
+    struct statfs systeme
+    {};
+    if (::fstatfs(aFichier, &systeme) != 0)
+        return false;
+    const auto type = static_cast<unsigned long>(systeme.f_type) & 0xFFFFFFFFUL;
+    return type == FUSE || type == CIFS || type == SMB2;
 }
 
 bool estPartageProprietaireUnique(dev_t aPeripherique)

@@ -15,8 +15,13 @@ uid_t proprietaireDe(const struct stat &aEtat);
 // True when aEtat's owner is the user: geteuid(), or the owner registered for its device.
 bool estProprietaireASoi(const struct stat &aEtat);
 // aEtat describes a file this run has just made: when it reads with another owner than the
-// user, that owner is hers on its device from now on.
-void inscritProprietaireASoi(const struct stat &aEtat);
+// user, that owner is hers on its device from now on. With aProprietaireImpose (a file system
+// whose mounts may force one owner on every file), so is the user herself: the device is then a
+// share that shows one owner even when that owner is hers.
+void inscritProprietaireASoi(const struct stat &aEtat, bool aProprietaireImpose = false);
+// Whether the file system that holds the open file aFichier is of a kind whose mounts may show one
+// forced owner for every file (FUSE, SMB): its owners may then be nobody's real ones.
+bool proprietaireImposable(int aFichier);
 // Whether every entry of device aPeripherique reads with one owner (an owner registered there, or
 // the test hook below): who made an entry there cannot be known.
 bool estPartageProprietaireUnique(dev_t aPeripherique);
