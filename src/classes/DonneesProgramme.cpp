@@ -17,6 +17,7 @@
 #include "src/classes/readWrite/listes/ListeUtilisateurs.h"
 
 #include "zk/src/CopieEcrite.h"
+#include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
@@ -24,7 +25,6 @@
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace thrx {
@@ -108,8 +108,9 @@ void TEtapesLectureDonneesAssistant::L_(const TEtapesLectureDonnees &aEtapesLect
 // ---- Exceptions ----
 
 EDecalageHorsLimites::EDecalageHorsLimites(int aDecalage)
-    : zk::Exception(QStringLiteral("Décalage de caractères hors limites (%1)\u00A0: il doit être compris entre 0 et 255")
-                        .arg(aDecalage))
+    : zk::Exception(
+          QStringLiteral("Décalage de caractères hors limites (%1)\u00A0: il doit être compris entre 0 et 255")
+              .arg(aDecalage))
 {
 }
 
@@ -462,9 +463,12 @@ zk::TEcritureSurPlace ecritureSurPlace(const TEmplacementsFichiers &aEmplacement
                                            "fichier de données\u00A0: %1")
                                 .arg(raisons));
     };
+    // Hers only, from its folder as it stands: a backups folder may be shared.
     surPlace.FEfface = [](const QString &aCopie) {
-        if (!QFile::remove(aCopie))
-            ZK_TRACE(u"Copie d'une écriture sur place laissée en place", aCopie);
+        const QFileInfo copie(aCopie);
+        if (const QString reste = zk::effaceSiASoi(zk::ouvreDossierTel(copie.absolutePath()), copie.fileName());
+            !reste.isEmpty())
+            ZK_TRACE(u"Copie d'une écriture sur place laissée en place", reste);
     };
     return surPlace;
 }

@@ -578,6 +578,9 @@ void chacunASonTour(uid_t aSecond, mode_t aMode)
             QFileInfo(d.dossier + QStringLiteral("/%1.%2.ini").arg(programme, QString::number(lui.uid))).ownerId(),
             lui.uid);
         EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Le planning de lui");
+        // A save that went through, in place or not, keeps no copy of its bytes.
+        EXPECT_EQ(QDir(d.sauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files).join(u' ').toStdString(),
+                  "");
         EXPECT_FALSE(d.sauvegardesDe(lui.uid).isEmpty()) << "no backup of his";
         EXPECT_FALSE(d.sauvegardesDe(elle.uid).isEmpty()) << "her backups went";
         EXPECT_FALSE(QFileInfo::exists(d.verrou()));
