@@ -26,6 +26,8 @@
 #include <grp.h>
 #include <memory>
 #include <optional>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +35,38 @@
 #include <vector>
 
 using namespace testsupport;
+
+namespace {
+
+// The folder aSource shown again at aPoint by a bind mount (root only): one device, another mount;
+// unmounted at the end. raison() says why it could not be made.
+class MontageLie
+{
+public:
+    MontageLie(const QString &aSource, const QString &aPoint) : FPoint(QFile::encodeName(aPoint))
+    {
+        if (!QDir().mkpath(aPoint))
+            FRaison = "le point de montage ne peut pas être créé";
+        else if (::mount(QFile::encodeName(aSource).constData(), FPoint.constData(), nullptr, MS_BIND, nullptr) != 0)
+            FRaison = std::string("ce compte ne peut pas lier un dossier à un autre point de montage (mount --bind"
+                                  "\u00A0: ") +
+                      std::strerror(errno) + ")";
+    }
+    ~MontageLie()
+    {
+        if (FRaison.empty())
+            (void)::umount2(FPoint.constData(), MNT_DETACH);
+    }
+    MontageLie(const MontageLie &) = delete;
+    MontageLie &operator=(const MontageLie &) = delete;
+    const std::string &raison() const { return FRaison; }
+
+private:
+    QByteArray FPoint;
+    std::string FRaison;
+};
+
+} // namespace
 
 // Each entry a colleague may put at the name, his or hers, opened to be written and cut: only a
 // file of hers is opened (and cut), anything else is refused and stays as it was, its owner told.
@@ -134,13 +168,16 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
     const QString sousDossier = partage + QStringLiteral("/annees");
     const QString annee = sousDossier + QStringLiteral("/annee.hrxdonnees");
     const QString notesHorsPartage = horsPartage ? horsPartage->path() + QStringLiteral("/notes.txt") : QString();
+    // Her notes again, through a bind mount of their folder: the same device, another mount.
+    const MontageLie montage(ailleurs, dossier.chemin(QStringLiteral("montage")));
+    const QString notesMontees = dossier.chemin(QStringLiteral("montage/notes-eleves.txt"));
     struct Maillon
     {
         QString lien;
         QString texte;
         bool deLui;
     };
-    enum class Lieu { dossierPrive, partageAUnProprietaire, partageHorsPeripherique };
+    enum class Lieu { dossierPrive, partageAUnProprietaire, partageHorsPeripherique, partageHorsMontage };
     struct Cas
     {
         const char *nom;
@@ -198,6 +235,12 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
          relais,
          notesHorsPartage,
          Lieu::partageHorsPeripherique},
+        {"partage à un seul propriétaire, un lien vers un montage lié du même périphérique",
+         {{nom, notesMontees, false}},
+         {},
+         nom,
+         notesMontees,
+         Lieu::partageHorsMontage},
     };
     const auto fichiersDe = [](const QString &aDossier) {
         return QDir(aDossier).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -211,6 +254,8 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
             essaieLigne(ligne, [&] {
                 if (c.lieu == Lieu::partageHorsPeripherique && !horsPartage)
                     return ligneSautee(ligne, RAISON_SANS_AUTRE_PERIPHERIQUE);
+                if (c.lieu == Lieu::partageHorsMontage && !montage.raison().empty())
+                    return ligneSautee(ligne, montage.raison());
                 for (const QString &d : {partage, ailleurs})
                     for (const QString &n : fichiersDe(d))
                         QFile::remove(d + QLatin1Char('/') + n);
@@ -251,7 +296,8 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
                 if (!pendantLEcriture && !pose())
                     return preparationRefusee(ligne);
                 const auto nePassePasParLui = [&](const QString &aMessage) {
-                    EXPECT_TRUE(aMessage.contains(c.lieu == Lieu::partageHorsPeripherique
+                    const bool sortDuPartage = c.lieu == Lieu::partageHorsPeripherique || c.lieu == Lieu::partageHorsMontage;
+                    EXPECT_TRUE(aMessage.contains(sortDuPartage
                                                       ? QStringLiteral("ne peut pas dire qui a fait ce lien")
                                                       : nomAutreUtilisateur()))
                         << aMessage.toStdString();

@@ -122,6 +122,7 @@ private:
 std::atomic<int> echecSansRemplacer{0};
 std::atomic<int> echecLien{0};
 std::atomic<int> echecEffacementSource{0};
+std::atomic<int> echecSynchronisationCopie{0};
 
 // Whether the sticky bit of the folder aDossier keeps this user from renaming its entry aSource:
 // the folder is sticky and neither it nor the entry is the user's. Its link would then stay, as
@@ -328,8 +329,8 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
     }
     if (const TCrochetCopieAvantRenommage crochet = crochetAvantRenommage.load())
         crochet(aDossier.chemin(QFile::decodeName(temporaire.nom())));
-    if (::fsync(temporaire.get()) != 0)
-        echecEcriture(chemin, errno);
+    if (const int injecte = echecSynchronisationCopie.load(); injecte != 0 || ::fsync(temporaire.get()) != 0)
+        echecEcriture(chemin, injecte != 0 ? injecte : errno);
     const TNomLibre pris = renommeVersNomLibre(aDossier, temporaire.nom(), aNoms, temporaire.get(), taille);
     // The same bytes already there: that file is the copy, the temporary one goes.
     if (pris.FMemesOctets)
@@ -423,6 +424,11 @@ void fixeEchecsRenommage(int aSansRemplacer, int aLien, int aEffacementSource)
     echecSansRemplacer.store(aSansRemplacer);
     echecLien.store(aLien);
     echecEffacementSource.store(aEffacementSource);
+}
+
+void fixeEchecSynchronisationCopie(int aErreur)
+{
+    echecSynchronisationCopie.store(aErreur);
 }
 
 } // namespace zk

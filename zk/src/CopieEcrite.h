@@ -70,6 +70,9 @@ int renommeSansRemplacer(int aDossier, const char *aSource, const char *aNom);
 // fallback, then the removal of the first name once the link is made, answer instead of trying,
 // as a system-call filter or a file system may refuse them.
 void fixeEchecsRenommage(int aSansRemplacer, int aLien, int aEffacementSource = 0);
+// Test hook, off by default (0): the sync of a copy's bytes fails with aErreur, as on a disk that
+// cannot confirm them.
+void fixeEchecSynchronisationCopie(int aErreur);
 
 // Test hook, off by default: called with the temporary file's path once every byte is in it
 // and it is dated, before the sync and the rename. A test stops the process there to leave a temporary file

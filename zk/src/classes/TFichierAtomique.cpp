@@ -9,6 +9,7 @@
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ModesCreation.h"
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,7 @@ std::atomic<int> echecSynchronisationDossier{0};
 std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantRenommage{nullptr};
 std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantEcritureSurPlace{nullptr};
 std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetPendantEcritureSurPlace{nullptr};
+std::atomic<int> echecSynchronisationSurPlace{0};
 
 // Whether the sticky bit of the folder described by aDossier keeps this account from replacing
 // or removing the entry aEntree: neither is hers, and she is not root.
@@ -83,19 +85,49 @@ QByteArray lisTout(int aFichier, const QString &aCible)
     }
 }
 
-// aOctets written at aPosition of aFichier.
-void ecrisA(int aFichier, const char *aOctets, qint64 aTaille, qint64 aPosition, const QString &aCible)
+// aOctets written at aPosition of aFichier: 0, or the system's error.
+int ecrisA(int aFichier, const char *aOctets, qint64 aTaille, qint64 aPosition)
 {
     while (aTaille > 0) {
         const ssize_t n = ::pwrite(aFichier, aOctets, static_cast<size_t>(aTaille), aPosition);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            echec(aCible, errno);
+            return errno;
         aOctets += n;
         aTaille -= n;
         aPosition += n;
     }
+    return 0;
+}
+
+// Why the link now at aNom in the folder aDossier (the name of aCible), put there since the look
+// that found a file, is not written through: its owner and where it leads, read from the link
+// itself; empty when no link is there.
+QString raisonLienMisALaPlace(int aDossier, const QByteArray &aNom, const QString &aCible)
+{
+    int fd;
+    do {
+        fd = ::openat(aDossier, aNom.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    const TDescripteur lien(fd);
+    struct stat etat
+    {};
+    if (!lien.estOuvert() || ::fstat(lien.get(), &etat) != 0 || !S_ISLNK(etat.st_mode))
+        return QString();
+    QString destination;
+    try {
+        destination = TFichierAtomique::cheminReel(aCible);
+    } catch (const Exception &) {
+        destination = QFileInfo(aCible).symLinkTarget();
+    }
+    const QString lienDe = estProprietaireASoi(etat)
+                               ? QStringLiteral("un lien symbolique")
+                               : QString::fromUtf8("un lien symbolique d'un autre utilisateur (%1)")
+                                     .arg(nommeUtilisateur(proprietaireDe(etat)));
+    return QString::fromUtf8("c'est désormais %1, qui mène à \"%2\", mis à sa place pendant l'enregistrement\u00A0; "
+                             "il n'a pas été suivi")
+        .arg(lienDe, destination);
 }
 
 QString messageCibleChangee(const QString &aCible, const TIdentiteFichier &aAttendue, const TIdentiteFichier &aTrouvee)
@@ -173,6 +205,11 @@ void TFichierAtomique::fixeCrochetPendantEcritureSurPlace(TCrochetAvantValidatio
     crochetPendantEcritureSurPlace.store(aCrochet);
 }
 
+void TFichierAtomique::fixeEchecSynchronisationSurPlace(int aErreur)
+{
+    echecSynchronisationSurPlace.store(aErreur);
+}
+
 QString TFichierAtomique::raisonNonRemplacable(const QString &aCible)
 {
     const QByteArray chemin = QFile::encodeName(cheminReel(aCible));
@@ -217,8 +254,15 @@ void TFichierAtomique::ecrisSurPlace(int aDossier, const QByteArray &aNomCible, 
     do {
         fd = ::openat(aDossier, aNomCible.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        echec(FCible, errno);
+    if (fd < 0) {
+        const int erreur = errno;
+        // A link put at the name since the look: told as such, never as a loop of links.
+        if (const QString raison = erreur == ELOOP ? raisonLienMisALaPlace(aDossier, aNomCible, FCibleReelle) : QString();
+            !raison.isEmpty())
+            throw Exception(
+                QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: %2").arg(FCible, raison));
+        echec(FCible, erreur);
+    }
     const TDescripteur cible(fd);
     struct stat ouvert
     {};
@@ -232,22 +276,34 @@ void TFichierAtomique::ecrisSurPlace(int aDossier, const QByteArray &aNomCible, 
     FTemporaire.clear();
     if (const TCrochetAvantValidation crochet = crochetAvantEcritureSurPlace.load())
         crochet(*this);
+    // From here on the copy stays whatever fails, and the failure says where her bytes are.
+    const auto echecCopieGardee = [this](const QString &aRaison) {
+        throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: %2\u00A0; ces données restent "
+                                          "dans le fichier \"%3\"")
+                            .arg(FCible, aRaison, FCopieSurPlace));
+    };
     const qint64 moitie = octets.size() / 2;
-    ecrisA(cible.get(), octets.constData(), moitie, 0, FCible);
-    if (const TCrochetAvantValidation crochet = crochetPendantEcritureSurPlace.load())
-        crochet(*this);
-    ecrisA(cible.get(), octets.constData() + moitie, octets.size() - moitie, moitie, FCible);
-    int resultat;
-    do {
-        resultat = ::ftruncate(cible.get(), octets.size());
-    } while (resultat != 0 && errno == EINTR);
-    if (resultat != 0 || ::fsync(cible.get()) != 0 || ::fstat(cible.get(), &aEcrit) != 0)
-        echec(FCible, errno);
+    int erreur = ecrisA(cible.get(), octets.constData(), moitie, 0);
+    if (erreur == 0) {
+        if (const TCrochetAvantValidation crochet = crochetPendantEcritureSurPlace.load())
+            crochet(*this);
+        erreur = ecrisA(cible.get(), octets.constData() + moitie, octets.size() - moitie, moitie);
+    }
+    while (erreur == 0 && ::ftruncate(cible.get(), octets.size()) != 0)
+        if (errno != EINTR)
+            erreur = errno;
+    // A failed sync is a failed save: the bytes may not be on disk.
+    if (erreur == 0)
+        erreur = echecSynchronisationSurPlace.load();
+    if (erreur == 0 && ::fsync(cible.get()) != 0)
+        erreur = errno;
+    if (erreur == 0 && ::fstat(cible.get(), &aEcrit) != 0)
+        erreur = errno;
+    if (erreur != 0)
+        echecCopieGardee(messageErreurSysteme(erreur));
     // Read back from the disk's side: a file that does not hold them keeps the copy for the next start.
     if (::lseek(cible.get(), 0, SEEK_SET) != 0 || !aLesOctets(cible.get(), TEmpreinteOctets::de(octets)))
-        throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: il ne contient pas ce qui "
-                                          "vient d'y être écrit\u00A0; ces données restent dans le fichier \"%2\"")
-                            .arg(FCible, FCopieSurPlace));
+        echecCopieGardee(QString::fromUtf8("il ne contient pas ce qui vient d'y être écrit"));
     if (FSurPlace.FEfface)
         FSurPlace.FEfface(FCopieSurPlace);
     FCopieSurPlace.clear();

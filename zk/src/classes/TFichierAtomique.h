@@ -153,6 +153,9 @@ public:
     // the target.
     static void fixeCrochetAvantEcritureSurPlace(TCrochetAvantValidation aCrochet);
     static void fixeCrochetPendantEcritureSurPlace(TCrochetAvantValidation aCrochet);
+    // Test hook, off by default (0): the sync of the file written in place fails with aErreur,
+    // its copy then kept (the copy's own sync: zk::fixeEchecSynchronisationCopie).
+    static void fixeEchecSynchronisationSurPlace(int aErreur);
     // The copy that a write in place keeps until the target holds its bytes; empty otherwise.
     const QString &copieSurPlace() const { return FCopieSurPlace; }
 
