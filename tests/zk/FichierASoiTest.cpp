@@ -22,11 +22,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <grp.h>
 #include <memory>
 #include <optional>
-#include <cstring>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -296,10 +296,10 @@ TEST(FichierASoi, SeulsSesLiensMenentAuFichierDeDonnees)
                 if (!pendantLEcriture && !pose())
                     return preparationRefusee(ligne);
                 const auto nePassePasParLui = [&](const QString &aMessage) {
-                    const bool sortDuPartage = c.lieu == Lieu::partageHorsPeripherique || c.lieu == Lieu::partageHorsMontage;
-                    EXPECT_TRUE(aMessage.contains(sortDuPartage
-                                                      ? QStringLiteral("ne peut pas dire qui a fait ce lien")
-                                                      : nomAutreUtilisateur()))
+                    const bool sortDuPartage =
+                        c.lieu == Lieu::partageHorsPeripherique || c.lieu == Lieu::partageHorsMontage;
+                    EXPECT_TRUE(aMessage.contains(sortDuPartage ? QStringLiteral("ne peut pas dire qui a fait ce lien")
+                                                                : nomAutreUtilisateur()))
                         << aMessage.toStdString();
                     EXPECT_TRUE(aMessage.contains(QStringLiteral("\"%1\"").arg(c.destination)))
                         << aMessage.toStdString();

@@ -6,6 +6,7 @@
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
 #include "zk/src/IdentiteFichier.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
 #include <QDir>
@@ -97,6 +98,8 @@ struct Sauvegarde
     // The errors that the syncs of the copy and of the file written in place answer (0: none).
     int echecSynchronisationCopie = 0;
     int echecSynchronisationSurPlace = 0;
+    // The folder taken for a share that shows one owner for every file, the other account.
+    bool partageAUnProprietaire = false;
 };
 
 struct Issue
@@ -137,6 +140,10 @@ Issue sauveCommeUnTiers(const Dossier &aDossier, const TIdentiteFichier &aAttend
             TFichierAtomique::fixeCrochetAvantEcritureSurPlace(crochet);
         if (aSauvegarde.arret == TArret::auMilieu)
             TFichierAtomique::fixeCrochetPendantEcritureSurPlace(crochet);
+        struct stat partage
+        {};
+        if (aSauvegarde.partageAUnProprietaire && ::stat(QFile::encodeName(aDossier.chemin).constData(), &partage) == 0)
+            fixeProprietaireUnique(partage.st_dev, autreUtilisateur());
         fixeEchecSynchronisationCopie(aSauvegarde.echecSynchronisationCopie);
         TFichierAtomique::fixeEchecSynchronisationSurPlace(aSauvegarde.echecSynchronisationSurPlace);
         const auto dis = [](const QString &aMessage) {
@@ -284,16 +291,17 @@ TEST(FichierAtomiqueSurPlace, UnFichierChangeOuNonSynchroniseGardeLaCopie)
         enum class Geste { aucun, fichierRemplace, lienPose, octetChange } geste;
         int echecCopie;
         int echecSurPlace;
+        bool partage = false; // on a share that shows the other account for every file
     };
     using G = Cas::Geste;
-    for (const Cas &c : {Cas{"another file put at the name before it is opened", TArret::avantRenommage,
-                             G::fichierRemplace, 0, 0},
-                         Cas{"another account's link put at the name before it is opened", TArret::avantRenommage,
-                             G::lienPose, 0, 0},
-                         Cas{"a byte changed by another once the first half is written", TArret::auMilieu,
-                             G::octetChange, 0, 0},
-                         Cas{"the copy's sync fails", TArret::aucun, G::aucun, EIO, 0},
-                         Cas{"the sync of the file written in place fails", TArret::aucun, G::aucun, 0, EIO}})
+    for (const Cas &c :
+         {Cas{"another file put at the name before it is opened", TArret::avantRenommage, G::fichierRemplace, 0, 0},
+          Cas{"another account's link put at the name before it is opened", TArret::avantRenommage, G::lienPose, 0, 0},
+          Cas{"a link put at the name, on a share that shows one owner", TArret::avantRenommage, G::lienPose, 0, 0,
+              true},
+          Cas{"a byte changed by another once the first half is written", TArret::auMilieu, G::octetChange, 0, 0},
+          Cas{"the copy's sync fails", TArret::aucun, G::aucun, EIO, 0},
+          Cas{"the sync of the file written in place fails", TArret::aucun, G::aucun, 0, EIO}})
         essaieLigne(c.nom, [&] {
             Dossier dossier;
             const QString ailleurs = dossier.racine.chemin(QStringLiteral("ailleurs"));
@@ -311,6 +319,7 @@ TEST(FichierAtomiqueSurPlace, UnFichierChangeOuNonSynchroniseGardeLaCopie)
             sauvegarde.copieDuProgramme = true;
             sauvegarde.echecSynchronisationCopie = c.echecCopie;
             sauvegarde.echecSynchronisationSurPlace = c.echecSurPlace;
+            sauvegarde.partageAUnProprietaire = c.partage;
             bool fait = true;
             if (c.geste == G::fichierRemplace)
                 // The other account's own save, renamed over the name: writable by the third one too.
@@ -367,8 +376,10 @@ TEST(FichierAtomiqueSurPlace, UnFichierChangeOuNonSynchroniseGardeLaCopie)
             }
             if (c.geste == G::lienPose) {
                 EXPECT_TRUE(QFileInfo(dossier.cible).isSymLink());
-                // Named as the link it is, whose owner and target are told.
-                EXPECT_TRUE(issue.message.contains(nomAutreUtilisateur())) << message;
+                // Named as the link it is, with its target and its owner where the owner tells who made it.
+                EXPECT_EQ(issue.message.contains(nomAutreUtilisateur()), !c.partage) << message;
+                EXPECT_EQ(issue.message.contains(QStringLiteral("ne peut pas dire qui a fait ce lien")), c.partage)
+                    << message;
                 EXPECT_TRUE(issue.message.contains(QStringLiteral("\"%1\"").arg(ailleurs))) << message;
                 EXPECT_FALSE(issue.message.contains(QStringLiteral("tourne en rond"))) << message;
             }

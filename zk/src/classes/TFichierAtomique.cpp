@@ -102,8 +102,8 @@ int ecrisA(int aFichier, const char *aOctets, qint64 aTaille, qint64 aPosition)
 }
 
 // Why the link now at aNom in the folder aDossier (the name of aCible), put there since the look
-// that found a file, is not written through: its owner and where it leads, read from the link
-// itself; empty when no link is there.
+// that found a file, is not written through: its owner (where the owner tells who made it) and where
+// it leads, read from the link itself; empty when no link is there.
 QString raisonLienMisALaPlace(int aDossier, const QByteArray &aNom, const QString &aCible)
 {
     int fd;
@@ -121,13 +121,20 @@ QString raisonLienMisALaPlace(int aDossier, const QByteArray &aNom, const QStrin
     } catch (const Exception &) {
         destination = QFileInfo(aCible).symLinkTarget();
     }
-    const QString lienDe = estProprietaireASoi(etat)
-                               ? QStringLiteral("un lien symbolique")
-                               : QString::fromUtf8("un lien symbolique d'un autre utilisateur (%1)")
-                                     .arg(nommeUtilisateur(proprietaireDe(etat)));
-    return QString::fromUtf8("c'est désormais %1, qui mène à \"%2\", mis à sa place pendant l'enregistrement\u00A0; "
-                             "il n'a pas été suivi")
-        .arg(lienDe, destination);
+    // On a share that shows one owner for every file, the owner read names nobody.
+    if (estPartageProprietaireUnique(etat.st_dev))
+        return QString::fromUtf8(
+                   "c'est désormais un lien symbolique qui mène à \"%1\", mis à sa place pendant "
+                   "l'enregistrement\u00A0; ce partage montre un même propriétaire pour tous ses fichiers "
+                   "et ne peut pas dire qui a fait ce lien, qui n'a pas été suivi")
+            .arg(destination);
+    if (estProprietaireASoi(etat))
+        return QString::fromUtf8("c'est désormais un lien symbolique, qui mène à \"%1\", mis à sa place pendant "
+                                 "l'enregistrement\u00A0; il n'a pas été suivi")
+            .arg(destination);
+    return QString::fromUtf8("c'est désormais un lien symbolique d'un autre utilisateur (%1), qui mène à \"%2\", mis à "
+                             "sa place pendant l'enregistrement\u00A0; il n'a pas été suivi")
+        .arg(nommeUtilisateur(proprietaireDe(etat)), destination);
 }
 
 QString messageCibleChangee(const QString &aCible, const TIdentiteFichier &aAttendue, const TIdentiteFichier &aTrouvee)
@@ -257,10 +264,10 @@ void TFichierAtomique::ecrisSurPlace(int aDossier, const QByteArray &aNomCible, 
     if (fd < 0) {
         const int erreur = errno;
         // A link put at the name since the look: told as such, never as a loop of links.
-        if (const QString raison = erreur == ELOOP ? raisonLienMisALaPlace(aDossier, aNomCible, FCibleReelle) : QString();
+        if (const QString raison =
+                erreur == ELOOP ? raisonLienMisALaPlace(aDossier, aNomCible, FCibleReelle) : QString();
             !raison.isEmpty())
-            throw Exception(
-                QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: %2").arg(FCible, raison));
+            throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: %2").arg(FCible, raison));
         echec(FCible, erreur);
     }
     const TDescripteur cible(fd);
