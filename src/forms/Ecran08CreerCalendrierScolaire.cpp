@@ -13,6 +13,8 @@
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
 
+#include <QFont>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,6 +32,17 @@ QString grandeZoneAssistant(const TAssistantDemarrage &aAssistantDemarrage)
     return TCalendrierScolaireAssistant::renvoieGrandeZoneVacancesScolaires(
         identite->academie().nom(), identite->etablissement().typeEtablissement(),
         identite->departement().codeInterne() == DEPARTEMENT_MOSELLE);
+}
+
+QString texteVacancesAAjouter()
+{
+    return QStringLiteral(
+        "Ce calendrier, créé à partir des cinq dates, ne contient que les grandes vacances\u00A0: ajoutez-y "
+        "maintenant les vacances scolaires de l'année (Toussaint, Noël, hiver, printemps), d'un clic droit sur "
+        "le premier jour de chacune puis « Ajouter une période de vacances à partir du… ». Sans elles, le "
+        "semainier prévoit du service pendant ces semaines et les totaux annuels les comptent. Une fois l'année "
+        "créée, son calendrier (menu « Année scolaire » > « Calendrier scolaire actuel ») se consulte sans se "
+        "modifier.");
 }
 
 TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aTheme,
@@ -76,14 +89,27 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
         FFrameCalendrierAnnuel = new TFrameCalendrierScolaire(principal, contexte, annee,
                                                               grandeZoneAssistant(aAssistantDemarrage), premierMois);
     }
-    disposition->addWidget(FFrameCalendrierAnnuel);
+    FAvisVacances = new QLabel(texteVacancesAAjouter(), principal);
+    FAvisVacances->setObjectName(QStringLiteral("lblVacancesAAjouter"));
+    FAvisVacances->setWordWrap(true);
+    FAvisVacances->setTextFormat(Qt::PlainText);
+    FAvisVacances->setContentsMargins(8, 6, 8, 6);
+    QFont gras = FAvisVacances->font();
+    gras.setBold(true);
+    FAvisVacances->setFont(gras);
+    disposition->addWidget(FAvisVacances);
+    disposition->addWidget(FFrameCalendrierAnnuel, 1);
     FFrameCalendrierAnnuel->FOnCalendrierCree = [this] { gererGUI(); };
+    // Each holiday added or removed may settle the notice.
+    FFrameCalendrierAnnuel->FOnCalendrierRempli = [this] { gererGUI(); };
     gererGUI();
 }
 
 void TFormVacancesScolaires::gererGUI()
 {
-    FHelper->boutonValider()->setEnabled(FFrameCalendrierAnnuel && FFrameCalendrierAnnuel->calendrier());
+    const TCalendrierScolaire *calendrier = FFrameCalendrierAnnuel ? FFrameCalendrierAnnuel->calendrier() : nullptr;
+    FHelper->boutonValider()->setEnabled(calendrier != nullptr);
+    FAvisVacances->setVisible(calendrier != nullptr && seulesLesGrandesVacances(*calendrier));
 }
 
 bool afficheEcran08CreerCalendrierScolaire(QWidget *aOwner, const TTheme &aTheme, TActionsCollector &aCollector,
