@@ -13,6 +13,7 @@
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
 
+#include <QBoxLayout>
 #include <QFont>
 #include <QLabel>
 #include <QToolButton>
@@ -89,7 +90,9 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
         FFrameCalendrierAnnuel = new TFrameCalendrierScolaire(principal, contexte, annee,
                                                               grandeZoneAssistant(aAssistantDemarrage), premierMois);
     }
-    FAvisVacances = new QLabel(texteVacancesAAjouter(), principal);
+    // Above the calendar's panel, outside what scrolls: the notice stays in view, wrapped to the
+    // window's width, on a screen smaller than the calendar.
+    FAvisVacances = new QLabel(texteVacancesAAjouter(), this);
     FAvisVacances->setObjectName(QStringLiteral("lblVacancesAAjouter"));
     FAvisVacances->setWordWrap(true);
     FAvisVacances->setTextFormat(Qt::PlainText);
@@ -97,8 +100,9 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
     QFont gras = FAvisVacances->font();
     gras.setBold(true);
     FAvisVacances->setFont(gras);
-    disposition->addWidget(FAvisVacances);
-    disposition->addWidget(FFrameCalendrierAnnuel, 1);
+    if (auto *fenetre = qobject_cast<QBoxLayout *>(layout()))
+        fenetre->insertWidget(0, FAvisVacances);
+    disposition->addWidget(FFrameCalendrierAnnuel);
     FFrameCalendrierAnnuel->FOnCalendrierCree = [this] { gererGUI(); };
     // Each holiday added or removed may settle the notice.
     FFrameCalendrierAnnuel->FOnCalendrierRempli = [this] { gererGUI(); };
