@@ -225,6 +225,24 @@ QString tenantDonnees(const TDemarrage &aDemarrage)
     return zk::nommeCompte(static_cast<uid_t>(aDemarrage.FTenantVerrou));
 }
 
+QString causeConsultation(const TDemarrage &aDemarrage)
+{
+    if (aDemarrage.FVerrouTenuAilleurs)
+        return QStringLiteral("Le fichier de données est ouvert par %1.").arg(tenantDonnees(aDemarrage));
+    if (!aDemarrage.FRaisonVerrouRefuse.isEmpty())
+        return QStringLiteral("Le fichier de verrou des données ne peut pas servir\u00A0: %1.")
+            .arg(aDemarrage.FRaisonVerrouRefuse);
+    if (!aDemarrage.FRaisonDossierNonInscriptible.isEmpty())
+        return QStringLiteral("Le programme ne peut pas écrire dans le dossier \"%1\" (%2).")
+            .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(aDemarrage.FEmplacements)),
+                 aDemarrage.FRaisonDossierNonInscriptible);
+    if (!aDemarrage.FRaisonDonneesNonRemplacables.isEmpty())
+        return QStringLiteral("Le programme ne pourrait pas enregistrer le fichier de données \"%1\"\u00A0: %2.")
+            .arg(QDir::toNativeSeparators(renvoieNomFichierDonnees(aDemarrage.FEmplacements)),
+                 aDemarrage.FRaisonDonneesNonRemplacables);
+    return QStringLiteral("Le programme a été démarré ainsi par sa ligne de commande (option -Visionneuse).");
+}
+
 std::function<void(const QString &)> afficheurErreursFilPrincipal(QObject *aContexte,
                                                                   std::function<void(const QString &)> aAffiche)
 {

@@ -91,6 +91,10 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
 // holds them (viewer mode comes from elsewhere: the folder, the lock file, the command line).
 QString tenantDonnees(const TDemarrage &aDemarrage);
 
+// Why this run only consults the data, one or two French sentences: whose run holds them, what
+// the folder, the data file or the lock file refuse, else the command line's option.
+QString causeConsultation(const TDemarrage &aDemarrage);
+
 // What the network routines, on their worker threads, call to tell the user: the text is
 // carried to aContexte's thread (the main one) and shown there, in the error box unless
 // aAffiche is given. Nothing is shown once aContexte is gone.

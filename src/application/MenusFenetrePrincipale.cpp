@@ -2,6 +2,7 @@
 
 #include "src/application/ContexteFenetrePrincipale.h"
 #include "src/application/DemarrageFenetrePrincipale.h"
+#include "src/application/DemarrageProgramme.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/application/MiseAJourProgramme.h"
@@ -254,9 +255,14 @@ void TMenusFenetrePrincipale::configure()
                             "menuItemOuvrirRepertoireDesDonnees", "menuItemEffacerleFichierDeDonnees",
                             "menuItemInformationsTechniques", "menuItemAideEnLigne", "menuItemTutoriels"})
         action(QString::fromLatin1(nom))->setVisible(!v);
-    for (const char *nom :
-         {"Ajouterunenouvelleannescolaire1", "Supprimerlannescolairecourante1", "menuItemSauverLesDonnees"})
+    for (const char *nom : {"Ajouterunenouvelleannescolaire1", "Supprimerlannescolairecourante1"})
         action(QString::fromLatin1(nom))->setVisible(!v && m);
+    // A viewer keeps the command and its key, which say why nothing is saved: a hidden action
+    // would leave Ctrl+S silent.
+    QAction *sauver = action(QStringLiteral("menuItemSauverLesDonnees"));
+    sauver->setVisible(m);
+    sauver->setText(v ? QStringLiteral("Sauver votre fichier de données (impossible en mode consultation des données)")
+                      : QStringLiteral("Sauver votre fichier de données dans son emplacement habituel"));
     FMenuChoisirAnnee->menuAction()->setVisible(!v && m);
     action(QStringLiteral("menuItemRechargerlefichierDeDonnees"))->setVisible(v);
     action(QStringLiteral("menuItemRechargerlefichierDeDonnees"))->setEnabled(m);
@@ -287,8 +293,8 @@ void TMenusFenetrePrincipale::mettreAJour()
     const bool annee = donnees && donnees->anneeScolaire() && (!apresAssistant || !apresAssistant->isVisible()) &&
                        !FContexte.creationAnneeScolaireAffichee();
     FMenuAnneeScolaire->menuAction()->setVisible(annee);
-    // Viewer mode changes nothing: no year to add, delete or export into the data.
-    action(QStringLiteral("menuItemSauverLesDonnees"))->setEnabled(donnees && !FContexte.visionneuse());
+    // Viewer mode saves nothing, and its « Sauver » says why.
+    action(QStringLiteral("menuItemSauverLesDonnees"))->setEnabled(donnees != nullptr);
 }
 
 void TMenusFenetrePrincipale::suspend()
@@ -383,8 +389,14 @@ void TMenusFenetrePrincipale::supprimerAnneeScolaireCourante()
 
 void TMenusFenetrePrincipale::sauverLesDonnees()
 {
-    if (!FContexte.FDonnees || FContexte.visionneuse())
+    if (!FContexte.FDonnees)
         return;
+    if (FContexte.visionneuse()) {
+        zk::afficheInformation(QStringLiteral("Vos données n'ont pas été sauvées\u00A0: le programme est ouvert en mode "
+                                              "\"consultation des données\", qui n'enregistre rien.\n\n%1")
+                                   .arg(causeConsultation(*FContexte.FDemarrage)));
+        return;
+    }
     if (!FFenetre.fermeture().sauveDonnees(TActionQuitterProgramme::sans))
         return;
     // A warning said instead: not « correctement ».

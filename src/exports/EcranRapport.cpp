@@ -123,6 +123,13 @@ TEcranRapport::TEcranRapport(QWidget *aParent, const TContexteRapport &aContexte
     }
 }
 
+void TEcranRapport::done(int aResultat)
+{
+    if (aResultat == QDialog::Accepted && !enregistre())
+        return;
+    TDialogueRapport::done(aResultat);
+}
+
 bool TEcranRapport::eventFilter(QObject *aObjet, QEvent *aEvenement)
 {
     if (aEvenement->type() == QEvent::MouseButtonDblClick &&

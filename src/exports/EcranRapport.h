@@ -109,6 +109,9 @@ public:
 
     // The report's main save (after Valider). False when nothing was written. Never throws.
     virtual bool enregistre() = 0;
+    // « Valider » saves while the options stay open: the dialog closes once the file is written,
+    // and a cancelled file dialog or a failed write leaves it as she set it.
+    void done(int aResultat) override;
 
     // Settings of the dialog's format: aNom without its "PDF" or "XLS" prefix.
     template <typename T>

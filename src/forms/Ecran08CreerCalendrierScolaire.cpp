@@ -13,6 +13,9 @@
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
 
+#include <QBoxLayout>
+#include <QFont>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,6 +33,17 @@ QString grandeZoneAssistant(const TAssistantDemarrage &aAssistantDemarrage)
     return TCalendrierScolaireAssistant::renvoieGrandeZoneVacancesScolaires(
         identite->academie().nom(), identite->etablissement().typeEtablissement(),
         identite->departement().codeInterne() == DEPARTEMENT_MOSELLE);
+}
+
+QString texteVacancesAAjouter()
+{
+    return QStringLiteral(
+        "Ce calendrier, créé à partir des cinq dates, ne contient que les grandes vacances\u00A0: ajoutez-y "
+        "maintenant les vacances scolaires de l'année (Toussaint, Noël, hiver, printemps), d'un clic droit sur "
+        "le premier jour de chacune puis « Ajouter une période de vacances à partir du… ». Sans elles, le "
+        "semainier prévoit du service pendant ces semaines et les totaux annuels les comptent. Une fois l'année "
+        "créée, son calendrier (menu « Année scolaire » > « Calendrier scolaire actuel ») se consulte sans se "
+        "modifier.");
 }
 
 TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aTheme,
@@ -76,14 +90,30 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
         FFrameCalendrierAnnuel = new TFrameCalendrierScolaire(principal, contexte, annee,
                                                               grandeZoneAssistant(aAssistantDemarrage), premierMois);
     }
+    // Above the calendar's panel, outside what scrolls: the notice stays in view, wrapped to the
+    // window's width, on a screen smaller than the calendar.
+    FAvisVacances = new QLabel(texteVacancesAAjouter(), this);
+    FAvisVacances->setObjectName(QStringLiteral("lblVacancesAAjouter"));
+    FAvisVacances->setWordWrap(true);
+    FAvisVacances->setTextFormat(Qt::PlainText);
+    FAvisVacances->setContentsMargins(8, 6, 8, 6);
+    QFont gras = FAvisVacances->font();
+    gras.setBold(true);
+    FAvisVacances->setFont(gras);
+    if (auto *fenetre = qobject_cast<QBoxLayout *>(layout()))
+        fenetre->insertWidget(0, FAvisVacances);
     disposition->addWidget(FFrameCalendrierAnnuel);
     FFrameCalendrierAnnuel->FOnCalendrierCree = [this] { gererGUI(); };
+    // Each holiday added or removed may settle the notice.
+    FFrameCalendrierAnnuel->FOnCalendrierRempli = [this] { gererGUI(); };
     gererGUI();
 }
 
 void TFormVacancesScolaires::gererGUI()
 {
-    FHelper->boutonValider()->setEnabled(FFrameCalendrierAnnuel && FFrameCalendrierAnnuel->calendrier());
+    const TCalendrierScolaire *calendrier = FFrameCalendrierAnnuel ? FFrameCalendrierAnnuel->calendrier() : nullptr;
+    FHelper->boutonValider()->setEnabled(calendrier != nullptr);
+    FAvisVacances->setVisible(calendrier != nullptr && seulesLesGrandesVacances(*calendrier));
 }
 
 bool afficheEcran08CreerCalendrierScolaire(QWidget *aOwner, const TTheme &aTheme, TActionsCollector &aCollector,

@@ -4,6 +4,8 @@
 // (built in, downloaded, or made from the five dates); the wizard state then takes a copy.
 #include <QDialog>
 
+class QLabel;
+
 namespace zk {
 class TFormHelper;
 }
@@ -34,12 +36,18 @@ public:
 
     zk::TFormHelper *helper() const { return FHelper; }
     TFrameCalendrierScolaire *frame() const { return FFrameCalendrierAnnuel; }
+    // Shown while the calendar, made from the five dates, holds no holidays but the summer.
+    QLabel *avisVacances() const { return FAvisVacances; }
     void gererGUI();
 
 private:
     zk::TFormHelper *FHelper;
     TFrameCalendrierScolaire *FFrameCalendrierAnnuel = nullptr;
+    QLabel *FAvisVacances = nullptr;
 };
+
+// What the notice says of a calendar made from the five dates: the holidays to add, where and why.
+QString texteVacancesAAjouter();
 
 // Shows screen 8; on "Valider" the wizard state takes a copy of the frame's calendar.
 bool afficheEcran08CreerCalendrierScolaire(QWidget *aOwner, const TTheme &aTheme, TActionsCollector &aCollector,

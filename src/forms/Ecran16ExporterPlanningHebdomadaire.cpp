@@ -630,6 +630,14 @@ bool TFormBoiteDeDialogueExporterPlanningHebdomadaire::exporte()
     return ecrit;
 }
 
+void TFormBoiteDeDialogueExporterPlanningHebdomadaire::done(int aResultat)
+{
+    // Without a planning there is nothing to export: the dialog closes.
+    if (aResultat == QDialog::Accepted && FAnneeScolaire.renvoiePlanningHebdomadaireActif() != nullptr && !exporte())
+        return;
+    QDialog::done(aResultat);
+}
+
 void afficheEcran16ExporterPlanningHebdomadaire(QWidget *aOwner, TAnneeScolaire &aAnneeScolaire, const TTheme &aTheme,
                                                 TActionsCollector &aCollector,
                                                 TParametresApplicationExportationPlanning &aParametres,
@@ -642,8 +650,8 @@ void afficheEcran16ExporterPlanningHebdomadaire(QWidget *aOwner, TAnneeScolaire 
     form.setWindowTitle(titreFenetre(103, aCommandLine));
     form.helper()->configurerAffichage();
     aCollector.actionOuvrirEcran16ExportationPlanningHebdomadaire();
-    if (form.exec() == QDialog::Accepted)
-        form.exporte();
+    // « Créer le fichier .pdf » writes the file before the dialog closes.
+    form.exec();
 }
 
 } // namespace thrx

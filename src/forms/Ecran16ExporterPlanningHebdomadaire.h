@@ -41,9 +41,12 @@ public:
                                                      const QString &aNomEtablissement,
                                                      bool aAfficherMessageMiseEchelle);
 
-    // The export after "Créer le fichier .pdf": asks the file, writes it, records it and
+    // The export of "Créer le fichier .pdf": asks the file, writes it, records it and
     // does what the settings ask next. False when nothing was written. Never throws.
     bool exporte();
+    // "Créer le fichier .pdf" exports while the options stay open: the dialog closes once the
+    // file is written, and a cancelled file dialog or a failed write leaves it as she set it.
+    void done(int aResultat) override;
     // The file name the save dialog suggests: the active planning's title.
     QString nomFichierPropose() const;
 

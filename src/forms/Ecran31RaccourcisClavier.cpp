@@ -90,6 +90,7 @@ std::vector<TLigneRaccourci> lignesRaccourcis(TEcranRaccourcis aEcran, bool aInt
         {2, "Shift Clic", u("Ajouter une %1 dans la cellule cliquée").arg(b), -1, P, false},
         {2, "Suppr", u("Supprimer la %1 sélectionnée").arg(b), 9, P, false},
         {2, "Ctrl Z", u("Annuler la dernière suppression d'une ou plusieurs %1").arg(bs), 10, P, false},
+        {2, "Ctrl Y ou Ctrl Shift Z", u("Rétablir la dernière action annulée sur les %1").arg(bs), 13, P, false},
         {2, ": ou /", u("Activer l'outil \"découper les barrettes\""), 127, P, false},
         {2, "N", u("Choisir comment afficher les nuits"), 12, P, !aInternat},
         {2, "X", u("Afficher les paramètres de configuration de l'onglet actuel"), 6, T, aVisionneuse},

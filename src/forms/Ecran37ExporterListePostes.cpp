@@ -210,11 +210,25 @@ TOptionsExportationListePostes TFormExporterListePostes::options() const
                                                   FOuvrirFichier->isChecked(), FOuvrirRepertoire->isChecked());
 }
 
+void TFormExporterListePostes::done(int aResultat)
+{
+    if (aResultat == QDialog::Accepted && FAvantFermeture && !FAvantFermeture())
+        return;
+    QDialog::done(aResultat);
+}
+
 bool afficheEcran37ExporterListePostes(QWidget *aOwner, const TCommandLine *aCommandLine, TFormatExportation aFormat,
                                        TParametresApplicationExportationListePostes &aParametres,
-                                       TOptionsExportationListePostes &aOptions)
+                                       TOptionsExportationListePostes &aOptions,
+                                       const std::function<bool(const TOptionsExportationListePostes &)> &aEcrit)
 {
     TFormExporterListePostes form(aOwner, aCommandLine, aFormat, aParametres);
+    if (aEcrit)
+        form.FAvantFermeture = [&form, &aEcrit, &aParametres, aFormat] {
+            const TOptionsExportationListePostes options = form.options();
+            memoriseOptionsExportation(aFormat, options, aParametres);
+            return aEcrit(options);
+        };
     const bool valide = form.exec() == QDialog::Accepted;
     aOptions = form.options();
     if (valide)
@@ -227,59 +241,67 @@ bool exporteListePostes(QWidget *aOwner, TActionsCollector &aCollector, const TC
                         TParametresApplicationExportationListePostes &aParametres, const TChoixFichier &aChoix,
                         const TDialogueOptionsExportation &aDialogueOptions)
 {
-    TOptionsExportationListePostes options{.FEncadrerIntitules = true, .FOuvrirRepertoireSauvegarde = true};
-    const bool valide = aDialogueOptions
-                            ? aDialogueOptions(aFormat, aParametres, options)
-                            : afficheEcran37ExporterListePostes(aOwner, aCommandLine, aFormat, aParametres, options);
-    if (!valide)
-        return false;
-    if (aFormat == TFormatExportation::tfeHRX)
-        return sauveListePostesDansFichier(aOwner, aCollector, aListe,
-                                           TOuvrirDossier{options.FOuvrirRepertoireSauvegarde},
-                                           TMessageSauvegarde{options.FAfficherMessageSucces}, aChoix);
+    // The file is chosen and written with the options given; false when nothing was written.
+    const auto ecrit = [&](const TOptionsExportationListePostes &aOptions) -> bool {
+        if (aFormat == TFormatExportation::tfeHRX)
+            return sauveListePostesDansFichier(aOwner, aCollector, aListe,
+                                               TOuvrirDossier{aOptions.FOuvrirRepertoireSauvegarde},
+                                               TMessageSauvegarde{aOptions.FAfficherMessageSucces}, aChoix);
 
-    const QString e = extension(aFormat);
-    const QString quoi = aFormat == TFormatExportation::tfeTXT   ? QStringLiteral("texte")
-                         : aFormat == TFormatExportation::tfeXLS ? QStringLiteral("Excel")
-                                                                 : QStringLiteral("PDF");
-    const QString fichier =
-        aChoix(aOwner, QStringLiteral("Exporter la liste des postes \"Vie Scolaire\" dans un fichier %1").arg(quoi),
-               QStringLiteral("Fichier %1 (*.%2 *.%1)").arg(e.toUpper(), e));
-    if (fichier.isEmpty())
-        return false;
-    // What stood at the name when she chose it: what the dialog asked her about.
-    const zk::TPlacement placement = placementFichierChoisi(fichier);
-    try {
-        switch (aFormat) {
-        case TFormatExportation::tfeTXT:
-            zk::ecrisFichierPlace(fichier, texteExportListePostes(aListe), placement);
-            break;
-        case TFormatExportation::tfeXLS:
-            zk::TClasseurXlsx::sauve(classeurListePostes(aListe, options.FEncadrerIntitules), fichier, placement);
-            break;
-        default:
-            zk::exportePDF(classeurListePostes(aListe, options.FEncadrerIntitules), fichier,
-                           QString::fromUtf8(zk::buildinfo::nomProgramme), renvoieVersionProgramme(true), QString(),
-                           placement);
-            break;
+        const QString e = extension(aFormat);
+        const QString quoi = aFormat == TFormatExportation::tfeTXT   ? QStringLiteral("texte")
+                             : aFormat == TFormatExportation::tfeXLS ? QStringLiteral("Excel")
+                                                                     : QStringLiteral("PDF");
+        const QString fichier =
+            aChoix(aOwner, QStringLiteral("Exporter la liste des postes \"Vie Scolaire\" dans un fichier %1").arg(quoi),
+                   QStringLiteral("Fichier %1 (*.%2 *.%1)").arg(e.toUpper(), e));
+        if (fichier.isEmpty())
+            return false;
+        // What stood at the name when she chose it: what the dialog asked her about.
+        const zk::TPlacement placement = placementFichierChoisi(fichier);
+        try {
+            switch (aFormat) {
+            case TFormatExportation::tfeTXT:
+                zk::ecrisFichierPlace(fichier, texteExportListePostes(aListe), placement);
+                break;
+            case TFormatExportation::tfeXLS:
+                zk::TClasseurXlsx::sauve(classeurListePostes(aListe, aOptions.FEncadrerIntitules), fichier, placement);
+                break;
+            default:
+                zk::exportePDF(classeurListePostes(aListe, aOptions.FEncadrerIntitules), fichier,
+                               QString::fromUtf8(zk::buildinfo::nomProgramme), renvoieVersionProgramme(true), QString(),
+                               placement);
+                break;
+            }
+        } catch (const std::exception &ex) {
+            const auto *z = dynamic_cast<const zk::Exception *>(&ex);
+            zk::afficheErreur(QStringLiteral("Erreur lors de l'écriture du fichier \"%1\"\u00A0: %2")
+                                  .arg(fichier, zk::suiteApresDeuxPoints(z ? z->message() : QString::fromUtf8(ex.what()))));
+            return false;
         }
-    } catch (const std::exception &ex) {
-        const auto *z = dynamic_cast<const zk::Exception *>(&ex);
-        zk::afficheErreur(QStringLiteral("Erreur lors de l'écriture du fichier \"%1\"\u00A0: %2")
-                              .arg(fichier, zk::suiteApresDeuxPoints(z ? z->message() : QString::fromUtf8(ex.what()))));
-        return false;
-    }
-    aCollector.actionSauverPostesDansFichier(fichier);
-    if (options.FAfficherMessageSucces)
-        zk::afficheInformation(
-            QStringLiteral("La liste de vos postes \"Vie Scolaire\" a été sauvée avec succès dans le "
-                           "fichier \"%1\".")
-                .arg(QFileInfo(fichier).fileName()));
-    if (options.FOuvrirFichierExport)
-        zk::ouvreFichier(fichier, messageOuvertureImpossible(fichier));
-    if (options.FOuvrirRepertoireSauvegarde)
-        zk::ouvreDossier(QFileInfo(fichier).absolutePath());
-    return true;
+        aCollector.actionSauverPostesDansFichier(fichier);
+        if (aOptions.FAfficherMessageSucces)
+            zk::afficheInformation(
+                QStringLiteral("La liste de vos postes \"Vie Scolaire\" a été sauvée avec succès dans le "
+                               "fichier \"%1\".")
+                    .arg(QFileInfo(fichier).fileName()));
+        if (aOptions.FOuvrirFichierExport)
+            zk::ouvreFichier(fichier, messageOuvertureImpossible(fichier));
+        if (aOptions.FOuvrirRepertoireSauvegarde)
+            zk::ouvreDossier(QFileInfo(fichier).absolutePath());
+        return true;
+    };
+    TOptionsExportationListePostes options{.FEncadrerIntitules = true, .FOuvrirRepertoireSauvegarde = true};
+    if (aDialogueOptions)
+        return aDialogueOptions(aFormat, aParametres, options) && ecrit(options);
+    // The options stay open while the file is chosen: a cancelled file dialog leaves them as set.
+    bool ecritDepuisLeDialogue = false;
+    afficheEcran37ExporterListePostes(aOwner, aCommandLine, aFormat, aParametres, options,
+                                      [&](const TOptionsExportationListePostes &aChoisies) {
+                                          ecritDepuisLeDialogue = ecrit(aChoisies);
+                                          return ecritDepuisLeDialogue;
+                                      });
+    return ecritDepuisLeDialogue;
 }
 
 } // namespace thrx

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 
 namespace zk {
@@ -49,6 +51,10 @@ public:
                              TParametresApplicationExportationListePostes &aParametres);
 
     TOptionsExportationListePostes options() const;
+    // Run by "Valider" while the dialog stays open (the file chosen and written with the boxes'
+    // options): false, a cancelled file dialog or a failed write, keeps the dialog open.
+    std::function<bool()> FAvantFermeture;
+    void done(int aResultat) override;
 
     zk::TFormHelper *helper() const { return FHelper; }
     QCheckBox *cbEncadrerIntitules() const { return FEncadrer; }
@@ -65,10 +71,12 @@ private:
 };
 
 // The options dialog; aOptions receives the boxes whatever the answer; on "Valider" the
-// format's remembered values are written into aParametres.
-bool afficheEcran37ExporterListePostes(QWidget *aOwner, const TCommandLine *aCommandLine, TFormatExportation aFormat,
-                                       TParametresApplicationExportationListePostes &aParametres,
-                                       TOptionsExportationListePostes &aOptions);
+// format's remembered values are written into aParametres, then aEcrit, when given, writes the
+// file with them before the dialog closes (false keeps it open).
+bool afficheEcran37ExporterListePostes(
+    QWidget *aOwner, const TCommandLine *aCommandLine, TFormatExportation aFormat,
+    TParametresApplicationExportationListePostes &aParametres, TOptionsExportationListePostes &aOptions,
+    const std::function<bool(const TOptionsExportationListePostes &)> &aEcrit = nullptr);
 
 // The whole export. Replaceable steps for tests: the options dialog and the file chooser.
 using TDialogueOptionsExportation = std::function<bool(

@@ -181,8 +181,8 @@ void afficheEcran45CreerFichesDePostesAED(QWidget *aParent, const TContexteEcran
     zk::retaille(&form, aContexte.rapport.afficherMessageMiseEchelle);
     if (aContexte.rapport.collector != nullptr)
         aContexte.rapport.collector->actionOuvrirEcran45CreerFichesDePoste();
-    if (form.exec() == QDialog::Accepted)
-        form.enregistre();
+    // « Valider » writes the file before the dialog closes.
+    form.exec();
 }
 
 } // namespace thrx

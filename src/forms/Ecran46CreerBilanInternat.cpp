@@ -151,8 +151,8 @@ void afficheEcran46CreerBilanInternat(QWidget *aParent, const TContexteEcran46 &
     zk::retaille(&form, aContexte.rapport.afficherMessageMiseEchelle);
     if (aContexte.rapport.collector != nullptr)
         aContexte.rapport.collector->actionOuvrirEcran46CreerBilanInternat();
-    if (form.exec() == QDialog::Accepted)
-        form.enregistre();
+    // « Valider » writes the file before the dialog closes.
+    form.exec();
 }
 
 } // namespace thrx

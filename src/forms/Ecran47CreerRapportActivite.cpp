@@ -306,8 +306,8 @@ void afficheEcran47CreerRapportActivite(QWidget *aParent, const TContexteEcran47
     zk::retaille(&form, aContexte.rapport.afficherMessageMiseEchelle);
     if (aContexte.rapport.collector != nullptr)
         aContexte.rapport.collector->actionOuvrirEcran47CreerRapportActivite();
-    if (form.exec() == QDialog::Accepted)
-        form.enregistre();
+    // « Valider » writes the file before the dialog closes.
+    form.exec();
 }
 
 } // namespace thrx

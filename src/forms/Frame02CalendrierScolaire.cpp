@@ -29,6 +29,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -281,6 +282,12 @@ creeCalendrierCinqDates(const QDate &aRentreeVieScolaire, const QDate &aRentreeE
                                      aDernierJourVieScolaire});
     calendrier->ajouteVacancesEteVerrouillees();
     return calendrier;
+}
+
+bool seulesLesGrandesVacances(const TCalendrierScolaire &aCalendrier)
+{
+    return aCalendrier.typeCalendrierScolaire() == TTypesCalendrierScolaire::tcsManuel &&
+           aCalendrier.renvoieNombrePeriodesVacancesNonVerrouillees() == 0;
 }
 
 bool calendrierTelechargeAcceptable(const TCalendrierScolaire &aCalendrier, int aAnnee, int aCodeZone)
@@ -680,6 +687,10 @@ void TFrameCalendrierScolaire::ajouteItemJour(std::vector<widgets::YearGridItem>
 
 void TFrameCalendrierScolaire::remplirPlanning()
 {
+    const auto signale = qScopeGuard([this] {
+        if (FOnCalendrierRempli)
+            FOnCalendrierRempli();
+    });
     if (!FCalendrier) {
         calendrierAnnuel->setItems({});
         return;

@@ -153,6 +153,10 @@ std::unique_ptr<TCalendrierScolaire>
 creeCalendrierCinqDates(const QDate &aRentreeVieScolaire, const QDate &aRentreeEnseignants, const QDate &aRentreeEleves,
                         const QDate &aDernierJourClasse, const QDate &aDernierJourVieScolaire, int aCodeZone);
 
+// A calendar made from its five dates that holds no holidays but its locked summer: the other
+// school holidays are still to be added.
+bool seulesLesGrandesVacances(const TCalendrierScolaire &aCalendrier);
+
 // A downloaded calendar is kept only when it is the one asked and its key dates are in
 // order.
 bool calendrierTelechargeAcceptable(const TCalendrierScolaire &aCalendrier, int aAnnee, int aCodeZone);
@@ -212,6 +216,8 @@ public:
 
     // Raised when a calendar has just been created (download or five dates).
     std::function<void()> FOnCalendrierCree;
+    // Raised each time the grid is filled again from the calendar: after each of its changes.
+    std::function<void()> FOnCalendrierRempli;
 
     // Reads the check boxes into the flags and redraws.
     void rafraichir();

@@ -201,6 +201,7 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliRaccourcisClavier,  10, "10_ANNULER_SUPPRESSION", "edit-undo", false},
     {L::tliRaccourcisClavier,  11, "11_VUE_AED", "system-users", false},
     {L::tliRaccourcisClavier,  12, "12_NUITS", "weather-clear-night", false},
+    {L::tliRaccourcisClavier,  13, "13_RETABLIR", "edit-redo", false},
     {L::tliRaccourcisClavier,  28, "28_TOUTE_LA_SEMAINE", "view-calendar-week", false},
     {L::tliRaccourcisClavier,  57, "57_LARGEUR_PLUS", "go-next", false},
     {L::tliRaccourcisClavier,  58, "58_LARGEUR_MOINS", "go-previous", false},

@@ -156,12 +156,15 @@ TEST(ActionsCommandesPlanner, ChaqueToucheLanceLaCommandeDeSaLigne)
             thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
             ASSERT_NE(panneau, nullptr);
             thrx::TPlannerRacine &vue = *panneau->planner();
-            // Something to undo, so that Ctrl+Z acts.
+            // Something to undo and something to redo, so that Ctrl+Z and the redo keys act.
             thrx::TListeBarrettes *liste = vue.virtual_renvoieListeBarrettes();
             ASSERT_NE(liste, nullptr);
             ASSERT_GT(liste->effectif(), 0);
             liste->dupliqueBarrette(liste->renvoieObjet(0)->id(), true);
+            liste->dupliqueBarrette(liste->renvoieObjet(0)->id(), true);
+            ASSERT_TRUE(liste->undo());
             ASSERT_TRUE(liste->undoDisponible());
+            ASSERT_TRUE(liste->redoDisponible());
 
             std::vector<B> lances;
             for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i)

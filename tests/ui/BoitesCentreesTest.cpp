@@ -157,6 +157,49 @@ TEST(CentrageFenetres, BoitesEtDialoguesCentresEnSAffichant)
     }
 }
 
+// A main window larger than its screen (a small screen, a window not maximised yet, a placement
+// saved on a larger screen): its boxes and dialogs open centred on the part of it that shows,
+// whole on the screen, never pushed against an edge.
+TEST(CentrageFenetres, SurLaPartieVisibleDUneFenetrePlusGrandeQueLEcran)
+{
+    initialiseApparenceProgramme();
+    const QRect zone = zoneEcran();
+    QMainWindow principale;
+    principale.show();
+    QApplication::processEvents();
+    const struct
+    {
+        const char *nom;
+        QRect place;
+    } cas[] = {
+        {"débordant à droite et en bas", QRect(zone.topLeft(), zone.size() * 2)},
+        {"débordant à gauche et en haut", QRect(zone.topLeft() - QPoint(zone.width(), zone.height()), zone.size() * 2)},
+        {"débordant à droite seulement",
+         QRect(zone.left() + zone.width() / 2, zone.top(), zone.width(), zone.height())},
+    };
+    for (const auto &c : cas)
+        essaieLigne(c.nom, [&] {
+            principale.setGeometry(c.place);
+            QApplication::processEvents();
+            const QRect vue = principale.frameGeometry().intersected(zone);
+            ASSERT_FALSE(vue.isEmpty());
+            QMessageBox boite(QMessageBox::Warning, QStringLiteral("Horaxis"),
+                              QStringLiteral("Indiquez le nom de votre département."), QMessageBox::Ok, &principale);
+            boite.show();
+            QApplication::processEvents();
+            EXPECT_TRUE(zone.contains(boite.frameGeometry()));
+            attendCentreSur(boite, vue);
+            thrx::TParametresApplicationDemarrage p;
+            thrx::TFormConseilsDeDemarrage conseils(&principale, p, thrx::TCaseNePlusAfficher::affichee,
+                                                    thrx::TConseilAffiche::suivant, nullptr);
+            conseils.show();
+            QApplication::processEvents();
+            EXPECT_TRUE(zone.contains(conseils.frameGeometry()));
+            if (conseils.frameGeometry().width() < vue.width() && conseils.frameGeometry().height() < vue.height())
+                attendCentreSur(conseils, vue);
+        });
+}
+
 // A box opened while no window is active (the focus in another program) belongs to the main window
 // on screen, and is centred on it: never a window of its own, which a window manager places where
 // it likes.

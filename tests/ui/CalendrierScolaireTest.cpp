@@ -963,6 +963,64 @@ TEST_F(FrameCalendrier, Ecran08DansLAssistant)
     EXPECT_EQ(form.frame()->calendrier()->typeCalendrierScolaire(), TTypesCalendrierScolaire::tcsManuel);
 }
 
+// Only a calendar made from the five dates that holds nothing but its locked summer lacks its
+// holidays: a built-in one, or one with a period added, does not.
+TEST(CalendrierScolaire, SeulesLesGrandesVacances)
+{
+    const auto cinqDates = calendrierManuel();
+    EXPECT_TRUE(seulesLesGrandesVacances(*cinqDates));
+    auto avecToussaint = calendrierManuel();
+    ajoutePeriode(*avecToussaint, QStringLiteral("Toussaint"), QDate(2025, 10, 20), QDate(2025, 11, 3));
+    EXPECT_FALSE(seulesLesGrandesVacances(*avecToussaint));
+    const auto integre = TCalendrierScolaireAssistant::renvoieCalendrierScolaire(2025, QStringLiteral("Zone A"));
+    ASSERT_NE(integre, nullptr);
+    EXPECT_FALSE(seulesLesGrandesVacances(*integre));
+}
+
+// The wizard's five dates make a calendar with the summer only: step 4 then says that the school
+// holidays are to be added, here and how, and why; the notice goes once one period is added.
+TEST_F(FrameCalendrier, Ecran08AvisDesVacancesApresLesCinqDates)
+{
+    testsupport::TProgrammeFactice etranger(false, testsupport::identiteEtranger());
+    TAssistantDemarrage &b = *etranger.donnees->assistantDemarrage();
+    testsupport::valideEtapes(b, 2);
+    TFormVacancesScolaires form(nullptr, theme, b, true, false, nullptr);
+    form.resize(1400, 900);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(form.avisVacances()->isHidden()) << "no calendar yet";
+    TFrameInitialiserCalendrierScolaire *cinq = form.frame()->frameCinqDates();
+    ASSERT_NE(cinq, nullptr);
+    cinq->edit(1)->setDate(cinq->edit(0)->date().addDays(1));
+    cinq->edit(2)->setDate(cinq->edit(0)->date().addDays(2));
+    cinq->edit(3)->setDate(cinq->edit(4)->date().addDays(-10));
+    {
+        ReponseMessage oui(QMessageBox::Yes);
+        ASSERT_TRUE(testsupport::cliqueLien(*cinq->panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire"));
+    }
+    TFrameCalendrierScolaire &f = *form.frame();
+    ASSERT_NE(f.calendrier(), nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.avisVacances()->isVisible());
+    const QString avis = form.avisVacances()->text();
+    for (const char *partie : {"vacances scolaires", "clic droit", "« Ajouter une période de vacances à partir du",
+                               "« Année scolaire » > « Calendrier scolaire actuel »"})
+        EXPECT_TRUE(avis.contains(QString::fromUtf8(partie))) << partie << "\n" << avis.toStdString();
+    enregistre(form, QStringLiteral("ecran08_vacances_a_ajouter.png"));
+
+    // Its right click adds a period: the notice goes.
+    const QDate jour = cinq->edit(0)->date().addDays(49);
+    clicDroit(f, jour);
+    SuiteModales modales({});
+    modales.ajoute(modales.saisit(QStringLiteral("Toussaint")));
+    QAction *ajout = action(f, QStringLiteral("Ajouter une période de vacances à partir du %1")
+                                   .arg(jour.toString(QStringLiteral("dd/MM/yyyy"))));
+    ASSERT_NE(ajout, nullptr);
+    ajout->trigger();
+    ASSERT_EQ(f.calendrier()->renvoieNombrePeriodesVacancesNonVerrouillees(), 1);
+    EXPECT_TRUE(form.avisVacances()->isHidden());
+}
+
 // The week organisation saved through its save dialog at a name where a link to nothing stands,
 // which the dialog takes for a free name: the question names the link; « Non » writes nothing,
 // « Oui » writes the file at the name itself, never at the link's target.

@@ -670,6 +670,14 @@ std::vector<TCasForme> formes()
             contexte.rapport.anneeScolaire = e.annee.get();
             contexte.rapport.collector = &e.collector;
             auto f = std::make_unique<TFormRapportActivite>(nullptr, contexte);
+            // « Valider » writes the file before the dialog closes: she chooses one.
+            static const testsupport::DossierTemporaire dossier;
+            f->choisitFichier = [](const QString &, const QString &) {
+                return dossier.chemin(QStringLiteral("rapport.xlsx"));
+            };
+            f->afficheInformation = [](const QString &) {};
+            f->ouvreFichier = [](const QString &) { return true; };
+            f->ouvreDossier = [](const QString &) {};
             f->rgQuoiAfficher[2]->click();
             TFormRapportActivite *p = f.get();
             const TSurveillant *aed = e.annee->equipe().renvoieSurveillantAleatoire();

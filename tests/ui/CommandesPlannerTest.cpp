@@ -34,6 +34,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -326,21 +327,27 @@ std::vector<TCommande> commandes()
         l.push_back({"agrandir", s, {}, TTouche{Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier},
                      B::ZoomIn, parDefaut({"Quel zoom\u00A0?", "Agrandir la taille des cellules"}), affichageChange});
     }
-    l.push_back({"rétablir", false, annule, std::nullopt, B::RedoBarrette, {},
-                 [](bool, const TObservation &aAvant, const TObservation &aApres) {
-                     EXPECT_NE(aApres.annee, aAvant.annee);
-                     EXPECT_EQ(aApres.items.size() + 1, aAvant.items.size());
-                     EXPECT_EQ(aApres.dernierCode,
-                               static_cast<int>(TActionDisponible::taRedoBarrettesPlanningHebdomadaire));
-                     EXPECT_TRUE(aApres.donneesModifiees);
-                     EXPECT_FALSE(aApres.boutons[2].second) << "nothing left to redo";
-                 }});
-    l.push_back({"rétablir", true, annule, std::nullopt, B::RedoBarrette, {},
-                 [](bool, const TObservation &aAvant, const TObservation &aApres) {
-                     EXPECT_NE(aApres.annee, aAvant.annee);
-                     EXPECT_EQ(aApres.dernierCode, static_cast<int>(TActionDisponible::taRedoBarrettesSemainier));
-                     EXPECT_TRUE(aApres.donneesModifiees);
-                 }});
+    // Redo by each of its keys, its button and nothing else: the key runs the button's routine.
+    for (const TTouche touche : {TTouche{Qt::Key_Y, Qt::ControlModifier, false},
+                                 TTouche{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false}}) {
+        l.push_back({"rétablir", false, annule, touche, B::RedoBarrette, {},
+                     [](bool, const TObservation &aAvant, const TObservation &aApres) {
+                         EXPECT_NE(aApres.annee, aAvant.annee);
+                         EXPECT_EQ(aApres.items.size() + 1, aAvant.items.size());
+                         EXPECT_EQ(aApres.dernierCode,
+                                   static_cast<int>(TActionDisponible::taRedoBarrettesPlanningHebdomadaire));
+                         EXPECT_EQ(aApres.entrees, 1);
+                         EXPECT_TRUE(aApres.donneesModifiees);
+                         EXPECT_FALSE(aApres.boutons[2].second) << "nothing left to redo";
+                     }});
+        l.push_back({"rétablir", true, annule, touche, B::RedoBarrette, {},
+                     [](bool, const TObservation &aAvant, const TObservation &aApres) {
+                         EXPECT_NE(aApres.annee, aAvant.annee);
+                         EXPECT_EQ(aApres.dernierCode, static_cast<int>(TActionDisponible::taRedoBarrettesSemainier));
+                         EXPECT_EQ(aApres.entrees, 1);
+                         EXPECT_TRUE(aApres.donneesModifiees);
+                     }});
+    }
     l.push_back({"réduire", false, {}, TTouche{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier},
                  B::ZoomOut, parDefaut({"Quel zoom\u00A0?", "Diminuer la taille des cellules"}), affichageChange});
     l.push_back({"occuper la largeur", false, {}, TTouche{Qt::Key_L, Qt::ControlModifier}, B::ZoomOccuperLargeur,
@@ -439,7 +446,12 @@ TEST(CommandesPlanner, ChaqueDeclencheurSuitLeMemeChemin)
 {
     testsupport::initialiseApparenceProgramme();
     for (const TCommande &c : commandes()) {
-        SCOPED_TRACE(std::string(c.nom) + (c.semainier ? " (semainier)" : " (planning hebdomadaire)"));
+        SCOPED_TRACE(std::string(c.nom) + (c.semainier ? " (semainier)" : " (planning hebdomadaire)") +
+                     (c.touche ? " " + QKeySequence(QKeyCombination(c.touche->modificateurs,
+                                                                    static_cast<Qt::Key>(c.touche->touche)))
+                                           .toString()
+                                           .toStdString()
+                               : std::string()));
         std::optional<std::pair<TObservation, TObservation>> reference;
         TDeclencheur premier = TDeclencheur::touche;
         for (const TDeclencheur d : {TDeclencheur::touche, TDeclencheur::bouton, TDeclencheur::menu}) {
@@ -467,6 +479,39 @@ TEST(CommandesPlanner, ChaqueDeclencheurSuitLeMemeChemin)
         }
         EXPECT_TRUE(reference.has_value());
     }
+}
+
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z typed in a text field of the tab are the field's own undo and
+// redo: the bars' step to redo stays, the year unchanged.
+TEST(CommandesPlanner, LesTouchesDAnnulerEtRetablirDUnChampDeTexteSontLesSiennes)
+{
+    testsupport::initialiseApparenceProgramme();
+    for (const bool semainier : {false, true})
+        testsupport::essaieLigne(semainier ? "semainier" : "planning hebdomadaire", [&] {
+            TBanc banc(semainier);
+            annule(banc);
+            ASSERT_TRUE(banc.liste().redoDisponible());
+            auto *champ = new QLineEdit(banc.panneau.get());
+            champ->show();
+            QApplication::setActiveWindow(banc.panneau.get());
+            champ->setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), champ);
+            const QByteArray avant = octets(*banc.env.annee);
+            const int journal = banc.env.collector.effectif();
+            for (const Qt::KeyboardModifiers retablir :
+                 {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+                champ->clear();
+                QTest::keyClicks(champ, QStringLiteral("abc"));
+                QTest::keyClick(champ, Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(champ->text(), QString());
+                QTest::keyClick(champ, retablir == Qt::ControlModifier ? Qt::Key_Y : Qt::Key_Z, retablir);
+                EXPECT_EQ(champ->text(), QStringLiteral("abc"));
+            }
+            EXPECT_TRUE(banc.liste().redoDisponible());
+            EXPECT_EQ(octets(*banc.env.annee), avant);
+            EXPECT_EQ(banc.env.collector.effectif(), journal);
+        });
 }
 
 // A display command made by its button or its menu item records its one entry, the one its

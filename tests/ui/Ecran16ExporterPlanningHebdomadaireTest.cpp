@@ -15,6 +15,7 @@
 #include "tests/support/Captures.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/ui/AdressesOuvertes.h"
+#include "tests/ui/DialoguesModaux.h"
 #include "src/interface/FichiersExportes.h"
 
 #include "zk/src/gui/TFormHelper.h"
@@ -330,4 +331,49 @@ TEST(Ecran16, LeNomProposeEstLeTitreDuPlanning)
     const TPlanningHebdomadaire *planning = annee().renvoiePlanningHebdomadaireActif();
     ASSERT_NE(planning, nullptr);
     EXPECT_EQ(e.form->nomFichierPropose(), planning->intitule() + QStringLiteral(".pdf"));
+}
+
+// « Créer le fichier .pdf » with the file dialog cancelled leaves the options open as she set
+// them; a file chosen then is written and the dialog closes.
+TEST(Ecran16, UnChoixDeFichierAnnuleLaisseLesOptionsOuvertes)
+{
+    TCouleursApplication table;
+    TTheme theme{table};
+    TActionsCollector collector;
+    TParametresApplicationExportationPlanning parametres;
+    const testsupport::DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("planning.pdf"));
+    QString choisi; // the file dialog's answer: cancelled first
+    int choix = 0;
+    bool ouvertApresAnnulation = false;
+    bool optionGardee = false;
+    testsupport::surProchainDialogue([&](QWidget *w) {
+        auto *d = qobject_cast<TFormBoiteDeDialogueExporterPlanningHebdomadaire *>(w);
+        if (d == nullptr) {
+            ADD_FAILURE() << w->metaObject()->className();
+            w->close();
+            return;
+        }
+        d->choisitFichier = [&](const QString &, const QString &) {
+            ++choix;
+            return choisi;
+        };
+        d->afficheInformation = [](const QString &) {};
+        d->ouvreFichier = [](const QString &) { return true; };
+        d->ouvreDossier = [](const QString &) {};
+        d->cbAfficherMarqueMarges->setChecked(!d->cbAfficherMarqueMarges->isChecked());
+        const bool voulu = d->cbAfficherMarqueMarges->isChecked();
+        d->helper()->boutonValider()->click();
+        QApplication::processEvents();
+        ouvertApresAnnulation = d->isVisible();
+        optionGardee = d->cbAfficherMarqueMarges->isChecked() == voulu && parametres.afficherMarquesMarges() == voulu;
+        choisi = fichier;
+        d->helper()->boutonValider()->click();
+    });
+    afficheEcran16ExporterPlanningHebdomadaire(nullptr, annee(), theme, collector, parametres, nullptr,
+                                               QStringLiteral("Collège Jean Moulin"), false);
+    EXPECT_EQ(choix, 2);
+    EXPECT_TRUE(ouvertApresAnnulation);
+    EXPECT_TRUE(optionGardee);
+    EXPECT_TRUE(QFileInfo::exists(fichier));
 }

@@ -859,3 +859,61 @@ TEST(EcransRapports, EnTeteEtPiedDePageChacunSaSection)
         EXPECT_EQ(libelles(*ecran, static_cast<int>(c.libelles.size())), c.libelles);
     }
 }
+
+// « Valider » with the file dialog cancelled leaves each report's options open as she set them;
+// a file chosen then is written and the dialog closes.
+TEST(EcransRapports, UnChoixDeFichierAnnuleLaisseLesOptionsOuvertes)
+{
+    Fixture f(true);
+    TParametresApplicationFichePoste fiches;
+    TParametresApplicationBilanInternat bilan;
+    TParametresApplicationRapportActivite rapport;
+    const testsupport::DossierTemporaire dossier;
+    const struct
+    {
+        const char *nom;
+        const char *fichier;
+        std::function<void()> ouvre;
+    } ecrans[] = {
+        {"fiches de poste", "fiches.pdf",
+         [&] {
+             afficheEcran45CreerFichesDePostesAED(nullptr,
+                                                  {f.contexte(), TFormatRapport::pdf, &fiches, false, QString()});
+         }},
+        {"bilan de l'internat", "bilan.xlsx",
+         [&] { afficheEcran46CreerBilanInternat(nullptr, {f.contexte(), TFormatRapport::xlsx, &bilan}); }},
+        {"rapport d'activité", "rapport.pdf",
+         [&] { afficheEcran47CreerRapportActivite(nullptr, {f.contexte(), TFormatRapport::pdf, &rapport}); }},
+    };
+    for (const auto &e : ecrans)
+        testsupport::essaieLigne(e.nom, [&] {
+            Bureau bureau;
+            bureau.fichier.clear(); // the file dialog cancelled
+            bool ouvertApresAnnulation = false;
+            bool optionGardee = false;
+            bool voulu = false;
+            testsupport::surProchainDialogue([&](QWidget *w) {
+                auto *d = qobject_cast<TEcranRapport *>(w);
+                if (d == nullptr) {
+                    ADD_FAILURE() << w->metaObject()->className();
+                    w->close();
+                    return;
+                }
+                bureau.branche(*d);
+                voulu = !d->cbOuvrirRepertoire()->isChecked();
+                d->cbOuvrirRepertoire()->setChecked(voulu);
+                d->btnValider()->click();
+                QApplication::processEvents();
+                ouvertApresAnnulation = d->isVisible();
+                optionGardee = d->cbOuvrirRepertoire()->isChecked() == voulu;
+                bureau.fichier = dossier.chemin(QString::fromLatin1(e.fichier));
+                d->btnValider()->click();
+            });
+            e.ouvre();
+            EXPECT_TRUE(ouvertApresAnnulation);
+            EXPECT_TRUE(optionGardee);
+            EXPECT_TRUE(QFileInfo::exists(dossier.chemin(QString::fromLatin1(e.fichier))));
+            EXPECT_EQ(bureau.dossiersOuverts.size(), voulu ? 1 : 0);
+            EXPECT_TRUE(bureau.erreurs.isEmpty()) << bureau.erreurs.join(u'|').toStdString();
+        });
+}

@@ -3,6 +3,8 @@
 // nights, the import of a weekly planning, undo and the journal (one snapshot and one
 // data action per edit, nothing for an edit that changes nothing).
 #include "src/classes/calculs/AuditSemaininer.h"
+#include "src/classes/readWrite/ActionBasique.h"
+#include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
 #include "src/classes/readWrite/ConfigurationSemainier.h"
@@ -24,13 +26,16 @@
 #include "zk/src/DateTime.h"
 #include "zk/src/gui/ChampDate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -1234,3 +1239,71 @@ TEST(Ecran27, ValidationDesHorairesEtDuNombreDAED)
 }
 
 } // namespace
+
+// A bar of the board stretched, or moved later, with the mouse, in both layouts: the whole gesture
+// is one undo step and one record of the action history.
+TEST(EditionSemainierVue, UnGesteALaSourisEstEnregistreUneFois)
+{
+    for (const bool retaille : {true, false})
+        for (const bool horizontal : {true, false})
+            testsupport::essaieLigne(std::string(retaille ? "retaillage " : "déplacement ") +
+                                         (horizontal ? "horizontal" : "vertical"),
+                                     [&] {
+                Semainier s;
+                s.vueAED();
+                s.semainier.configuration().setAffichageHorizontal(horizontal);
+                s.semainier.configuration().setGranularite(TGranularites::ttg15Minutes);
+                const TSurveillant &a = s.aed(5);
+                s.videAED(a, s.mardi);
+                const std::optional<qint64> id = s.actions().ajouterBarretteJour(
+                    s.mardi, a.id(), a.contratActuel()->id(), -1, m(9), m(10), 1.0f, TCadeau::non, {},
+                    THorsContrat::non, TEnregistrementEdition::aucun());
+                ASSERT_TRUE(id.has_value());
+                TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+                vue.resize(1400, 900);
+                vue.show();
+                vue.miseAJourAffichage();
+                QApplication::processEvents();
+                const widgets::PlannerItem *item = vue.itemByTag(*id);
+                ASSERT_NE(item, nullptr);
+                // Scrolled to the bar, as she would.
+                const QPointF milieu =
+                    vue.itemDrawnRect(*item).center() - QRectF(vue.viewport()->rect()).center();
+                vue.horizontalScrollBar()->setValue(vue.horizontalScrollBar()->value() + qRound(milieu.x()));
+                vue.verticalScrollBar()->setValue(vue.verticalScrollBar()->value() + qRound(milieu.y()));
+                QApplication::processEvents();
+                const QRectF r = vue.itemDrawnRect(*item);
+                const QPointF depart = !retaille   ? r.center()
+                                       : horizontal ? QPointF(r.right() - 1, r.center().y())
+                                                    : QPointF(r.center().x(), r.bottom() - 1);
+                const widgets::PlannerHit prise = vue.hitTest(depart);
+                ASSERT_EQ(prise.item, item);
+                EXPECT_EQ(prise.zone, retaille ? widgets::PlannerItemZone::EndEdge : widgets::PlannerItemZone::Body);
+                const double unite = vue.plannerGeometry().unitSize();
+                const QPointF pas = horizontal ? QPointF(unite, 0) : QPointF(0, unite);
+                const auto souris = [&vue](QEvent::Type aType, QPointF aPoint, Qt::MouseButton aBouton,
+                                           Qt::MouseButtons aBoutons) {
+                    QMouseEvent e(aType, aPoint, vue.viewport()->mapToGlobal(aPoint), aBouton, aBoutons,
+                                  Qt::NoModifier);
+                    QCoreApplication::sendEvent(vue.viewport(), &e);
+                };
+                const int journal = s.actionsJournal();
+                const int undo = s.semaine().nombreEtapesUndo();
+                souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+                for (int i = 1; i <= 4; ++i)
+                    souris(QEvent::MouseMove, depart + pas * i, Qt::NoButton, Qt::LeftButton);
+                souris(QEvent::MouseButtonRelease, depart + pas * 4, Qt::LeftButton, Qt::NoButton);
+                QApplication::processEvents();
+                const TBarrette *b = s.semainier.listeBarrettes().renvoieBarretteParId(*id);
+                ASSERT_NE(b, nullptr);
+                EXPECT_EQ(b->heureDebutEnMinutes(), retaille ? m(9) : m(10));
+                EXPECT_EQ(b->heureFinEnMinutes(), m(11));
+                EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1);
+                std::vector<int> codes;
+                for (int i = journal; i < s.actionsJournal(); ++i)
+                    codes.push_back(s.env->collector.renvoieObjet(i)->action().numeroUnique());
+                EXPECT_EQ(codes, std::vector<int>{static_cast<int>(
+                                     retaille ? TActionDisponible::taRetaillerBarretteSemainier
+                                              : TActionDisponible::taDeplacerBarretteSemainier)});
+            });
+}

@@ -209,3 +209,49 @@ TEST(ExportListePostes, UnDossierEnLectureSeuleNeRecoitRien)
     EXPECT_TRUE(fichiersDe(lectureSeule).isEmpty());
     QFile::setPermissions(lectureSeule, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// « Valider » with the file dialog cancelled leaves the options dialog open as she set it, in each
+// format; a file chosen then is written with those options and the dialog closes.
+TEST(ExportListePostes, UnChoixDeFichierAnnuleLaisseLesOptionsOuvertes)
+{
+    auto liste = testsupport::annee_factice::postes(3);
+    liste->ajouteAucunPoste(0);
+    QTemporaryDir dossier;
+    for (const TFormatExportation format :
+         {TFormatExportation::tfeTXT, TFormatExportation::tfeXLS, TFormatExportation::tfePDF, TFormatExportation::tfeHRX})
+        testsupport::essaieLigne(static_cast<int>(format), [&] {
+            TActionsCollector journal;
+            TParametresApplicationExportationListePostes page;
+            const QString fichier = dossier.filePath(QStringLiteral("postes_%1").arg(static_cast<int>(format)));
+            QString choisi; // the file dialog's answer: cancelled first
+            int choix = 0;
+            bool ouvertApresAnnulation = false;
+            bool optionGardee = false;
+            surProchainDialogue([&](QWidget *w) {
+                auto *f = qobject_cast<TFormExporterListePostes *>(w);
+                if (f == nullptr) {
+                    ADD_FAILURE() << w->metaObject()->className();
+                    w->close();
+                    return;
+                }
+                // Neither the message nor the desktop: the box of the folder unticked.
+                f->cbAfficherMessageSucces()->setChecked(false);
+                f->cbOuvrirFichierExport()->setChecked(false);
+                f->cbOuvrirRepertoire()->setChecked(false);
+                QTest::mouseClick(f->helper()->boutonValider(), Qt::LeftButton);
+                ouvertApresAnnulation = f->isVisible();
+                optionGardee = !f->cbOuvrirRepertoire()->isChecked() && !f->cbAfficherMessageSucces()->isChecked();
+                choisi = fichier;
+                QTest::mouseClick(f->helper()->boutonValider(), Qt::LeftButton);
+            });
+            const TChoixFichier choixFichier = [&](QWidget *, const QString &, const QString &) {
+                ++choix;
+                return choisi;
+            };
+            EXPECT_TRUE(exporteListePostes(nullptr, journal, nullptr, *liste, format, page, choixFichier));
+            EXPECT_EQ(choix, 2);
+            EXPECT_TRUE(ouvertApresAnnulation);
+            EXPECT_TRUE(optionGardee);
+            EXPECT_TRUE(QFile::exists(fichier));
+        });
+}

@@ -13,6 +13,7 @@
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
+#include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
@@ -779,6 +780,72 @@ TEST_F(FenetrePrincipaleTest, CtrlSSauveEtLaBoiteNommeLeDossier)
         << boite.texte().toStdString();
     EXPECT_FALSE(boite.texte().contains(QStringLiteral("répertoire utilisateur"))) << boite.texte().toStdString();
     f->close();
+}
+
+// In viewer mode Ctrl+S saves nothing and says why, naming the run that holds the data when
+// another does; « Sauver » stays in the menu and says the same.
+TEST_F(FenetrePrincipaleTest, CtrlSEnConsultationDitPourquoiRienNEstSauve)
+{
+    for (const bool tenu : {false, true})
+        essaieLigne(tenu ? "a folder held by another run" : "-Visionneuse", [&] {
+            ASSERT_TRUE(QDir(dossierDonnees()).removeRecursively());
+            ecritFichierFactice();
+            std::unique_ptr<TFormPrincipale> premier;
+            if (tenu) {
+                premier = lance();
+                premier->show();
+                ASSERT_TRUE(attendThreadSauvegarde(*premier));
+            }
+            const QByteArray avant = lireOctets(fichierDonnees());
+            auto f = lance(tenu ? QStringList() : QStringList{QStringLiteral("-Visionneuse")});
+            ASSERT_TRUE(f->visionneuse());
+            f->show();
+            QApplication::setActiveWindow(f.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+            QAction *sauver = f->action(QStringLiteral("menuItemSauverLesDonnees"));
+            EXPECT_TRUE(sauver->isVisible() && sauver->isEnabled());
+            EXPECT_TRUE(sauver->text().contains(QStringLiteral("impossible en mode consultation")))
+                << sauver->text().toStdString();
+            modifieTitrePlanningActif(*f, QStringLiteral("Vu seulement"));
+            const QString cause = tenu ? QStringLiteral("Le fichier de données est ouvert par vous, dans un autre "
+                                                        "programme en cours.")
+                                       : QStringLiteral("option -Visionneuse");
+            {
+                ReponseMessage boite(QMessageBox::Ok);
+                QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier);
+                ASSERT_TRUE(boite.vue());
+                EXPECT_TRUE(boite.texte().contains(QStringLiteral("mode \"consultation des données\"")))
+                    << boite.texte().toStdString();
+                EXPECT_TRUE(boite.texte().contains(cause)) << boite.texte().toStdString();
+            }
+            {
+                ReponseMessage boite(QMessageBox::Ok);
+                sauver->trigger();
+                ASSERT_TRUE(boite.vue());
+                EXPECT_TRUE(boite.texte().contains(cause)) << boite.texte().toStdString();
+            }
+            EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            f->close();
+            f.reset();
+            EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+        });
+}
+
+// The wizard's notice of the holidays to add names the calendar's menu item as the main window
+// writes it.
+TEST_F(FenetrePrincipaleTest, LAvisDesVacancesNommeLeMenuTelQuIlEst)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    QAction *calendrier = f->action(QStringLiteral("menuItemCalendrierScolaire"));
+    ASSERT_NE(calendrier, nullptr);
+    QMenu *menu = nullptr;
+    for (QObject *o : calendrier->associatedObjects())
+        if (auto *m = qobject_cast<QMenu *>(o))
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    const QString chemin = QStringLiteral("« %1 » > « %2 »").arg(menu->title().remove(u'&'), calendrier->text());
+    EXPECT_TRUE(thrx::texteVacancesAAjouter().contains(chemin)) << chemin.toStdString();
 }
 
 TEST_F(FenetrePrincipaleTest, VerrouLaisseParUnProgrammeTueNeForcePasLaConsultation)

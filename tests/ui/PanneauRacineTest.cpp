@@ -107,7 +107,7 @@ TEST(BoutonsPanneau, ReglesDeLaBarreRacine)
     EXPECT_FALSE(etatBoutonRacine(B::ActiverOutilDecoupe, masquer)->visible);
     EXPECT_TRUE(etatBoutonRacine(B::ActiverOutilTampon, masquer)->visible);
     EXPECT_FALSE(etatBoutonRacine(B::ZoomIn, masquer)->visible);
-    EXPECT_TRUE(etatBoutonRacine(B::RedoBarrette, masquer)->visible);
+    EXPECT_FALSE(etatBoutonRacine(B::RedoBarrette, masquer)->visible);
     EXPECT_FALSE(separationRacineVisible(masquer));
     // Nights: the button of the mode in force is disabled.
     const struct

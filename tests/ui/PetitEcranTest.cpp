@@ -9,7 +9,10 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/parametres/ParametresApplicationDemarrage.h"
 #include "src/forms/AlerteResolutionEcran.h"
+#include "src/forms/Ecran30ConseilsDeDemarrage.h"
+#include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
@@ -421,4 +424,43 @@ TEST_F(PetitEcran, DialogueDEnregistrementTientAvecSesBoutons)
                                            thrx::nomFichierPropose(intitule, QStringLiteral("pdf"), QString()))
                     .isEmpty());
     EXPECT_TRUE(enregistrement.vue());
+}
+
+// The identity form's error box and the start-up tips, each opened as the program opens it over
+// the main window that fills the small screen: centred on the main window, whole on the screen.
+TEST_F(PetitEcran, BoitesDuDemarrageCentreesSurLaFenetrePrincipale)
+{
+    DossierTemporaire dossier;
+    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
+    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
+    f->setConfirmation([](const QString &) { return true; });
+    f->show();
+    QApplication::processEvents();
+    ASSERT_NE(f->panneauIdentite(), nullptr);
+    const auto centree = [&](const QWidget &aBoite) {
+        fenetreTientDans(aBoite, zone);
+        const QPoint ecart = aBoite.frameGeometry().center() - f->frameGeometry().center();
+        EXPECT_LE(ecart.manhattanLength(), 2) << ecart.x() << "," << ecart.y() << " ; boîte en "
+                                             << aBoite.frameGeometry().x() << "," << aBoite.frameGeometry().y();
+    };
+    ModaleAttendue erreur([](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; }, [&](QWidget *w) {
+        centree(*w);
+        enregistre(*w, QStringLiteral("petit_ecran_erreur_identite.png"));
+        qobject_cast<QMessageBox *>(w)->accept();
+    });
+    f->panneauIdentite()->btnValider()->click();
+    EXPECT_TRUE(erreur.vue());
+
+    thrx::TParametresApplicationDemarrage p;
+    bool change = false;
+    DialogueAttendu conseils(QStringLiteral("Ecran30ConseilsDeDemarrage"), [&](QWidget *w) {
+        centree(*w);
+        enregistre(*w, QStringLiteral("petit_ecran_conseils.png"));
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    thrx::afficheEcran30ConseilsDeDemarrage(f.get(), nullptr, p, thrx::TCaseNePlusAfficher::affichee,
+                                            thrx::TConseilAffiche::suivant, nullptr, change);
+    EXPECT_TRUE(conseils.vue());
+    f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
 }

@@ -58,7 +58,7 @@ TEST(RaccourcisClavier, LignesActivesParOnglet)
         EXPECT_EQ(inactives, e == E::terSemainier ? 0 : 1) << "only Y, in the weekly planning";
         EXPECT_EQ(ligne(lignes, QStringLiteral("Y")).actif, e == E::terSemainier);
     }
-    EXPECT_EQ(lignesRaccourcis(E::terPlanningHebdomadaire, true, false).size(), 46u);
+    EXPECT_EQ(lignesRaccourcis(E::terPlanningHebdomadaire, true, false).size(), 47u);
 }
 
 // The window is a floor below the views and writes its keys itself: each key of the command
@@ -79,7 +79,9 @@ TEST(RaccourcisClavier, ChaqueToucheDeCommandeALaSienne)
         EXPECT_GT(lignes, 10);
     }
     EXPECT_EQ(avecTouche(QStringLiteral("Vue par AED"), TBoutonPanneau::ModeAED), QStringLiteral("Vue par AED [A]"));
-    EXPECT_EQ(avecTouche(QStringLiteral("Redo"), TBoutonPanneau::RedoBarrette), QStringLiteral("Redo"));
+    EXPECT_EQ(avecTouche(QStringLiteral("Redo"), TBoutonPanneau::RedoBarrette),
+              QStringLiteral("Redo [Ctrl Y ou Ctrl Shift Z]"));
+    EXPECT_EQ(avecTouche(QStringLiteral("Aide"), TBoutonPanneau::Aide), QStringLiteral("Aide"));
 }
 
 TEST(RaccourcisClavier, InternatEtVisionneuse)

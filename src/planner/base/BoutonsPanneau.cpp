@@ -77,6 +77,13 @@ const std::vector<TRaccourciCommande> &raccourcis()
          G::annulationPossible,
          J::touche,
          QStringLiteral("Ctrl Z")},
+        // Both keys of the desktops' redo; the journal names neither, so the command's entry
+        // is the only one.
+        {B::RedoBarrette,
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         G::retablissementPossible,
+         J::parLaCommande,
+         QStringLiteral("Ctrl Y ou Ctrl Shift Z")},
     };
     return lignes;
 }
@@ -159,7 +166,7 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
     case B::UndoBarrette:
         return k(54, QStringLiteral("Annuler la dernière action effectuée sur les barrettes"));
     case B::RedoBarrette:
-        return d(55, QStringLiteral("Rétablir la dernière annulation d'action effectuée sur les barrettes"));
+        return k(55, QStringLiteral("Rétablir la dernière annulation d'action effectuée sur les barrettes"));
     case B::ActiverOutilDecoupe:
         return k(56, QStringLiteral("Activer l'outil \"Découper les barrettes\""));
     case B::DesactiverOutilDecoupe:
@@ -330,8 +337,7 @@ std::optional<TEtatBouton> etatBoutonRacine(TBoutonPanneau aBouton, const TEtatB
     case B::UndoBarrette:
         return TEtatBouton{raccourci, e.undo && libre};
     case B::RedoBarrette:
-        // No shortcut: always shown.
-        return TEtatBouton{true, e.redo && libre};
+        return TEtatBouton{raccourci, e.redo && libre};
     case B::MontrerLesNuits:
         return TEtatBouton{raccourci, e.affichageNuits != TAffichageNuits::tanMontrerNuits && libre};
     case B::MontrerUniquementLesSoirees:

@@ -102,7 +102,8 @@ enum class TGardeTouche {
     toujours,
     horsOutil,               // not while the cut or stamp tool is on: the key goes on
     horsTamponEtVisionneuse, // not while stamping nor in viewer mode: the key goes on
-    annulationPossible       // only with something to undo; the key is consumed anyway
+    annulationPossible,      // only with something to undo; the key is consumed anyway
+    retablissementPossible   // only with something to redo; the key is consumed anyway
 };
 
 // What the journal gets from the key itself, before the command runs.

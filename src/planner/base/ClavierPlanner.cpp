@@ -168,6 +168,12 @@ bool TClavierPlanner::toucheCommande(const TRaccourciCommande &aLigne, QChar aTo
             return true;
         break;
     }
+    case TGardeTouche::retablissementPossible: {
+        const TListeBarrettes *liste = FVue.virtual_renvoieListeBarrettes();
+        if (FVue.outils().unOutilActif() || FVue.visionneuse() || liste == nullptr || !liste->redoDisponible())
+            return true;
+        break;
+    }
     }
     if (aLigne.journal == TJournalTouche::touche)
         enregistreTouche(aTouche, aCtrl);

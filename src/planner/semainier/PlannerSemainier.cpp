@@ -128,7 +128,9 @@ TPlannerSemainier::~TPlannerSemainier()
 void TPlannerSemainier::initialiserEvenements(bool aInitialiserTousLesEvenements)
 {
     ZK_TRACE_ROUTINE("TPlannerSemainier.initialiserEvenements");
-    initialiserEvenementsRacine(aInitialiserTousLesEvenements);
+    // The base's events are connected by its constructor: connected again, each gesture, click
+    // and key would run its routine twice (a resize recorded twice).
+    Q_UNUSED(aInitialiserTousLesEvenements);
     setDelegate(FDelegueSemainier);
     disconnect(this, &PlannerGrid::hoverItemChanged, this, nullptr);
     connect(this, &PlannerGrid::hoverItemChanged, this, [this](PlannerItem *item) {

@@ -130,7 +130,15 @@ void centreFenetre(QWidget *aFenetre)
     if (ecran == nullptr)
         return;
     const QRect zone = ecran->availableGeometry();
-    const QRect cible = reference != nullptr ? reference->frameGeometry() : zone;
+    // What shows of the window: one larger than its screen (a small screen, a window not
+    // maximised yet, a placement saved on a larger screen) has its boxes centred on the part she
+    // sees, never pushed to an edge of the screen.
+    QRect cible = zone;
+    if (reference != nullptr) {
+        const QRect vue = reference->frameGeometry().intersected(zone);
+        if (!vue.isEmpty())
+            cible = vue;
+    }
     // Moved even to where it stands: a dialog then keeps the place (Qt's own would centre it
     // on a parent not yet shown, in the corner of the screen).
     aFenetre->move(coinCentre(aFenetre->size() + margesCadre(aFenetre, reference), cible, zone));

@@ -1,7 +1,8 @@
 #pragma once
 // Every box and dialog opens centred: on the window it belongs to when that is on screen (the
 // main window, or the dialog that opened it), else on the main window when it is on screen,
-// else on the work area of the screen. One filter on the application places them all as they
+// else on the work area of the screen; on the part of that window within the work area when it
+// is larger than its screen. One filter on the application places them all as they
 // show, whatever opened them (a message box, a dialog of the kit, Qt's own file dialog), so
 // that no opener places its window itself; the window stays inside the work area.
 //
