@@ -279,8 +279,9 @@ TEST(ModesFichiersCrees, UneCopieNEstLueParLeGroupeQueLaOuIlLitLeFichierDeDonnee
 TEST(ModesFichiersCrees, SesReglagesAElleSeuleDansUnDossierDeSonGroupe)
 {
     const MasqueCreation umask(002);
-    for (const int avant : {-1, 0660, 0664})
-        essaieLigne(avant < 0 ? std::string("nouveau fichier") : "fichier " + std::to_string(avant), [&] {
+    for (const int avant : {-1, 0660, 0664}) {
+        const std::string ligne = avant < 0 ? std::string("nouveau fichier") : "fichier " + std::to_string(avant);
+        essaieLigne(ligne, [&] {
             DossierTemporaire dossier;
             // Her colleague passes the folders down to the shared one.
             ASSERT_EQ(::chmod(QFile::encodeName(dossier.racine()).constData(), 0711), 0);
@@ -299,7 +300,7 @@ TEST(ModesFichiersCrees, SesReglagesAElleSeuleDansUnDossierDeSonGroupe)
             EXPECT_EQ(modeDe(ini), 0600);
             ASSERT_TRUE(estSauvegardeRefusee(ini, copie));
             if (!peutDonnerAUnAutreCompte())
-                return ligneSautee("un collègue", RAISON_SANS_AUTRE_COMPTE);
+                return ligneSautee(ligne + ", son collègue", RAISON_SANS_AUTRE_COMPTE);
             // A colleague of her group (root's refusals set aside) may not open it to write.
             const pid_t enfant = ::fork();
             ASSERT_GE(enfant, 0);
@@ -314,4 +315,5 @@ TEST(ModesFichiersCrees, SesReglagesAElleSeuleDansUnDossierDeSonGroupe)
             const int etat = attendsFinEnfant(enfant, "l'écriture du collègue");
             EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << "son collègue peut écrire ses réglages";
         });
+    }
 }
