@@ -227,8 +227,8 @@ std::optional<gid_t> groupeLecteurCopies(const TEmplacementsFichiers &aEmplaceme
     // through root's only where the group may pass every folder down to the year.
     struct stat nom
     {};
-    if (::lstat(QFile::encodeName(renvoieNomFichierDonnees(aEmplacements)).constData(), &nom) != 0 ||
-        nom.st_uid != 0 || ::geteuid() == 0)
+    if (::lstat(QFile::encodeName(renvoieNomFichierDonnees(aEmplacements)).constData(), &nom) != 0 || nom.st_uid != 0 ||
+        ::geteuid() == 0)
         return std::nullopt;
     for (QString d = QFileInfo(dossierFichier).canonicalFilePath(); !d.isEmpty();
          d = d == QLatin1String("/") ? QString() : QFileInfo(d).path()) {

@@ -37,7 +37,8 @@ QString descriptionLienAutreCompte(const zk::TLiensASoi &aLien, const QString &a
                                  "peut pas dire qui a fait ce lien");
         const QString lieu = aLien.FMontagePresume ? QStringLiteral("montage") : QStringLiteral("partage");
         if (aLien.FChemin == aFichier)
-            return QStringLiteral("un lien symbolique qui mène hors du %1, à « %2 » (%3)").arg(lieu, destination, partage);
+            return QStringLiteral("un lien symbolique qui mène hors du %1, à « %2 » (%3)")
+                .arg(lieu, destination, partage);
         return QStringLiteral("un lien qui passe par le lien symbolique « %1 », qui mène hors du %2, à « %3 » (%4)")
             .arg(chemin, lieu, destination, partage);
     }

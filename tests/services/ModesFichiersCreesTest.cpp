@@ -22,11 +22,11 @@
 #include <gtest/gtest.h>
 #include <spdlog/logger.h>
 
-#include <memory>
-#include <string>
 #include <cerrno>
 #include <fcntl.h>
 #include <grp.h>
+#include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,12 +117,11 @@ TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
             const int copie = (modeDossier & S_IWGRP) != 0 ? 0640 : 0600;
             for (const QString &f : fichiersEcrits(emplacements)) {
                 // The trace's own mode was always 0644 before the umask.
-                const int attendu = f.startsWith(renvoieRepertoireSauvegarde(emplacements)) ? copie
-                                    : f == renvoieNomFichierSession(emplacements) ||
-                                            f == renvoieNomFichierIni(emplacements)
-                                        ? 0600
-                                    : f == renvoieNomFichierLog(emplacements) ? static_cast<int>(0644 & ~masque)
-                                                                              : ordinaire;
+                const int attendu =
+                    f.startsWith(renvoieRepertoireSauvegarde(emplacements))                                  ? copie
+                    : f == renvoieNomFichierSession(emplacements) || f == renvoieNomFichierIni(emplacements) ? 0600
+                    : f == renvoieNomFichierLog(emplacements) ? static_cast<int>(0644 & ~masque)
+                                                              : ordinaire;
                 EXPECT_EQ(modeDe(f), attendu) << f.toStdString();
             }
             // A file replaced keeps the mode it had, in a shared folder and in a private one.
@@ -206,14 +205,14 @@ QStringList ecritChaqueCopie(const TEmplacementsFichiers &aEmplacements)
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
     QStringList copies;
     copies << backupFichierDonnees(donnees, TModesFonctionnement::tmfNormal, aEmplacements);
-    copies << backupOctetsDonnees("autosave", QDateTime::currentDateTime().addSecs(-60), TModesFonctionnement::tmfNormal,
-                                  aEmplacements);
+    copies << backupOctetsDonnees("autosave", QDateTime::currentDateTime().addSecs(-60),
+                                  TModesFonctionnement::tmfNormal, aEmplacements);
     const zk::TDossierPrive lieu = renvoieLieuxSecours(aEmplacements).front();
     zk::TDossierOuvert dossier;
     EXPECT_EQ(lieu.ouvre(zk::TCreationDossier::avec, dossier).toStdString(), "");
-    copies << lieu.chemin() +
-                  zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::secours, QDateTime::currentDateTime()),
-                                 QByteArray("secours"));
+    copies << lieu.chemin() + zk::ecrisCopie(dossier,
+                                             renvoieNomsCopie(TGenreCopie::secours, QDateTime::currentDateTime()),
+                                             QByteArray("secours"));
     copies << gardeFichierRemplace(donnees, aEmplacements);
     copies << conserveAvantRemplacement(donnees, TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect,
                                         aEmplacements);
@@ -232,7 +231,7 @@ TEST(ModesFichiersCrees, UneCopieNEstLueParLeGroupeQueLaOuIlLitLeFichierDeDonnee
     struct Cas
     {
         const char *nom;
-        bool lienVersSonDossier;   // the data file's name is her link to a year in a 0700 folder of hers
+        bool lienVersSonDossier;    // the data file's name is her link to a year in a 0700 folder of hers
         bool autreGroupeQueDossier; // the folder given to another group (setgid): her file is not of it
         mode_t fichier;
         int copie;

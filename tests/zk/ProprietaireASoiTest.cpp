@@ -97,8 +97,7 @@ TEST(ProprietaireASoi, CeQuUnMontageMontreDeSesProprietaires)
         zk::TProprietairesMontage attendu;
     };
     const Cas cas[] = {
-        {"forcé à son compte, rien d'autre", Montage::force, false, false, false,
-         zk::TProprietairesMontage::inconnus},
+        {"forcé à son compte, rien d'autre", Montage::force, false, false, false, zk::TProprietairesMontage::inconnus},
         {"forcé à son compte, les réglages d'un autre", Montage::force, false, false, true,
          zk::TProprietairesMontage::imposes},
         {"forcé à un autre compte", Montage::force, true, false, false, zk::TProprietairesMontage::imposes},
@@ -128,10 +127,11 @@ TEST(ProprietaireASoi, CeQuUnMontageMontreDeSesProprietaires)
             if (c.montage != Montage::aucun) {
                 point = dossier.chemin(QStringLiteral("partage"));
                 if (c.montage == Montage::force)
-                    montage.emplace(source, point,
-                                    QStringList{QStringLiteral("--force-user=%1")
-                                                    .arg(c.forceAUnAutre ? autreUtilisateur() : ::geteuid()),
-                                                QStringLiteral("--force-group=%1").arg(::getegid())});
+                    montage.emplace(
+                        source, point,
+                        QStringList{
+                            QStringLiteral("--force-user=%1").arg(c.forceAUnAutre ? autreUtilisateur() : ::geteuid()),
+                            QStringLiteral("--force-group=%1").arg(::getegid())});
                 else
                     montage.emplace(source, point, QStringList{});
                 if (!montage->raison().isEmpty())

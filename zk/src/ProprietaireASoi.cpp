@@ -85,8 +85,8 @@ QStringList optionsMontage(dev_t aPeripherique)
     QFile montages(QStringLiteral("/proc/self/mountinfo"));
     if (!montages.open(QIODevice::ReadOnly))
         return {};
-    const QString numero = QStringLiteral("%1:%2").arg(QString::number(major(aPeripherique)),
-                                                      QString::number(minor(aPeripherique)));
+    const QString numero =
+        QStringLiteral("%1:%2").arg(QString::number(major(aPeripherique)), QString::number(minor(aPeripherique)));
     for (const QByteArray &ligne : montages.readAll().split('\n')) {
         const QStringList champs = QString::fromUtf8(ligne).split(QLatin1Char(' '));
         const qsizetype separateur = champs.indexOf(QStringLiteral("-"));
@@ -135,9 +135,10 @@ TProprietairesMontage proprietairesMontage(int aFichier, const QString &aDossier
     if (type != SYSTEME_FUSE) {
         // SMB shows its server's owners only with its Unix extensions, and none when forced.
         const QStringList options = optionsMontage(fichier.st_dev);
-        const bool extensionsUnix = options.contains(QStringLiteral("unix")) || options.contains(QStringLiteral("posix"));
+        const bool extensionsUnix =
+            options.contains(QStringLiteral("unix")) || options.contains(QStringLiteral("posix"));
         return extensionsUnix && !options.contains(QStringLiteral("forceuid")) ? TProprietairesMontage::reels
-                                                                      : TProprietairesMontage::imposes;
+                                                                               : TProprietairesMontage::imposes;
     }
     // A mount that forces one owner shows it on every entry: another owner there shows real ones,
     // and an entry named after another account that reads as hers shows one forced to her.
@@ -158,7 +159,7 @@ TProprietairesMontage proprietairesMontage(int aFichier, const QString &aDossier
             nomDUnAutre = true;
     }
     ::closedir(dossier);
-    return nomDUnAutre          ? TProprietairesMontage::imposes
+    return nomDUnAutre         ? TProprietairesMontage::imposes
            : autreProprietaire ? TProprietairesMontage::reels
                                : TProprietairesMontage::inconnus;
 }

@@ -28,8 +28,7 @@ enum class TProprietairesMontage : unsigned char { reels, imposes, inconnus };
 // user, that owner is hers on its device from now on. On a mount whose owners are forced or
 // cannot be told (aMontage), so is the user herself: the device is then a share that shows one
 // owner even when that owner is hers.
-void inscritProprietaireASoi(const struct stat &aEtat,
-                             TProprietairesMontage aMontage = TProprietairesMontage::reels);
+void inscritProprietaireASoi(const struct stat &aEtat, TProprietairesMontage aMontage = TProprietairesMontage::reels);
 // Whether the file system that holds the open file aFichier is of a kind whose mounts may show one
 // forced owner for every file (FUSE, SMB): its owners may then be nobody's real ones.
 bool proprietaireImposable(int aFichier);
