@@ -62,11 +62,12 @@ QString raisonDossierNonInscriptible(const QString &aDossier, std::future<void> 
     const char octet = 0;
     int erreur = 0;
     // A file she has just made: on a share that shows one owner for every file, that owner is hers,
-    // and on a mount that may force it, even her own account tells nothing of who made an entry.
+    // and on a mount that forces it, or may and does not say, even her own account tells nothing of
+    // who made an entry.
     struct stat etat
     {};
     if (::fstat(fd, &etat) == 0)
-        zk::inscritProprietaireASoi(etat, zk::proprietaireImposable(fd));
+        zk::inscritProprietaireASoi(etat, zk::proprietairesMontage(fd, aDossier));
     if (::write(fd, &octet, 1) != 1)
         erreur = errno;
     else

@@ -1177,7 +1177,8 @@ void TFormPrincipale::lectureFichierIni()
 {
     QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect bureau = ecran ? ecran->availableGeometry() : QRect(0, 0, 1366, 768);
-    const auto placement = lisPlacementFenetre(nomFichierIni());
+    // Her placement kept before her settings were her own file there: what shows the window only.
+    const auto placement = lisPlacementFenetre(nomFichierIni(), renvoieNomFichierIniAnterieur(emplacements()));
     if (placement) {
         setGeometry(rameneSurBureau(*placement, bureau));
         if (placement->FMax)

@@ -56,7 +56,7 @@ QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRe
 zk::TDossierPrive lieuACoteDesDonnees(const TEmplacementsFichiers &aEmplacements)
 {
     return {renvoieRepertoireDonnees(aEmplacements), QString(), renvoieEcrivainsDonnees(aEmplacements),
-            zk::TLiensBase::suivis, copiesLuesParLeGroupe(aEmplacements)};
+            zk::TLiensBase::suivis, groupeLecteurCopies(aEmplacements)};
 }
 
 zk::TDossierOuvert ouvreDossierDonnees(const TEmplacementsFichiers &aEmplacements)

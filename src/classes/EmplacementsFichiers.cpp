@@ -135,6 +135,20 @@ QString renvoieNomFichierIni(const TEmplacementsFichiers &aEmplacements, const Q
     return commun;
 }
 
+QString renvoieNomFichierIniAnterieur(const TEmplacementsFichiers &aEmplacements, const QString &aNomProgramme)
+{
+    const QString fichier = renvoieNomFichierIni(aEmplacements, aNomProgramme);
+    const QString commun = renvoieRepertoireDonnees(aEmplacements) +
+                           propreALaVisionneuse(aEmplacements, changeExtension(aNomProgramme, QStringLiteral(".ini")));
+    struct stat etat
+    {};
+    if (fichier == commun || ::lstat(QFile::encodeName(fichier).constData(), &etat) == 0 ||
+        ::lstat(QFile::encodeName(commun).constData(), &etat) != 0 || !S_ISREG(etat.st_mode) ||
+        !zk::estProprietaireASoi(etat))
+        return QString();
+    return commun;
+}
+
 QString renvoieNomFichierLog(const TEmplacementsFichiers &aEmplacements, const QString &aNomProgramme)
 {
     return renvoieRepertoireDonnees(aEmplacements) +
@@ -172,7 +186,7 @@ bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements)
 zk::TDossierPrive renvoieLieuSauvegarde(const TEmplacementsFichiers &aEmplacements)
 {
     return {renvoieRepertoireSauvegarde(aEmplacements), QString(), renvoieEcrivainsDonnees(aEmplacements),
-            zk::TLiensBase::suivis, copiesLuesParLeGroupe(aEmplacements)};
+            zk::TLiensBase::suivis, groupeLecteurCopies(aEmplacements)};
 }
 
 namespace {
@@ -190,17 +204,41 @@ QString fichierDonneesParSesLiens(const TEmplacementsFichiers &aEmplacements)
 
 } // namespace
 
-bool copiesLuesParLeGroupe(const TEmplacementsFichiers &aEmplacements)
+std::optional<gid_t> groupeLecteurCopies(const TEmplacementsFichiers &aEmplacements)
 {
     const QString fichier = fichierDonneesParSesLiens(aEmplacements);
     struct stat donnees
     {};
     struct stat dossier
     {};
-    return !fichier.isEmpty() && ::stat(QFile::encodeName(fichier).constData(), &donnees) == 0 &&
-           (donnees.st_mode & S_IRGRP) != 0 &&
-           ::stat(QFile::encodeName(renvoieRepertoireDonnees(aEmplacements)).constData(), &dossier) == 0 &&
-           (dossier.st_mode & S_IWGRP) != 0;
+    if (fichier.isEmpty() || ::stat(QFile::encodeName(fichier).constData(), &donnees) != 0 ||
+        (donnees.st_mode & S_IRGRP) == 0 ||
+        ::stat(QFile::encodeName(renvoieRepertoireDonnees(aEmplacements)).constData(), &dossier) != 0 ||
+        (dossier.st_mode & S_IWGRP) == 0)
+        return std::nullopt;
+    const QString dossierFichier = QFileInfo(fichier).absolutePath();
+    struct stat ou
+    {};
+    if (::stat(QFile::encodeName(dossierFichier).constData(), &ou) != 0)
+        return std::nullopt;
+    if (ou.st_dev == dossier.st_dev && ou.st_ino == dossier.st_ino)
+        return donnees.st_gid;
+    // Elsewhere: never through a link of hers (her year kept in her home is hers alone), and
+    // through root's only where the group may pass every folder down to the year.
+    struct stat nom
+    {};
+    if (::lstat(QFile::encodeName(renvoieNomFichierDonnees(aEmplacements)).constData(), &nom) != 0 || nom.st_uid != 0 ||
+        ::geteuid() == 0)
+        return std::nullopt;
+    for (QString d = QFileInfo(dossierFichier).canonicalFilePath(); !d.isEmpty();
+         d = d == QLatin1String("/") ? QString() : QFileInfo(d).path()) {
+        struct stat etape
+        {};
+        if (::stat(QFile::encodeName(d).constData(), &etape) != 0 ||
+            ((etape.st_mode & S_IXOTH) == 0 && ((etape.st_mode & S_IXGRP) == 0 || etape.st_gid != donnees.st_gid)))
+            return std::nullopt;
+    }
+    return donnees.st_gid;
 }
 
 zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacements)

@@ -19,6 +19,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <sys/types.h>
+
 namespace thrx {
 
 struct TCommandLine;
@@ -57,6 +60,12 @@ QString renvoieNomFichierTemporaire(const TEmplacementsFichiers &aEmplacements);
 // folder that accounts share in turn), or once she has one, hers is "<name>.<her uid>.ini".
 QString renvoieNomFichierIni(const TEmplacementsFichiers &aEmplacements,
                              const QString &aNomProgramme = renvoieNomProgramme());
+// The settings she kept before she had a file of her own at renvoieNomFichierIni: the common
+// "<name>.ini", while her own "<name>.<uid>.ini" does not exist yet and that common file reads as
+// hers (a share that shows one owner, where her settings were there before): only what shows
+// the window is taken from it, as a colleague may have written it. Empty otherwise.
+QString renvoieNomFichierIniAnterieur(const TEmplacementsFichiers &aEmplacements,
+                                      const QString &aNomProgramme = renvoieNomProgramme());
 // The program name with the extension ".log", prefixed "v_" in viewer mode: the trace log
 // (a viewer run beside the run that holds the data never writes into its trace). A run that
 // finds the lock held is a viewer too: the start-up takes the lock, and sets FVisionneuse
@@ -84,10 +93,13 @@ bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements);
 // nobody else could have written it.
 zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacements);
 
-// Whether the copies of the data file kept beside it are its group's to read (0640, never to
-// write): where the group may read the data file (her links followed) and write its folder, a
-// folder several accounts use in turn, they hide nothing from it.
-bool copiesLuesParLeGroupe(const TEmplacementsFichiers &aEmplacements);
+// The group that may read the copies of the data file kept beside it (0640, never to write),
+// none when they are hers alone: the data file's group, where that group may read the data file
+// and write its folder (a folder several accounts use in turn), and where it could reach the
+// data file itself: in the data folder, or through root's link down folders that group may pass,
+// never through a link of hers that leads out of the data folder (her year kept in her home). A
+// copy shows it only to that group (zk::TDossierPrive::FGroupeLecteurCopies).
+std::optional<gid_t> groupeLecteurCopies(const TEmplacementsFichiers &aEmplacements);
 
 // The backup folder as a place that is checked before each use, to write as to read: beside
 // the data file, it admits whoever may already write the data file, and may be a link to a

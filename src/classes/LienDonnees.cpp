@@ -30,14 +30,17 @@ QString descriptionLienAutreCompte(const zk::TLiensASoi &aLien, const QString &a
                               "dossier où d'autres peuvent écrire, et mène à « %3 »")
             .arg(chemin, proprietaire, destination);
     if (aLien.FAuteurInconnu) {
-        const QString partage = QStringLiteral("ce partage montre un même propriétaire pour tous ses fichiers et ne "
-                                               "peut pas dire qui a fait ce lien");
+        const QString partage =
+            aLien.FMontagePresume
+                ? QStringLiteral("le programme ne peut pas savoir qui a fait ce lien sur ce montage")
+                : QStringLiteral("ce partage montre un même propriétaire pour tous ses fichiers et ne "
+                                 "peut pas dire qui a fait ce lien");
+        const QString lieu = aLien.FMontagePresume ? QStringLiteral("montage") : QStringLiteral("partage");
         if (aLien.FChemin == aFichier)
-            return QStringLiteral("un lien symbolique qui mène hors du partage, à « %1 » (%2)")
-                .arg(destination, partage);
-        return QStringLiteral(
-                   "un lien qui passe par le lien symbolique « %1 », qui mène hors du partage, à « %2 » (%3)")
-            .arg(chemin, destination, partage);
+            return QStringLiteral("un lien symbolique qui mène hors du %1, à « %2 » (%3)")
+                .arg(lieu, destination, partage);
+        return QStringLiteral("un lien qui passe par le lien symbolique « %1 », qui mène hors du %2, à « %3 » (%4)")
+            .arg(chemin, lieu, destination, partage);
     }
     if (aLien.FChemin == aFichier)
         return QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1), qui mène à « %2 »")

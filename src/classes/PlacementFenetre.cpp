@@ -16,9 +16,11 @@ const QString CLES[] = {QStringLiteral("left"), QStringLiteral("top"), QStringLi
                         QStringLiteral("height"), QStringLiteral("max")};
 } // namespace
 
-std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni)
+std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni, const QString &aAnterieur)
 {
     const zk::TFichierIni ini(aFichierIni);
+    if (!aAnterieur.isEmpty() && ini.estAbsent())
+        return lisPlacementFenetre(aAnterieur);
     if (!ini.raisonLecture().isEmpty())
         ZK_TRACE(QStringLiteral("Fichier de placement \"%1\" ignoré").arg(aFichierIni), ini.raisonLecture());
     // The same file keeps other memories (a backup the user declined): only a placement

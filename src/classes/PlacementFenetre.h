@@ -24,8 +24,9 @@ struct TPlacementFenetre
 
 // The placement kept in aFichierIni, each missing key at its default; nothing when the
 // file does not exist or its section "position" holds none of the five keys (the window
-// was never placed: the file holds only other memories).
-std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni);
+// was never placed: the file holds only other memories). While aFichierIni does not exist, the
+// placement of aAnterieur (the settings she kept before she had a file of her own there).
+std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni, const QString &aAnterieur = QString());
 // Writes "top", "left", "width", "height" and "max" into the section "position".
 // False when the file could not be written (traced, with why).
 bool ecrisPlacementFenetre(const QString &aFichierIni, const TPlacementFenetre &aPlacement);

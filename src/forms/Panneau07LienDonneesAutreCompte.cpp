@@ -17,10 +17,11 @@ namespace thrx {
 QStringList htmlPanneauLienDonneesAutreCompte(const QString &aFichier, const zk::TLiensASoi &aLien, bool aEcriture)
 {
     const bool dossier = aLien.FMotif == zk::TRefusLien::dossier;
-    const QString titre = dossier ? QStringLiteral("Un dossier d'un autre compte sur le chemin de vos données")
-                          : aLien.FAuteurInconnu
-                              ? QStringLiteral("Un lien qui mène hors du partage à la place de vos données")
-                              : QStringLiteral("Un lien d'un autre compte à la place de vos données");
+    const QString titre =
+        dossier                 ? QStringLiteral("Un dossier d'un autre compte sur le chemin de vos données")
+        : aLien.FMontagePresume ? QStringLiteral("Un lien qui mène hors du montage à la place de vos données")
+        : aLien.FAuteurInconnu  ? QStringLiteral("Un lien qui mène hors du partage à la place de vos données")
+                                : QStringLiteral("Un lien d'un autre compte à la place de vos données");
     const QString suite =
         QStringLiteral("restaurez une sauvegarde ou commencez une nouvelle année\u00A0: votre fichier "
                        "de données sera écrit à la place du lien, sans rien lire ni modifier là où il "
@@ -38,6 +39,12 @@ QStringList htmlPanneauLienDonneesAutreCompte(const QString &aFichier, const zk:
         l << QStringLiteral(
                  "Un dossier qu'un autre compte a fait là où d'autres peuvent écrire peut mener n'importe "
                  "où\u00A0: gardez votre fichier de données dans un dossier à vous, puis réessayez. Sinon, ") +
+                 suite + zk::THtml::br(2);
+    else if (aLien.FMontagePresume)
+        l << QStringLiteral(
+                 "Ce montage peut montrer un même propriétaire pour tous ses fichiers\u00A0: le programme ne "
+                 "peut pas savoir qui a fait ce lien sur ce montage, et ne suit aucun lien qui en sort. "
+                 "Pour continuer, ") +
                  suite + zk::THtml::br(2);
     else if (aLien.FAuteurInconnu)
         l << QStringLiteral("Ce partage montre un même propriétaire pour tous ses fichiers\u00A0: le programme ne peut "

@@ -29,6 +29,7 @@ std::optional<TNomPris> nomPris(const QString &aDossier, const QString &aNom)
         const zk::TAuteurLien auteur = zk::auteurLien(chemin);
         p.FASoi = auteur == zk::TAuteurLien::soi;
         p.FAuteurInconnu = auteur == zk::TAuteurLien::inconnu;
+        p.FMontagePresume = p.FAuteurInconnu && zk::estProprietaireUniquePresume(etat.st_dev);
     }
     if (!p.FASoi)
         p.FProprietaire = zk::nommeUtilisateur(zk::proprietaireDe(etat));
@@ -69,11 +70,13 @@ QString descriptionNomPris(const TNomPris &aPris)
     case TGenreNomPris::lien:
         break;
     }
-    QString lien = aPris.FASoi            ? QStringLiteral("un de vos liens symboliques")
-                   : aPris.FAuteurInconnu ? QStringLiteral("un lien symbolique qui mène hors du partage (ce partage "
-                                                           "montre un même propriétaire pour tous ses fichiers et ne "
-                                                           "peut pas dire qui a fait ce lien)")
-                                          : QStringLiteral("un lien symbolique ") + autreCompte;
+    QString lien = aPris.FASoi             ? QStringLiteral("un de vos liens symboliques")
+                   : aPris.FMontagePresume ? QStringLiteral("un lien symbolique qui mène hors du montage (le programme "
+                                                            "ne peut pas savoir qui a fait ce lien sur ce montage)")
+                   : aPris.FAuteurInconnu  ? QStringLiteral("un lien symbolique qui mène hors du partage (ce partage "
+                                                             "montre un même propriétaire pour tous ses fichiers et ne "
+                                                             "peut pas dire qui a fait ce lien)")
+                                           : QStringLiteral("un lien symbolique ") + autreCompte;
     if (!aPris.FCible.isEmpty())
         lien += QStringLiteral(", vers « %1 »").arg(QDir::toNativeSeparators(aPris.FCible));
     if (!aPris.FCibleExiste)

@@ -29,6 +29,8 @@ struct TNomPris
     // A link on a share that shows one owner for every file, which leads out of it: nobody can
     // tell who made it.
     bool FAuteurInconnu = false;
+    // That share is a mount that may force its owners, which nothing told.
+    bool FMontagePresume = false;
 };
 
 // What stands at aNom in aDossier, a link not followed; nothing when the name is free.

@@ -3,23 +3,33 @@
 // 022 and 002; a folder the user gave keeps its modes and its new files take the umask's, and
 // a file that is replaced keeps its mode.
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/GenresCopies.h"
 #include "src/classes/LectureCopies.h"
 #include "src/classes/PlacementFenetre.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/CopieEcrite.h"
+#include "zk/src/DossierPrive.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TFichierTrace.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <spdlog/logger.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <grp.h>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace thrx;
@@ -81,9 +91,9 @@ TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
 {
     // Shared with a group on purpose (02775), or made by an older version (0755): the folders
     // keep their modes, new files take the umask's but for the copies of the year in the backup
-    // folder (the user's, the group's to read where it writes the folder and reads the data file)
-    // and the session record (the user's alone), whatever the umask, and all of it is still read
-    // back.
+    // folder (the user's, the group's to read where it writes the folder and reads the data file),
+    // the session record and the settings (the user's alone), whatever the umask, and all of it is
+    // still read back.
     for (const auto &ligneDeTable :
          {std::pair{mode_t{022}, 02775}, std::pair{mode_t{002}, 02775}, std::pair{mode_t{022}, 0755}})
         essaieLigne(std::to_string(ligneDeTable.first) + " " + std::to_string(ligneDeTable.second), [&] {
@@ -107,10 +117,11 @@ TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
             const int copie = (modeDossier & S_IWGRP) != 0 ? 0640 : 0600;
             for (const QString &f : fichiersEcrits(emplacements)) {
                 // The trace's own mode was always 0644 before the umask.
-                const int attendu = f.startsWith(renvoieRepertoireSauvegarde(emplacements)) ? copie
-                                    : f == renvoieNomFichierSession(emplacements)           ? 0600
-                                    : f == renvoieNomFichierLog(emplacements) ? static_cast<int>(0644 & ~masque)
-                                                                              : ordinaire;
+                const int attendu =
+                    f.startsWith(renvoieRepertoireSauvegarde(emplacements))                                  ? copie
+                    : f == renvoieNomFichierSession(emplacements) || f == renvoieNomFichierIni(emplacements) ? 0600
+                    : f == renvoieNomFichierLog(emplacements) ? static_cast<int>(0644 & ~masque)
+                                                              : ordinaire;
                 EXPECT_EQ(modeDe(f), attendu) << f.toStdString();
             }
             // A file replaced keeps the mode it had, in a shared folder and in a private one.
@@ -182,4 +193,126 @@ TEST(ModesFichiersCrees, LesSauvegardesDUnDossierPartagePrennentLesDroitsDeSonGr
                                                        TModesFonctionnement::tmfNormal, emplacements);
             EXPECT_EQ(modeDe(copie), c.copie);
         });
+}
+
+namespace {
+
+// Every kind of copy the program keeps of the data file beside it, each written as the program
+// writes it: the start-up backup, an autosave, an emergency copy, a file kept before a
+// replacement and an unreadable one kept so.
+QStringList ecritChaqueCopie(const TEmplacementsFichiers &aEmplacements)
+{
+    const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    QStringList copies;
+    copies << backupFichierDonnees(donnees, TModesFonctionnement::tmfNormal, aEmplacements);
+    copies << backupOctetsDonnees("autosave", QDateTime::currentDateTime().addSecs(-60),
+                                  TModesFonctionnement::tmfNormal, aEmplacements);
+    const zk::TDossierPrive lieu = renvoieLieuxSecours(aEmplacements).front();
+    zk::TDossierOuvert dossier;
+    EXPECT_EQ(lieu.ouvre(zk::TCreationDossier::avec, dossier).toStdString(), "");
+    copies << lieu.chemin() + zk::ecrisCopie(dossier,
+                                             renvoieNomsCopie(TGenreCopie::secours, QDateTime::currentDateTime()),
+                                             QByteArray("secours"));
+    copies << gardeFichierRemplace(donnees, aEmplacements);
+    copies << conserveAvantRemplacement(donnees, TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect,
+                                        aEmplacements);
+    return copies;
+}
+
+} // namespace
+
+// A copy shows the year to the group only where that group could read the data file itself: the
+// data file readable by its group, that group the one the copy gets, reached in the data folder.
+// Her link from a group folder to her year kept in a private folder of hers (Debian's 0644, her
+// own group) leaves every copy hers alone, as a data file of another group than the one her
+// copies get; a data file of the folder's group, 0660, gives the group its copies to read.
+TEST(ModesFichiersCrees, UneCopieNEstLueParLeGroupeQueLaOuIlLitLeFichierDeDonnees)
+{
+    struct Cas
+    {
+        const char *nom;
+        bool lienVersSonDossier;    // the data file's name is her link to a year in a 0700 folder of hers
+        bool autreGroupeQueDossier; // the folder given to another group (setgid): her file is not of it
+        mode_t fichier;
+        int copie;
+    };
+    const Cas cas[] = {
+        {"son lien vers son année dans un dossier à elle", true, false, 0644, 0600},
+        {"fichier de données du groupe du dossier, 0660", false, false, 0660, 0640},
+        {"fichier de données de son groupe, le dossier d'un autre", false, true, 0660, 0600},
+    };
+    const MasqueCreation umask(022);
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            DossierTemporaire dossier;
+            const QString donnees = dossier.chemin(QStringLiteral("partage"));
+            ASSERT_TRUE(QDir().mkpath(donnees));
+            if (c.autreGroupeQueDossier && !donneAuGroupe(donnees, autreGroupe()))
+                return preparationRefusee(c.nom, raisonSansGroupe(autreGroupe()));
+            ASSERT_EQ(::chmod(QFile::encodeName(donnees).constData(), 03770), 0);
+            const TEmplacementsFichiers emplacements(donnees);
+            QString annee = renvoieNomFichierDonnees(emplacements);
+            if (c.lienVersSonDossier) {
+                const QString prive = dossier.chemin(QStringLiteral("maison"));
+                ASSERT_TRUE(QDir().mkpath(prive));
+                ASSERT_EQ(::chmod(QFile::encodeName(prive).constData(), 0700), 0);
+                annee = prive + QStringLiteral("/annee.hrxdonnees");
+                ASSERT_TRUE(QFile::link(annee, renvoieNomFichierDonnees(emplacements)));
+            }
+            zk::TFichierAtomique::ecrireFichier(annee, "donnees");
+            ASSERT_EQ(::chmod(QFile::encodeName(annee).constData(), c.fichier), 0);
+            if (c.autreGroupeQueDossier)
+                ASSERT_TRUE(donneAuGroupe(annee, ::getegid()));
+            ASSERT_TRUE(creeRepertoireSauvegarde(emplacements));
+            for (const QString &copie : ecritChaqueCopie(emplacements)) {
+                ASSERT_FALSE(copie.isEmpty());
+                EXPECT_EQ(modeDe(copie), c.copie) << copie.toStdString();
+            }
+        });
+}
+
+// Her settings are hers alone wherever they are: in a folder her group writes, under a umask of
+// 002, a settings file she writes is 0600, one that had her group's write bit too, so that a
+// colleague cannot edit her « Non » to an offer of the start (her copy would no longer be
+// offered).
+TEST(ModesFichiersCrees, SesReglagesAElleSeuleDansUnDossierDeSonGroupe)
+{
+    const MasqueCreation umask(002);
+    for (const int avant : {-1, 0660, 0664}) {
+        const std::string ligne = avant < 0 ? std::string("nouveau fichier") : "fichier " + std::to_string(avant);
+        essaieLigne(ligne, [&] {
+            DossierTemporaire dossier;
+            // Her colleague passes the folders down to the shared one.
+            ASSERT_EQ(::chmod(QFile::encodeName(dossier.racine()).constData(), 0711), 0);
+            const QString donnees = dossier.chemin(QStringLiteral("partage"));
+            ASSERT_TRUE(QDir().mkpath(donnees));
+            ASSERT_EQ(::chmod(QFile::encodeName(donnees).constData(), 02770), 0);
+            const TEmplacementsFichiers emplacements(donnees);
+            const QString ini = renvoieNomFichierIni(emplacements);
+            if (avant >= 0) {
+                ecrireOctets(ini, "[position]\nleft=10\n");
+                ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), static_cast<mode_t>(avant)), 0);
+            }
+            const QString copie = dossier.chemin(QStringLiteral("copie.hrxdonnees"));
+            ecrireOctets(copie, "copie");
+            ASSERT_TRUE(memoriseSauvegardeRefusee(ini, copie));
+            EXPECT_EQ(modeDe(ini), 0600);
+            ASSERT_TRUE(estSauvegardeRefusee(ini, copie));
+            if (!peutDonnerAUnAutreCompte())
+                return ligneSautee(ligne + ", son collègue", RAISON_SANS_AUTRE_COMPTE);
+            // A colleague of her group (root's refusals set aside) may not open it to write.
+            const pid_t enfant = ::fork();
+            ASSERT_GE(enfant, 0);
+            if (enfant == 0) {
+                const gid_t groupe = ::getegid();
+                const gid_t groupes[] = {groupe};
+                if (::setgroups(1, groupes) != 0 || ::setgid(groupe) != 0 || ::setuid(autreUtilisateur()) != 0)
+                    ::_exit(2);
+                const int fd = ::open(QFile::encodeName(ini).constData(), O_WRONLY | O_APPEND);
+                ::_exit(fd < 0 && errno == EACCES ? 0 : 1);
+            }
+            const int etat = attendsFinEnfant(enfant, "l'écriture du collègue");
+            EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << "son collègue peut écrire ses réglages";
+        });
+    }
 }

@@ -1,7 +1,9 @@
 // The main window's placement file and the rules that keep the window on screen.
 #include "src/classes/PlacementFenetre.h"
+#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/LectureCopies.h"
 #include "tests/support/TestSupport.h"
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QFile>
 
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using thrx::TPlacementFenetre;
 
@@ -104,4 +107,38 @@ TEST(PlacementFenetre, SurLEcran)
     };
     for (const Cas &c : cas)
         EXPECT_EQ(thrx::rameneSurBureau(c.sauve, c.bureau), c.attendu);
+}
+
+// On a share that shows one owner for every file, her settings are a file of her own
+// (« Horaxis.<uid>.ini »): until she has one, the window's placement is read from the common
+// settings she had there (« Horaxis.ini »), and nothing else of them (a colleague may have written
+// them there: her refused offers are not taken from it). Once her own file exists, it alone counts.
+TEST(PlacementFenetre, SurUnPartageAUnSeulProprietaireSaPlaceDAvantEstLue)
+{
+    testsupport::DossierTemporaire dossier;
+    const thrx::TEmplacementsFichiers emplacements(dossier.racine());
+    const QString commun = thrx::renvoieNomFichierIni(emplacements);
+    const QString copie = dossier.chemin("copie.hrxdonnees");
+    testsupport::ecrireOctets(copie, "copie");
+    const TPlacementFenetre avant{70, 80, 900, 700, false};
+    ASSERT_TRUE(thrx::ecrisPlacementFenetre(commun, avant));
+    ASSERT_TRUE(thrx::memoriseSauvegardeRefusee(commun, copie));
+    // Not a share: her common settings are hers, nothing to take from elsewhere.
+    EXPECT_EQ(thrx::renvoieNomFichierIniAnterieur(emplacements).toStdString(), "");
+    struct stat etat
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(dossier.racine()).constData(), &etat), 0);
+    zk::fixeProprietaireUnique(etat.st_dev, ::geteuid());
+    zk::inscritProprietaireASoi(etat, zk::TProprietairesMontage::imposes);
+    const QString sien = thrx::renvoieNomFichierIni(emplacements);
+    ASSERT_NE(sien, commun);
+    const QString anterieur = thrx::renvoieNomFichierIniAnterieur(emplacements);
+    EXPECT_EQ(anterieur, commun);
+    EXPECT_EQ(thrx::lisPlacementFenetre(sien, anterieur), avant);
+    EXPECT_FALSE(thrx::estSauvegardeRefusee(sien, copie));
+    const TPlacementFenetre apres{10, 20, 800, 600, true};
+    ASSERT_TRUE(thrx::ecrisPlacementFenetre(sien, apres));
+    EXPECT_EQ(thrx::renvoieNomFichierIniAnterieur(emplacements).toStdString(), "");
+    EXPECT_EQ(thrx::lisPlacementFenetre(sien, thrx::renvoieNomFichierIniAnterieur(emplacements)), apres);
+    zk::oublieProprietairesASoi();
 }

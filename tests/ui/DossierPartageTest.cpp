@@ -878,3 +878,54 @@ TEST(DossierPartage, ChaqueCompteSurUnPartageAUnSeulProprietaire)
             });
         }
 }
+
+// A FUSE mount that shows every file's real owner (sshfs, an encrypted folder, here bindfs without
+// a forced owner) is a folder as any other, not a share that shows one owner: her link there to her
+// year kept outside the mount is followed, and her settings keep the name they had (the common
+// one), read and written again.
+TEST(DossierPartage, UnMontageQuiMontreLesVraisProprietaires)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "seul root peut monter un dossier avec FUSE puis lancer le programme sous un autre compte";
+    if (const ProgrammePourTous &programme = ProgrammePourTous::instance(); programme.chemin().isEmpty())
+        GTEST_SKIP() << programme.raison();
+    initialiseApparenceProgramme();
+    const gid_t groupe = autreGroupe();
+    const Identite elle{autreUtilisateur(), groupe};
+    const DossierDuGroupe d(groupe);
+    const QString maison = d.racine.chemin(QStringLiteral("maison"));
+    const QString annee = maison + QStringLiteral("/annee.hrxdonnees");
+    ASSERT_TRUE(QDir().mkpath(maison));
+    ASSERT_EQ(::chown(QFile::encodeName(maison).constData(), elle.uid, groupe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(maison).constData(), 0700), 0);
+    ASSERT_TRUE(QFile::rename(d.donnees(), annee));
+    ASSERT_EQ(::chown(QFile::encodeName(annee).constData(), elle.uid, groupe), 0);
+    ASSERT_TRUE(QFile::link(annee, d.donnees()));
+    ASSERT_EQ(::lchown(QFile::encodeName(d.donnees()).constData(), elle.uid, groupe), 0);
+    const QString ini = thrx::renvoieNomFichierIni(thrx::TEmplacementsFichiers(d.dossier));
+    ecrireOctets(ini, "[position]\nleft=33\ntop=44\nwidth=800\nheight=600\n");
+    ASSERT_EQ(::chown(QFile::encodeName(ini).constData(), elle.uid, groupe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0600), 0);
+    const QDateTime ancienne(QDate(2020, 1, 1), QTime(8, 0));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(ancienne, QFileDevice::FileModificationTime));
+    }
+    const QString point = d.racine.chemin(QStringLiteral("montage"));
+    const MontageProprietairesReels montage(d.dossier, point);
+    if (!montage.raison().isEmpty())
+        GTEST_SKIP() << montage.raison().toStdString();
+    const Compte compte = Seance(point, {},
+                                 {{QString::fromLatin1(VARIABLE_GROUPE),
+                                   QStringLiteral("%1 %2").arg(QString::number(groupe), QString::number(elle.uid))}},
+                                 elle)
+                              .lis();
+    EXPECT_FALSE(compte.visionneuse()) << compte.dit();
+    EXPECT_EQ(compte.passe.toStdString(), "ok") << compte.dit();
+    EXPECT_EQ(compte.code, 0) << compte.dit();
+    EXPECT_EQ(QFile::symLinkTarget(d.donnees()), annee) << "the link moved";
+    EXPECT_EQ(titrePlanningActifFichier(annee).toStdString(), "Son planning");
+    EXPECT_EQ(reglagesDe(d.dossier, elle.uid), QStringList{QFileInfo(ini).fileName()});
+    EXPECT_GT(QFileInfo(ini).lastModified(), ancienne);
+}

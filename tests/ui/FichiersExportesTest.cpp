@@ -130,10 +130,12 @@ TEST(FichiersExportes, MessageQuandAucunProgrammeNOuvreLeFichier)
 // followed when it is hers; anything else (a file, a link to nothing or another account's link,
 // which the program asked about) is replaced itself. On a share that shows one owner for every
 // file nobody can tell who made a link: one that leads out of the share gets the program's
-// question and is never written through, even when it comes after the choice.
+// question and is never written through, even when it comes after the choice. On a mount where all
+// she sees is hers (it may force her account), the question says that the program cannot know who
+// made it there, never that the mount shows one owner.
 TEST(FichiersExportes, PlacementDuFichierChoisi)
 {
-    enum class Lieu { dossierPrive, partage, horsPartage };
+    enum class Lieu { dossierPrive, partage, horsPartage, horsMontage };
     const auto lienVersFichier = [](const QString &n, const QString &a) {
         testsupport::ecrireOctets(a, "x");
         return QFile::link(a, n);
@@ -164,12 +166,15 @@ TEST(FichiersExportes, PlacementDuFichierChoisi)
          Lieu::partage},
         {"a one-owner share, a link to her file out of it", lienVersFichier, zk::TPlacement::nomRemplace, false,
          Lieu::horsPartage},
+        {"a mount that may force her account, a link to her file out of it", lienVersFichier,
+         zk::TPlacement::nomRemplace, false, Lieu::horsMontage},
     };
     for (const auto &c : cas)
         testsupport::essaieLigne(c.nom, [&] {
             const testsupport::DossierTemporaire dossier;
             std::unique_ptr<QTemporaryDir> horsPartage;
-            if (c.lieu == Lieu::horsPartage) {
+            const bool dehors = c.lieu == Lieu::horsPartage || c.lieu == Lieu::horsMontage;
+            if (dehors) {
                 horsPartage = testsupport::dossierSurUnAutrePeripherique(dossier.racine());
                 if (!horsPartage)
                     return testsupport::ligneSautee(c.nom, testsupport::RAISON_SANS_AUTRE_PERIPHERIQUE);
@@ -182,7 +187,13 @@ TEST(FichiersExportes, PlacementDuFichierChoisi)
                 return testsupport::preparationRefusee(c.nom);
             struct Partage
             {
-                explicit Partage(dev_t aPeripherique) { zk::fixeProprietaireUnique(aPeripherique, ::geteuid()); }
+                Partage(const struct stat &aEtat, bool aPresume)
+                {
+                    if (aPresume)
+                        zk::inscritProprietaireASoi(aEtat, zk::TProprietairesMontage::inconnus);
+                    else
+                        zk::fixeProprietaireUnique(aEtat.st_dev, ::geteuid());
+                }
                 ~Partage() { zk::oublieProprietairesASoi(); }
             };
             std::optional<Partage> unProprietaire;
@@ -190,14 +201,19 @@ TEST(FichiersExportes, PlacementDuFichierChoisi)
                 struct stat etat
                 {};
                 ASSERT_EQ(::stat(QFile::encodeName(dossier.racine()).constData(), &etat), 0);
-                unProprietaire.emplace(etat.st_dev);
+                unProprietaire.emplace(etat, c.lieu == Lieu::horsMontage);
             }
             EXPECT_EQ(placementFichierChoisi(nom), c.attendu);
-            if (c.lieu == Lieu::horsPartage) {
+            if (dehors) {
                 EXPECT_FALSE(dialogueADemande(nom));
                 const QString question = questionNomsPris(
                     dossier.racine(), nomsPris(dossier.racine(), {QStringLiteral("export.pdf")}), QString());
-                EXPECT_TRUE(question.contains(QStringLiteral("ne peut pas dire qui a fait ce lien")))
+                const bool montage = c.lieu == Lieu::horsMontage;
+                EXPECT_TRUE(
+                    question.contains(montage ? QStringLiteral("ne peut pas savoir qui a fait ce lien sur ce montage")
+                                              : QStringLiteral("ne peut pas dire qui a fait ce lien")))
+                    << question.toStdString();
+                EXPECT_EQ(question.contains(QStringLiteral("montre un même propriétaire")), !montage)
                     << question.toStdString();
                 // Put there after a choice that would follow it: never written through.
                 EXPECT_THROW(zk::ecrisFichierPlace(nom, "export", zk::TPlacement::lienSuivi), zk::Exception);

@@ -77,8 +77,9 @@ protected:
         return FHorsPartage || donneAUnCollegue(fichierDonnees());
     }
     // Her data folder on a share that shows one owner for every file, her own; her notes out of it.
-    // False where no other file system takes a folder.
-    bool surUnPartage()
+    // With aPresume, a mount where all she sees is hers, which may force her account or not. False
+    // where no other file system takes a folder.
+    bool surUnPartage(bool aPresume = false)
     {
         FHorsPartage = dossierSurUnAutrePeripherique(FDossier.racine());
         if (!FHorsPartage)
@@ -86,7 +87,10 @@ protected:
         struct stat etat
         {};
         EXPECT_EQ(::stat(QFile::encodeName(FDossier.racine()).constData(), &etat), 0);
-        zk::fixeProprietaireUnique(etat.st_dev, ::geteuid());
+        if (aPresume)
+            zk::inscritProprietaireASoi(etat, zk::TProprietairesMontage::inconnus);
+        else
+            zk::fixeProprietaireUnique(etat.st_dev, ::geteuid());
         return true;
     }
     void TearDown() override
@@ -164,6 +168,8 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
         Choix choix;
         // On a share that shows one owner for every file: his link there leads out of it.
         bool partage = false;
+        // That share a mount where all she sees is hers: the program cannot know who made the link.
+        bool presume = false;
     } cas[] = {
         {"Réessayer", Choix::reessayer},
         {"Quitter", Choix::quitter},
@@ -177,12 +183,13 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
         {"partage, Commencer une nouvelle année scolaire", Choix::nouvelleAnnee, true},
         {"partage, en consultation des données", Choix::consultation, true},
         {"partage, son propre lien vers son année gardée dans le partage", Choix::sonPropreLien, true},
+        {"montage qui peut imposer son compte, Réessayer", Choix::reessayer, true, true},
     };
     for (const auto &c : cas)
         essaieLigne(c.nom, [&] {
             zk::oublieProprietairesASoi();
             FHorsPartage.reset();
-            if (c.partage && !surUnPartage())
+            if (c.partage && !surUnPartage(c.presume))
                 return ligneSautee(c.nom, RAISON_SANS_AUTRE_PERIPHERIQUE);
             ASSERT_NO_FATAL_FAILURE(prepare());
             if (c.choix == Choix::sonPropreLien) {
@@ -223,7 +230,11 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
                 QString texte = f->panneauLienAutreCompte()->toPlainText();
                 texte.replace(QChar(0x00A0), QLatin1Char(' '));
                 const QString lien =
-                    c.partage
+                    c.presume
+                        ? QStringLiteral("un lien symbolique qui mène hors du montage, à « %1 » (le programme ne peut "
+                                         "pas savoir qui a fait ce lien sur ce montage)")
+                              .arg(notes())
+                    : c.partage
                         ? QStringLiteral("un lien symbolique qui mène hors du partage, à « %1 » (ce partage montre "
                                          "un même propriétaire pour tous ses fichiers et ne peut pas dire qui a "
                                          "fait ce lien)")
@@ -235,6 +246,10 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
                                        .arg(fichierDonnees(), lien)))
                     << texte.toStdString();
                 EXPECT_FALSE(texte.contains(QStringLiteral("illisible"))) << texte.toStdString();
+                // Each word true of the place: a mount that only may force its owners is not said to.
+                if (c.presume)
+                    EXPECT_FALSE(texte.contains(QStringLiteral("partage montre un même propriétaire")))
+                        << texte.toStdString();
                 if (c.choix == Choix::reessayer)
                     enregistre(*f, QStringLiteral("lien_donnees_autre_compte.png"));
                 switch (c.choix) {

@@ -12,7 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,43 +77,95 @@ TEST(ProprietaireASoi, LeSeulProprietaireDUnPartageEstLeSienApresSonEssai)
         });
 }
 
-// A mount that forces her own account on every file (bindfs, FUSE): her test file reads as hers,
-// as every colleague's entry does. The start takes the mount for a share that shows one owner all
-// the same: a link there that leads out of it is nobody's she can know, and is not followed; one
-// that stays inside is.
-TEST(ProprietaireASoi, UnMontageQuiImposeSonCompteNeDitPasQuiAFaitUnLien)
+// What a FUSE mount shows of its owners decides whether it is a share that shows one owner: her
+// own file reading with another owner, or an entry named after another account (his settings, his
+// session record) reading as hers, shows one forced; another account's entry with its own owner
+// shows real ones, and that mount is her folder as any other, her link leading out of it followed;
+// where all she sees is hers, the mount may force her account or not: the careful rule stays (a
+// link leading out is not followed) and its reason says that the program cannot know. Elsewhere,
+// owners are real. Real mounts (bindfs), each row skipped where FUSE is not available.
+TEST(ProprietaireASoi, CeQuUnMontageMontreDeSesProprietaires)
 {
-    const DossierTemporaire dossier;
-    const QString source = dossier.chemin(QStringLiteral("source"));
-    const QString point = dossier.chemin(QStringLiteral("partage"));
-    const QString notes = dossier.chemin(QStringLiteral("notes.txt"));
-    ecrireOctets(notes, "ses notes");
-    ASSERT_TRUE(QDir().mkpath(source));
-    ecrireOctets(source + QStringLiteral("/annee"), "son annee");
-    ASSERT_TRUE(QFile::link(notes, source + QStringLiteral("/dehors")));
-    ASSERT_TRUE(QFile::link(QStringLiteral("annee"), source + QStringLiteral("/dedans")));
-    const MontageUnSeulProprietaire partage(source, point, ::geteuid(), ::getegid());
-    if (!partage.raison().isEmpty())
-        GTEST_SKIP() << partage.raison().toStdString();
-    const QByteArray essai = QFile::encodeName(point + QStringLiteral("/.essai"));
-    const int fd = ::open(essai.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
-    struct stat etat
-    {};
-    ASSERT_EQ(::fstat(fd, &etat), 0);
-    EXPECT_TRUE(zk::proprietaireImposable(fd));
-    zk::inscritProprietaireASoi(etat, zk::proprietaireImposable(fd));
-    ::close(fd);
-    ::unlink(essai.constData());
-    const zk::TLiensASoi dehors = zk::suisLiensASoi(point + QStringLiteral("/dehors"));
-    EXPECT_TRUE(dehors.FRefuse);
-    EXPECT_TRUE(dehors.FAuteurInconnu);
-    const zk::TLiensASoi dedans = zk::suisLiensASoi(point + QStringLiteral("/dedans"));
-    EXPECT_FALSE(dedans.FRefuse) << dedans.raison(point + QStringLiteral("/dedans")).toStdString();
-    zk::oublieProprietairesASoi();
-    // A folder of her own file system keeps telling her entries by their owner.
-    const int ordinaire = ::open(QFile::encodeName(dossier.racine()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(ordinaire, 0);
-    EXPECT_FALSE(zk::proprietaireImposable(ordinaire));
-    ::close(ordinaire);
+    enum class Montage { force, reel, aucun };
+    struct Cas
+    {
+        const char *nom;
+        Montage montage;
+        bool forceAUnAutre;
+        bool fichierDUnAutre; // an entry of another account, with its own owner
+        bool nomDUnAutre;     // his settings file, named after his account
+        zk::TProprietairesMontage attendu;
+    };
+    const Cas cas[] = {
+        {"forcé à son compte, rien d'autre", Montage::force, false, false, false, zk::TProprietairesMontage::inconnus},
+        {"forcé à son compte, les réglages d'un autre", Montage::force, false, false, true,
+         zk::TProprietairesMontage::imposes},
+        {"forcé à un autre compte", Montage::force, true, false, false, zk::TProprietairesMontage::imposes},
+        {"propriétaires réels, le fichier d'un autre", Montage::reel, false, true, false,
+         zk::TProprietairesMontage::reels},
+        {"pas de montage", Montage::aucun, false, false, true, zk::TProprietairesMontage::reels},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            const DossierTemporaire dossier;
+            const QString source = dossier.chemin(QStringLiteral("source"));
+            const QString notes = dossier.chemin(QStringLiteral("notes.txt"));
+            ecrireOctets(notes, "ses notes");
+            ASSERT_TRUE(QDir().mkpath(source));
+            ecrireOctets(source + QStringLiteral("/annee"), "son annee");
+            ASSERT_TRUE(QFile::link(notes, source + QStringLiteral("/dehors")));
+            ASSERT_TRUE(QFile::link(QStringLiteral("annee"), source + QStringLiteral("/dedans")));
+            if (c.fichierDUnAutre) {
+                ecrireOctets(source + QStringLiteral("/sien"), "à lui");
+                if (!donneAUnAutreUtilisateur(source + QStringLiteral("/sien")))
+                    return preparationRefusee(c.nom);
+            }
+            if (c.nomDUnAutre)
+                ecrireOctets(source + QStringLiteral("/Horaxis.%1.ini").arg(autreUtilisateur()), "[position]\n");
+            std::optional<MontageBindfs> montage;
+            QString point = source;
+            if (c.montage != Montage::aucun) {
+                point = dossier.chemin(QStringLiteral("partage"));
+                if (c.montage == Montage::force)
+                    montage.emplace(
+                        source, point,
+                        QStringList{
+                            QStringLiteral("--force-user=%1").arg(c.forceAUnAutre ? autreUtilisateur() : ::geteuid()),
+                            QStringLiteral("--force-group=%1").arg(::getegid())});
+                else
+                    montage.emplace(source, point, QStringList{});
+                if (!montage->raison().isEmpty())
+                    return ligneSautee(c.nom, montage->raison().toStdString());
+            }
+            const QByteArray essai = QFile::encodeName(point + QStringLiteral("/.essai"));
+            const int fd = ::open(essai.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            ASSERT_GE(fd, 0);
+            struct stat etat
+            {};
+            ASSERT_EQ(::fstat(fd, &etat), 0);
+            EXPECT_EQ(zk::proprietaireImposable(fd), c.montage != Montage::aucun);
+            const zk::TProprietairesMontage vu = zk::proprietairesMontage(fd, point);
+            EXPECT_EQ(static_cast<int>(vu), static_cast<int>(c.attendu));
+            zk::inscritProprietaireASoi(etat, vu);
+            ::close(fd);
+            ::unlink(essai.constData());
+            const bool unique = c.attendu != zk::TProprietairesMontage::reels;
+            EXPECT_EQ(zk::estPartageProprietaireUnique(etat.st_dev), unique);
+            const QString nomDehors = point + QStringLiteral("/dehors");
+            const zk::TLiensASoi dehors = zk::suisLiensASoi(nomDehors);
+            EXPECT_EQ(dehors.FRefuse, unique) << dehors.raison(nomDehors).toStdString();
+            EXPECT_EQ(dehors.FAuteurInconnu, unique);
+            EXPECT_EQ(dehors.FMontagePresume, c.attendu == zk::TProprietairesMontage::inconnus);
+            if (unique)
+                EXPECT_TRUE(dehors.raison(nomDehors).contains(
+                    c.attendu == zk::TProprietairesMontage::inconnus
+                        ? QStringLiteral("le programme ne peut pas savoir qui a fait ce lien sur ce montage")
+                        : QStringLiteral("ce partage montre un même propriétaire pour tous ses fichiers")))
+                    << dehors.raison(nomDehors).toStdString();
+            if (!c.forceAUnAutre) {
+                const zk::TLiensASoi dedans = zk::suisLiensASoi(point + QStringLiteral("/dedans"));
+                EXPECT_FALSE(dedans.FRefuse) << dedans.raison(point + QStringLiteral("/dedans")).toStdString();
+            }
+            zk::oublieProprietairesASoi();
+        });
 }

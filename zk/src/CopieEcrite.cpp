@@ -70,15 +70,29 @@ mode_t modeNouveauFichierDe(const TDossierOuvert &aDossier)
     return ::fstat(aDossier.FDescripteur.get(), &etat) == 0 && (etat.st_mode & 077) == 0 ? 0600 : 0666;
 }
 
-// The mode of a copy the program keeps: 0600, with the group's read bit where the place lets its
-// group read the copies and the folder lets the group in.
+// The mode of a copy the program keeps: 0600, with the group's read bit where the place lets a
+// group read the copies, the folder lets the group in, and a new file there gets that very group
+// (the folder's with its setgid bit, else her own): a copy never shows a year to a group that
+// could not read the data file itself.
 mode_t modeCopiePrivee(const TDossierOuvert &aDossier)
 {
     struct stat etat
     {};
-    const bool groupe = aDossier.FCopiesLuesParLeGroupe && ::fstat(aDossier.FDescripteur.get(), &etat) == 0 &&
-                        (etat.st_mode & S_IXGRP) != 0;
-    return groupe ? 0640 : 0600;
+    if (!aDossier.FGroupeLecteurCopies || ::fstat(aDossier.FDescripteur.get(), &etat) != 0 ||
+        (etat.st_mode & S_IXGRP) == 0)
+        return 0600;
+    const gid_t groupe = (etat.st_mode & S_ISGID) != 0 ? etat.st_gid : ::getegid();
+    return groupe == *aDossier.FGroupeLecteurCopies ? 0640 : 0600;
+}
+
+// Whether the copy just made at aFichier got another group than the one its place lets read the
+// copies (a file system that gives new files another group): it must then be hers alone.
+bool autreGroupeQueLecteur(const TDossierOuvert &aDossier, int aFichier)
+{
+    struct stat etat
+    {};
+    return aDossier.FGroupeLecteurCopies &&
+           (::fstat(aFichier, &etat) != 0 || etat.st_gid != *aDossier.FGroupeLecteurCopies);
 }
 
 // The temporary file, removed from its folder unless renamed.
@@ -291,12 +305,15 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
     (void)nomVerifie(aDossier, premier);
     const QString chemin = aDossier.chemin(premier);
     const bool prive = aMode == TModeCopie::prive;
-    const mode_t mode = prive ? modeCopiePrivee(aDossier) : modeNouveauFichierDe(aDossier);
+    mode_t mode = prive ? modeCopiePrivee(aDossier) : modeNouveauFichierDe(aDossier);
     TTemporaire temporaire(aDossier, premier, mode);
+    const bool groupeInattendu = prive && (mode & S_IRGRP) != 0 && autreGroupeQueLecteur(aDossier, temporaire.get());
+    if (groupeInattendu)
+        mode = 0600;
     // The mode that the umask or a default access-control list would have widened: the mask of
     // the list follows the group bits, so no named entry keeps a right. A share that shows one
-    // owner keeps the mode the file was made with.
-    if (prive && ::fchmod(temporaire.get(), mode) != 0 && !refusDuPartage(temporaire.get(), errno))
+    // owner keeps the mode the file was made with, but for a group that must lose its read.
+    if (prive && ::fchmod(temporaire.get(), mode) != 0 && (groupeInattendu || !refusDuPartage(temporaire.get(), errno)))
         echecEcriture(chemin, errno);
     QByteArray bloc(TAILLE_BLOC_COPIE_ECRITE, Qt::Uninitialized);
     qint64 taille = 0;

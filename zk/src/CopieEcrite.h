@@ -33,11 +33,11 @@ using TNomsCopie = std::function<QString(int aEssai)>;
 TNomsCopie nomSeul(const QString &aNom);
 
 // The mode of a copy. prive: 0600 whatever the umask or a default access-control list (what the
-// program keeps for itself), 0640 in a folder open to its group where the place lets the group
-// read its copies (TDossierPrive::FCopiesLuesParLeGroupe). commeLeDossier: the mode of any new
-// file of its folder (0600 in a folder that gives nothing to its group and others, else what the
-// umask and the folder's default list leave of 0666), for a file the user places in a folder of
-// her choice.
+// program keeps for itself), 0640 in a folder open to its group where the place lets that group
+// read its copies and the copy gets that very group (TDossierPrive::FGroupeLecteurCopies).
+// commeLeDossier: the mode of any new file of its folder (0600 in a folder that gives nothing to
+// its group and others, else what the umask and the folder's default list leave of 0666), for a
+// file the user places in a folder of her choice.
 enum class TModeCopie : bool { prive, commeLeDossier };
 
 // Writes what aSource gives (or aOctets) in aDossier under the first name of aNoms that names

@@ -234,7 +234,7 @@ QString TDossierPrive::ouvre(TCreationDossier aCreation, TDossierOuvert &aDossie
 {
     QString raison = ouvreSansMarque(aCreation, aDossier);
     if (raison.isEmpty())
-        aDossier.FCopiesLuesParLeGroupe = FCopiesLuesParLeGroupe;
+        aDossier.FGroupeLecteurCopies = FGroupeLecteurCopies;
     return raison;
 }
 

@@ -22,6 +22,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+#include <sys/types.h>
+
 struct stat;
 
 namespace zk {
@@ -37,7 +40,7 @@ struct TDossierOuvert
     // As reached: a link's target in place of the link.
     QString FChemin;
     // As its place says (TDossierPrive).
-    bool FCopiesLuesParLeGroupe = false;
+    std::optional<gid_t> FGroupeLecteurCopies = std::nullopt;
 
     // The path of aNom in it, for messages.
     QString chemin(const QString &aNom) const;
@@ -69,9 +72,9 @@ struct TDossierPrive
     // Who may write there besides nobody: the user alone unless told otherwise.
     TEcrivains FAdmis = TEcrivains::utilisateurCourant();
     TLiensBase FLiensBase = TLiensBase::refuses;
-    // Whether the copies kept there are the group's to read too (beside a data file her group
-    // reads), never to write.
-    bool FCopiesLuesParLeGroupe = false;
+    // The group that may read the copies kept there too, never write them (beside a data file
+    // that this group reads): a copy is its group's to read only when it gets that very group.
+    std::optional<gid_t> FGroupeLecteurCopies = std::nullopt;
 
     // The folder, ending with "/".
     QString chemin() const;
@@ -84,7 +87,7 @@ struct TDossierPrive
     QString raison(TCreationDossier aCreation) const;
 
 private:
-    // ouvre, but for FCopiesLuesParLeGroupe.
+    // ouvre, but for FGroupeLecteurCopies.
     QString ouvreSansMarque(TCreationDossier aCreation, TDossierOuvert &aDossier) const;
 };
 

@@ -129,7 +129,11 @@ QString TLiensASoi::raison(const QString &aNom) const
             .arg(FChemin, proprietaire, FDestination);
     // Who made it, when that can be known, and where it leads.
     const QString lien =
-        FAuteurInconnu
+        FMontagePresume
+            ? QString::fromUtf8("qui mène hors du montage, à \"%1\"\u00A0; le programme ne peut pas savoir qui a fait "
+                                "ce lien sur ce montage")
+                  .arg(FDestination)
+        : FAuteurInconnu
             ? QString::fromUtf8("qui mène hors du partage, à \"%1\"\u00A0; ce partage montre un même propriétaire pour "
                                 "tous ses fichiers et ne peut pas dire qui a fait ce lien")
                   .arg(FDestination)
@@ -179,6 +183,7 @@ TLiensASoi suisLiensASoi(const QString &aChemin)
                 liens.FRefuse = true;
                 liens.FMotif = TRefusLien::lien;
                 liens.FAuteurInconnu = auteur == TAuteurLien::inconnu;
+                liens.FMontagePresume = liens.FAuteurInconnu && estProprietaireUniquePresume(etat.st_dev);
                 liens.FProprietaire = proprietaireDe(etat);
                 try {
                     liens.FDestination = TFichierAtomique::cheminReel(chemin);

@@ -68,6 +68,8 @@ struct TLiensASoi
     TRefusLien FMotif = TRefusLien::aucun;
     // The link leads out of a share that shows one owner for every file: who made it is unknown.
     bool FAuteurInconnu = false;
+    // That share is a mount that may force its owners, which nothing told (zk::estProprietaireUniquePresume).
+    bool FMontagePresume = false;
     // Its owner, and where it leads in the end (read from the links alone, nothing there opened).
     uid_t FProprietaire = 0;
     QString FDestination;

@@ -327,7 +327,8 @@ void TFichierIni::ecris() const
                 "Impossible d'écrire le fichier \"%1\"\u00A0: il n'a pas pu être lu (%2)\u00A0; il reste tel quel")
                 .arg(FFichier, FRaisonLecture));
     const QByteArray octets = texte();
-    TFichierAtomique fichier(FFichier, TPermissionsFichier::conservees, TLiensCible::refuses);
+    // Hers alone wherever it lies: in a folder her group writes, her answers stay her own.
+    TFichierAtomique fichier(FFichier, TPermissionsFichier::privees, TLiensCible::refuses);
     // Never over a file that came or changed since it was read: its keys would be lost.
     fichier.exigeCible(*FIdentiteLue);
     fichier.ecrire(octets);

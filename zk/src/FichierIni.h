@@ -4,7 +4,8 @@
 // through a link, and only when it is a file of the user's own (zk::ouvreFichierASoi); it is
 // written whole through zk::TFichierAtomique with TLiensCible::refuses, so never through a link
 // nor over another account's file, which stay as they are, nor over a file that changed since it
-// was read.
+// was read. It is hers alone (0600) wherever it lies, whatever mode it had: in a folder her group
+// writes, nobody else may change her answers.
 //
 // The text itself is the settings library's (QSettings, IniFormat) both ways: the bytes read go
 // into an anonymous memory file, which the library only reads (a copy in a private folder where
@@ -42,6 +43,8 @@ public:
     // Why what stands at the name was not read (« c'est un lien symbolique d'un autre
     // utilisateur (bob, 1001) »), empty when it was or when there is nothing.
     const QString &raisonLecture() const { return FRaisonLecture; }
+    // Whether nothing stood at the name when it was read.
+    bool estAbsent() const { return FIdentiteLue && !FIdentiteLue->FExiste; }
 
     // The value of aCle ("section/key"; a key without a section is in the file's [General]) as
     // the settings library gives it; an invalid QVariant when the key is absent.

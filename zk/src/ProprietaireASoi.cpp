@@ -2,12 +2,18 @@
 
 #include "zk/src/classes/TMonitoring.h"
 
+#include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -19,6 +25,8 @@ std::mutex gMutexProprietaires;
 // By device: the owner registered as hers there, and the one every entry reads with (test hook).
 std::map<dev_t, uid_t> gInscrits;
 std::map<dev_t, uid_t> gUniques;
+// The devices registered only because their owners may be forced (TProprietairesMontage::inconnus).
+std::set<dev_t> gPresumes;
 
 } // namespace
 
@@ -39,35 +47,133 @@ bool estProprietaireASoi(const struct stat &aEtat)
     return inscrit != gInscrits.end() && inscrit->second == proprietaire;
 }
 
-void inscritProprietaireASoi(const struct stat &aEtat, bool aProprietaireImpose)
+void inscritProprietaireASoi(const struct stat &aEtat, TProprietairesMontage aMontage)
 {
     const uid_t proprietaire = proprietaireDe(aEtat);
-    if (proprietaire == ::geteuid() && !aProprietaireImpose)
+    if (proprietaire == ::geteuid() && aMontage == TProprietairesMontage::reels)
         return;
     ZK_TRACE(u"Les fichiers de ce dossier se lisent avec un seul propriétaire, le sien ici",
              QString::number(proprietaire));
     const std::lock_guard verrou(gMutexProprietaires);
     gInscrits[aEtat.st_dev] = proprietaire;
+    if (proprietaire == ::geteuid() && aMontage == TProprietairesMontage::inconnus)
+        gPresumes.insert(aEtat.st_dev);
+    else
+        gPresumes.erase(aEtat.st_dev);
 }
 
-bool proprietaireImposable(int aFichier)
+namespace {
+
+// The kernel's magic numbers of the FUSE and SMB clients (linux/magic.h, fs/smb/client).
+constexpr unsigned long SYSTEME_FUSE = 0x65735546;
+constexpr unsigned long SYSTEME_CIFS = 0xFF534D42;
+constexpr unsigned long SYSTEME_SMB2 = 0xFE534D42;
+
+unsigned long typeSysteme(int aFichier)
 {
-    // The magic numbers of the kernel's FUSE and SMB clients (linux/magic.h, fs/smb/client).
-    constexpr unsigned long FUSE = 0x65735546;
-    constexpr unsigned long CIFS = 0xFF534D42;
-    constexpr unsigned long SMB2 = 0xFE534D42;
     struct statfs systeme
     {};
     if (::fstatfs(aFichier, &systeme) != 0)
+        return 0;
+    return static_cast<unsigned long>(systeme.f_type) & 0xFFFFFFFFUL;
+}
+
+// The options of the file system mounted as device aPeripherique (/proc/self/mountinfo, after
+// the type and the source), empty when it is not listed.
+QStringList optionsMontage(dev_t aPeripherique)
+{
+    QFile montages(QStringLiteral("/proc/self/mountinfo"));
+    if (!montages.open(QIODevice::ReadOnly))
+        return {};
+    const QString numero =
+        QStringLiteral("%1:%2").arg(QString::number(major(aPeripherique)), QString::number(minor(aPeripherique)));
+    for (const QByteArray &ligne : montages.readAll().split('\n')) {
+        const QStringList champs = QString::fromUtf8(ligne).split(QLatin1Char(' '));
+        const qsizetype separateur = champs.indexOf(QStringLiteral("-"));
+        if (champs.size() > 2 && champs.at(2) == numero && separateur > 0 && separateur + 3 < champs.size())
+            return champs.at(separateur + 3).split(QLatin1Char(','));
+    }
+    return {};
+}
+
+// Whether the bare name aNom carries another account's number as the program names the files each
+// account keeps for itself: « Horaxis.1001.ini », « NE_SURTOUT_PAS_EFFACER.1001.session »,
+// « NE_SURTOUT_PAS_EFFACER.1001.bis.session ».
+bool nommeUnAutreCompte(const char *aNom)
+{
+    const QStringList parties = QFile::decodeName(aNom).split(QLatin1Char('.'));
+    const qsizetype n = parties.size();
+    qsizetype numero = -1;
+    if (n >= 3 && (parties.at(n - 1) == QLatin1String("ini") || parties.at(n - 1) == QLatin1String("session")))
+        numero = n >= 4 && parties.at(n - 1) == QLatin1String("session") && parties.at(n - 2) == QLatin1String("bis")
+                     ? n - 3
+                     : n - 2;
+    if (numero < 1)
         return false;
-    const auto type = static_cast<unsigned long>(systeme.f_type) & 0xFFFFFFFFUL;
-    return type == FUSE || type == CIFS || type == SMB2;
+    bool nombre = false;
+    const uint compte = parties.at(numero).toUInt(&nombre);
+    return nombre && parties.at(numero).size() <= 10 && compte != ::geteuid();
+}
+
+} // namespace
+
+bool proprietaireImposable(int aFichier)
+{
+    const unsigned long type = typeSysteme(aFichier);
+    return type == SYSTEME_FUSE || type == SYSTEME_CIFS || type == SYSTEME_SMB2;
+}
+
+TProprietairesMontage proprietairesMontage(int aFichier, const QString &aDossier)
+{
+    const unsigned long type = typeSysteme(aFichier);
+    struct stat fichier
+    {};
+    if ((type != SYSTEME_FUSE && type != SYSTEME_CIFS && type != SYSTEME_SMB2) || ::fstat(aFichier, &fichier) != 0)
+        return TProprietairesMontage::reels;
+    if (fichier.st_uid != ::geteuid())
+        return TProprietairesMontage::imposes;
+    if (type != SYSTEME_FUSE) {
+        // SMB shows its server's owners only with its Unix extensions, and none when forced.
+        const QStringList options = optionsMontage(fichier.st_dev);
+        const bool extensionsUnix =
+            options.contains(QStringLiteral("unix")) || options.contains(QStringLiteral("posix"));
+        return extensionsUnix && !options.contains(QStringLiteral("forceuid")) ? TProprietairesMontage::reels
+                                                                               : TProprietairesMontage::imposes;
+    }
+    // A mount that forces one owner shows it on every entry: another owner there shows real ones,
+    // and an entry named after another account that reads as hers shows one forced to her.
+    bool autreProprietaire = false;
+    bool nomDUnAutre = false;
+    DIR *dossier = ::opendir(QFile::encodeName(aDossier).constData());
+    if (!dossier)
+        return TProprietairesMontage::inconnus;
+    while (const dirent *entree = ::readdir(dossier)) {
+        struct stat etat
+        {};
+        if (::fstatat(::dirfd(dossier), entree->d_name, &etat, AT_SYMLINK_NOFOLLOW) != 0 ||
+            etat.st_dev != fichier.st_dev)
+            continue;
+        if (etat.st_uid != ::geteuid())
+            autreProprietaire = true;
+        else if (nommeUnAutreCompte(entree->d_name))
+            nomDUnAutre = true;
+    }
+    ::closedir(dossier);
+    return nomDUnAutre         ? TProprietairesMontage::imposes
+           : autreProprietaire ? TProprietairesMontage::reels
+                               : TProprietairesMontage::inconnus;
 }
 
 bool estPartageProprietaireUnique(dev_t aPeripherique)
 {
     const std::lock_guard verrou(gMutexProprietaires);
     return gInscrits.count(aPeripherique) != 0 || gUniques.count(aPeripherique) != 0;
+}
+
+bool estProprietaireUniquePresume(dev_t aPeripherique)
+{
+    const std::lock_guard verrou(gMutexProprietaires);
+    return gPresumes.count(aPeripherique) != 0;
 }
 
 bool refusDuPartage(int aFichier, int aErreur)
@@ -89,6 +195,7 @@ void oublieProprietairesASoi()
     const std::lock_guard verrou(gMutexProprietaires);
     gUniques.clear();
     gInscrits.clear();
+    gPresumes.clear();
 }
 
 } // namespace zk

@@ -4,6 +4,8 @@
 // mount with a forced owner), the owner that a file this run made there reads with. The start
 // registers it from the file it writes to test the data folder: on that device, that owner is
 // hers, and the program works there as in a folder of her own.
+#include <QString>
+
 #include <sys/types.h>
 
 struct stat;
@@ -14,17 +16,32 @@ namespace zk {
 uid_t proprietaireDe(const struct stat &aEtat);
 // True when aEtat's owner is the user: geteuid(), or the owner registered for its device.
 bool estProprietaireASoi(const struct stat &aEtat);
+// What a mount shows of its files' owners, as far as the program can see it from the folder
+// where she has just made a file. reels: every file its real owner's (a local disk, a mount that
+// shows another account's entry with its own owner); imposes: one owner forced on every file (her
+// file reads with another, an entry named after another account reads as hers, an SMB mount
+// without owners of its own or with a forced one); inconnus: a FUSE mount where all she sees is
+// hers, which may be hers alone or forced to her.
+enum class TProprietairesMontage : unsigned char { reels, imposes, inconnus };
+
 // aEtat describes a file this run has just made: when it reads with another owner than the
-// user, that owner is hers on its device from now on. With aProprietaireImpose (a file system
-// whose mounts may force one owner on every file), so is the user herself: the device is then a
-// share that shows one owner even when that owner is hers.
-void inscritProprietaireASoi(const struct stat &aEtat, bool aProprietaireImpose = false);
+// user, that owner is hers on its device from now on. On a mount whose owners are forced or
+// cannot be told (aMontage), so is the user herself: the device is then a share that shows one
+// owner even when that owner is hers.
+void inscritProprietaireASoi(const struct stat &aEtat, TProprietairesMontage aMontage = TProprietairesMontage::reels);
 // Whether the file system that holds the open file aFichier is of a kind whose mounts may show one
 // forced owner for every file (FUSE, SMB): its owners may then be nobody's real ones.
 bool proprietaireImposable(int aFichier);
+// What the mount that holds aFichier, a file she has just made in the folder aDossier, shows of
+// its owners: read from the folder's entries on that mount (their owners, the account numbers the
+// program puts in its files' names: « Horaxis.1001.ini ») and, for SMB, its mount options.
+TProprietairesMontage proprietairesMontage(int aFichier, const QString &aDossier);
 // Whether every entry of device aPeripherique reads with one owner (an owner registered there, or
 // the test hook below): who made an entry there cannot be known.
 bool estPartageProprietaireUnique(dev_t aPeripherique);
+// Whether that is only presumed: a mount that may force its owners, where nothing told whether
+// it does (TProprietairesMontage::inconnus).
+bool estProprietaireUniquePresume(dev_t aPeripherique);
 // Whether aErreur, what the system answered for the open file aFichier, is a share that shows
 // one owner refusing her what only that owner may do (a mode, a date): EPERM on a file that is
 // hers only as that share's owner. A file system that holds owners never answers so for hers.
