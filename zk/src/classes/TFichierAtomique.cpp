@@ -123,11 +123,12 @@ QString raisonLienMisALaPlace(int aDossier, const QByteArray &aNom, const QStrin
     }
     // On a share that shows one owner for every file, the owner read names nobody.
     if (estPartageProprietaireUnique(etat.st_dev))
-        return QString::fromUtf8(
-                   "c'est désormais un lien symbolique qui mène à \"%1\", mis à sa place pendant "
-                   "l'enregistrement\u00A0; ce partage montre un même propriétaire pour tous ses fichiers "
-                   "et ne peut pas dire qui a fait ce lien, qui n'a pas été suivi")
-            .arg(destination);
+        return QString::fromUtf8("c'est désormais un lien symbolique qui mène à \"%1\", mis à sa place pendant "
+                                 "l'enregistrement\u00A0; %2, et il n'a pas été suivi")
+            .arg(destination, estProprietaireUniquePresume(etat.st_dev)
+                                  ? QString::fromUtf8("le programme ne peut pas savoir qui a fait ce lien sur ce montage")
+                                  : QString::fromUtf8("ce partage montre un même propriétaire pour tous ses fichiers "
+                                                      "et ne peut pas dire qui a fait ce lien"));
     if (estProprietaireASoi(etat))
         return QString::fromUtf8("c'est désormais un lien symbolique, qui mène à \"%1\", mis à sa place pendant "
                                  "l'enregistrement\u00A0; il n'a pas été suivi")
