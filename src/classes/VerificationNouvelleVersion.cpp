@@ -81,7 +81,7 @@ QString motShell(const QString &aTexte)
         return aTexte;
     QString cite = aTexte;
     cite.replace(u'\'', QLatin1String("'\\''"));
-    return u'\'' + cite + u'\'';
+    return QLatin1Char('\'') + cite + QLatin1Char('\'');
 }
 
 } // namespace
