@@ -11,8 +11,10 @@
 #include "zk/src/gui/FormTelechargerEtSauvegarderFichier.h"
 #include "zk/src/gui/FormVoirErreur.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/RoutinesShell.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace thrx {
@@ -48,9 +50,14 @@ TMiseAJourProgramme::TMiseAJourProgramme(QWidget *aFenetre, TParametresApplicati
                                          zk::TMessageTermine::avec, FVerificateur->simulateur);
         // The checked download: bare name, the service's host, the published hash.
         form.telechargeur = &telechargeVersionProposee;
+        form.afficheSucces = [this](const QString &aChemin) {
+            if (demandeOuvrirDossier && demandeOuvrirDossier(messageVersionTelechargee(aChemin)))
+                zk::ouvreDossier(QFileInfo(aChemin).absolutePath());
+        };
         form.exec();
         return form.telechargementOk();
     };
+    demandeOuvrirDossier = [](const QString &aTexte) { return zk::demandeConfirmation(aTexte); };
     afficheInformation = [](const QString &aTexte) { zk::afficheInformation(aTexte); };
     afficheErreur = [this](const zk::TErreur &aErreur) { zk::voirErreur(FFenetre, nomProgramme(), aErreur); };
     connect(FVerificateur, &TVerificateurNouvelleVersion::verificationTerminee, this, &TMiseAJourProgramme::termine);

@@ -4,8 +4,8 @@
 // its download into the Downloads folder. The window owns one and refuses to close while
 // verificationEnCours().
 //
-// Nothing downloaded is ever started: once the download is done the folder that holds the
-// file is offered, nothing more.
+// Nothing downloaded is ever started: once the download is done the box says what the file
+// is (a package says how to install it) and offers the folder that holds it, nothing more.
 #include "src/classes/VerificationNouvelleVersion.h"
 
 #include <QObject>
@@ -53,6 +53,9 @@ public:
     std::function<bool(const zk::TVersionINF &, bool &aVerifierAuDemarrage)> demandeTelechargement;
     // The download window (true when the file was saved); replaceable (tests).
     std::function<bool(const zk::TVersionINF &, const QString &aRepertoire)> telecharge;
+    // The end of a download: the question that says what the file is and how to install it
+    // (messageVersionTelechargee); true opens its folder. Replaceable (tests).
+    std::function<bool(const QString &aTexte)> demandeOuvrirDossier;
     // What the end of a check shows when it is not silent; replaceable (tests).
     std::function<void(const QString &)> afficheInformation;
     std::function<void(const zk::TErreur &)> afficheErreur;

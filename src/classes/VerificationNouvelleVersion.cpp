@@ -70,6 +70,41 @@ bool telechargeVersionProposee(const zk::TVersionINF &aVersion, const QString &a
                                          aEvenements, aCheminFichier, validation);
 }
 
+namespace {
+
+// aTexte as one word of a shell command line: as it is when it holds nothing the shell reads,
+// else between single quotes.
+QString motShell(const QString &aTexte)
+{
+    static const QRegularExpression SUR(QStringLiteral("^[A-Za-z0-9._+,:@%/=-]+$"));
+    if (SUR.match(aTexte).hasMatch())
+        return aTexte;
+    QString cite = aTexte;
+    cite.replace(u'\'', QLatin1String("'\\''"));
+    return QLatin1Char('\'') + cite + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString messageVersionTelechargee(const QString &aCheminFichier)
+{
+    const QFileInfo info(aCheminFichier);
+    const QString debut = QStringLiteral("Téléchargement terminé avec succès.\n\nLe fichier \"%1\" a été enregistré dans le "
+                                         "dossier \"%2\". Il n'est pas lancé automatiquement.\n\n")
+                              .arg(info.fileName(), info.absolutePath());
+    const QString question = QStringLiteral("Ouvrir ce dossier\u00A0?");
+    if (info.suffix().compare(QLatin1String("deb"), Qt::CaseInsensitive) != 0)
+        return debut + question;
+    // The name of a file in the current folder, so that apt takes it for a file.
+    const QString fichier = motShell(QStringLiteral("./") + info.fileName());
+    return debut +
+           QStringLiteral("C'est un paquet à installer, avec le mot de passe d'un administrateur de "
+                          "l'ordinateur\u00A0: ouvrez-le pour que l'installateur de logiciels du bureau l'installe, "
+                          "ou tapez dans un terminal\u00A0:\n\ncd %1\nsudo apt install %2\n\n")
+               .arg(motShell(info.absolutePath()), fichier) +
+           question;
+}
+
 TVerificateurNouvelleVersion::TVerificateurNouvelleVersion(QObject *aParent) : QObject(aParent)
 {
     FRequete = [this](const QString &aURL, zk::TVersionINF &aVersion, zk::TErreur &aErreur) {

@@ -41,6 +41,12 @@ bool telechargeVersionProposee(const zk::TVersionINF &aVersion, const QString &a
                                const zk::TEvenementsTelechargement &aEvenements = {},
                                QString *aCheminFichier = nullptr);
 
+// What the end of a download says of the file at aCheminFichier, a question whose « Oui » opens
+// its folder. A Debian package (.deb), what the service offers on Linux, is named as a package
+// to install, with the two ways: open it, or the apt command to type in a terminal. The
+// program itself runs nothing.
+QString messageVersionTelechargee(const QString &aCheminFichier);
+
 // Whether a check is silent (start-up) or asked from the menu; "false" value first.
 enum class TVerificationSilencieuse : bool { non, oui };
 enum class TVerificationForcee : bool { non, oui };

@@ -1,6 +1,6 @@
 // The update check: which offered versions may be downloaded, the checked download
-// against a local HTTPS server, and the rules of the check object (once per run, never
-// with a modal box open, the in-progress flag).
+// against a local HTTPS server, the rules of the check object (once per run, never
+// with a modal box open, the in-progress flag), and what the box after the download says.
 #include "src/classes/VerificationNouvelleVersion.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/RoutinesWeb.h"
@@ -13,8 +13,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace thrx;
 using testsupport::ReponseHTTP;
@@ -213,5 +217,77 @@ TEST(VerificateurNouvelleVersion, ReglageCoupeOuBoiteModaleOuverte)
         // It will not start again in this run, the modal box closed or not.
         EXPECT_FALSE(v.verifier(0, TVerificationForcee::non, TVerificationSilencieuse::oui, true, false, nullptr));
         EXPECT_FALSE(v.verificationEnCours());
+    }
+}
+
+// ---------------------------------------------------------------------- the box after the download
+
+// A package is said to be one, with the two ways to install it; any other file only named.
+TEST(MessageVersionTelechargee, UnPaquetDitCommentLInstaller)
+{
+    const QString fin = QString::fromUtf8("Ouvrir ce dossier\u00A0?");
+    const struct
+    {
+        const char *chemin;
+        const char *commandes; // the cd and apt lines, empty for a file that is not a package
+    } cas[] = {
+        {"/home/alice/Downloads/horaxis_1.1.0-1_amd64.deb",
+         "cd /home/alice/Downloads\nsudo apt install ./horaxis_1.1.0-1_amd64.deb"},
+        {"/home/alice/Téléchargements/horaxis_1.1.0-1_amd64_1.deb",
+         "cd '/home/alice/Téléchargements'\nsudo apt install ./horaxis_1.1.0-1_amd64_1.deb"},
+        {"/home/o'neil/Mes fichiers/horaxis 1.1.DEB",
+         "cd '/home/o'\\''neil/Mes fichiers'\nsudo apt install './horaxis 1.1.DEB'"},
+        {"/home/alice/Downloads/Horaxis-1.1.0.exe", ""},
+        {"/home/alice/Downloads/horaxis-1.1.0.deb.tar.gz", ""},
+    };
+    for (const auto &c : cas) {
+        const QString chemin = QString::fromUtf8(c.chemin);
+        SCOPED_TRACE(c.chemin);
+        const QString texte = messageVersionTelechargee(chemin);
+        const QFileInfo info(chemin);
+        EXPECT_TRUE(texte.startsWith(QString::fromUtf8("Téléchargement terminé avec succès.\n\nLe fichier \"%1\" a été "
+                                                       "enregistré dans le dossier \"%2\". Il n'est pas lancé "
+                                                       "automatiquement.\n\n")
+                                         .arg(info.fileName(), info.path())))
+            << qPrintable(texte);
+        EXPECT_TRUE(texte.endsWith(fin)) << qPrintable(texte);
+        if (*c.commandes) {
+            EXPECT_TRUE(texte.contains(QStringLiteral("C'est un paquet à installer"))) << qPrintable(texte);
+            EXPECT_TRUE(texte.contains(u'\n' + QString::fromUtf8(c.commandes) + QStringLiteral("\n\n")))
+                << qPrintable(texte);
+        } else {
+            EXPECT_FALSE(texte.contains(QStringLiteral("apt"))) << qPrintable(texte);
+        }
+    }
+}
+
+// Whatever the folder's and the file's names, the shell reads back from the two lines the folder
+// and the file, each as one word: no character of a name is taken as the shell's.
+TEST(MessageVersionTelechargee, LesCommandesRendentLesNomsAuShell)
+{
+    const QString alphabet = QString::fromUtf8("aZ09 _.-'\"$`\\!*?[]{}();&|<>~#%^=,:@éà\t");
+    std::mt19937 alea(117);
+    for (int essai = 0; essai < 40; ++essai) {
+        const auto nomAuHasard = [&](int aLongueur) {
+            QString nom;
+            for (int i = 0; i < aLongueur; ++i)
+                nom += alphabet.at(static_cast<int>(alea() % static_cast<unsigned>(alphabet.size())));
+            return nom;
+        };
+        const QString dossier = QStringLiteral("/tmp/") + nomAuHasard(1 + static_cast<int>(alea() % 12));
+        const QString fichier = nomAuHasard(1 + static_cast<int>(alea() % 12)) + QStringLiteral(".deb");
+        const QString texte = messageVersionTelechargee(dossier + u'/' + fichier);
+        SCOPED_TRACE(qPrintable(texte));
+        const qsizetype cd = texte.indexOf(QStringLiteral("\ncd "));
+        const qsizetype apt = texte.indexOf(QStringLiteral("\nsudo apt install "));
+        ASSERT_GE(cd, 0);
+        ASSERT_GT(apt, cd);
+        const QString motDossier = texte.mid(cd + 4, apt - cd - 4);
+        const QString motFichier = texte.mid(apt + 18, texte.indexOf(QStringLiteral("\n\n"), apt) - apt - 18);
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("printf '%s\\n' %1 %2").arg(motDossier, motFichier)});
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()), dossier + u'\n' + QStringLiteral("./") + fichier + u'\n');
     }
 }

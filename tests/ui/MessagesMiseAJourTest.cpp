@@ -1,6 +1,6 @@
 // The update check asked from the menu, against a loopback server that fails in each way a
 // counsellor meets: what the box says is French from end to end, curl's English text stays in
-// the trace.
+// the trace. Then the download of an offered package and the box that ends it.
 #include "src/application/MiseAJourProgramme.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
@@ -10,6 +10,9 @@
 
 #include "zk/src/RoutinesInternet.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QWidget>
 
@@ -114,4 +117,59 @@ TEST(MiseAJourProgramme, EchecSansPhraseLaCauseProbable)
     EXPECT_EQ(TMiseAJourProgramme::messageServiceInjoignable(erreur),
               QString::fromUtf8("Impossible de joindre le service de mise à jour.\n\nVérifiez votre connexion à "
                                 "Internet."));
+}
+
+// The package that the service offers on Linux, from the offer to the box that ends the
+// download: the file in the Downloads folder, its published hash checked, never run, and the box
+// says it is a package to install and how.
+TEST(MiseAJourProgramme, PaquetDebianTelechargeEtSonInstallationDite)
+{
+    testsupport::initialiseApparenceProgramme();
+    const QByteArray paquet = QByteArray("!<arch>\ndebian-binary   ").repeated(64);
+    const QString nom = QStringLiteral("horaxis_1.1.0-1_amd64.deb");
+    ServeurHTTPSLocal serveur;
+    ReponseHTTP reponse;
+    reponse.corps = paquet;
+    serveur.route("/download/" + nom.toLatin1(), reponse);
+    zk::fixeFichierAutoritesCertification(ServeurHTTPSLocal::fichierCA());
+    fixeRacineServiceWeb(serveur.racine());
+    testsupport::DossierTemporaire dossier;
+    const QString telechargements = dossier.chemin(QStringLiteral("Téléchargements"));
+    ASSERT_TRUE(QDir().mkpath(telechargements));
+
+    zk::TVersionINF version;
+    version.majeure = 1;
+    version.mineure = 1;
+    version.fichier = nom;
+    version.url = serveur.url(QStringLiteral("/download/") + nom);
+    version.sha256 = QString::fromLatin1(QCryptographicHash::hash(paquet, QCryptographicHash::Sha256).toHex());
+
+    TParametresApplicationDemarrage p;
+    QWidget fenetre;
+    TMiseAJourProgramme maj(&fenetre, &p, nullptr);
+    maj.boiteModaleOuverte = [] { return false; };
+    maj.repertoireTelechargement = [&] { return telechargements; };
+    maj.demandeTelechargement = [](const zk::TVersionINF &, bool &) { return true; };
+    QStringList boites;
+    maj.demandeOuvrirDossier = [&](const QString &aTexte) {
+        boites << aTexte;
+        return false;
+    };
+    maj.proposerTelechargementNouvelleVersion(version);
+    fixeRacineServiceWeb(QString());
+    zk::fixeFichierAutoritesCertification(QString());
+
+    const QString chemin = QDir(telechargements).filePath(nom);
+    EXPECT_EQ(QDir(telechargements).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{nom});
+    EXPECT_EQ(testsupport::lireOctets(chemin), paquet);
+    EXPECT_FALSE(QFileInfo(chemin).isExecutable());
+    ASSERT_EQ(boites.size(), 1);
+    EXPECT_EQ(boites.front(),
+              QString::fromUtf8("Téléchargement terminé avec succès.\n\nLe fichier \"%1\" a été enregistré dans le "
+                                "dossier \"%2\". Il n'est pas lancé automatiquement.\n\nC'est un paquet à installer, "
+                                "avec le mot de passe d'un administrateur de l'ordinateur\u00A0: ouvrez-le pour que "
+                                "l'installateur de logiciels du bureau l'installe, ou tapez dans un terminal\u00A0:\n\n"
+                                "cd '%2'\nsudo apt install ./%1\n\nOuvrir ce dossier\u00A0?")
+                  .arg(nom, telechargements));
 }
