@@ -307,10 +307,11 @@ TEST_F(CopieDonnees, RestaurerSauvegardeLeFichierActuelPuisLeRemplace)
     const QByteArray octets = autreFichierLisible(sauvegarde);
     restaureFichierDonnees(sauvegarde, FEmplacements, TModesFonctionnement::tmfNormal);
     EXPECT_EQ(testsupport::lireOctets(donnees()), octets);
-    // The former data file is among the backups now.
+    // The former data file is among the backups now, named as kept before a restore.
     bool trouve = false;
-    for (const QString &nom : listeFichiersBackup(sauvegardes()))
-        trouve = trouve || testsupport::lireOctets(QDir(sauvegardes()).filePath(nom)) == FOctetsInitiaux;
+    for (const QString &nom : QDir(sauvegardes()).entryList(QDir::Files))
+        trouve = trouve || (genreCopie(nom) == TGenreCopie::avantRestauration &&
+                            testsupport::lireOctets(QDir(sauvegardes()).filePath(nom)) == FOctetsInitiaux);
     EXPECT_TRUE(trouve);
     EXPECT_EQ(fichiersDe(FEmplacements.FRepertoireDonnees),
               QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")});
