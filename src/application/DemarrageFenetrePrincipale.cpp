@@ -566,9 +566,10 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
         // Said once: the note is not carried over.
         const std::unique_ptr<QMessageBox> boite = zk::creeMessage(
             zk::TTypeMessage::tmErreur,
-            QStringLiteral("Le %1, vos données n'avaient pas pu être enregistrées dans votre fichier de données, et "
-                           "vous les aviez enregistrées dans le fichier « %2 ». Ce fichier ne vous est pas proposé\u00A0: "
-                           "%3.")
+            QStringLiteral(
+                "Le %1, vos données n'avaient pas pu être enregistrées dans votre fichier de données, et "
+                "vous les aviez enregistrées dans le fichier « %2 ». Ce fichier ne vous est pas proposé\u00A0: "
+                "%3.")
                 .arg(quand, chemin,
                      relue.FRaison.isEmpty() ? QStringLiteral("il ne se lit pas comme un fichier de données")
                                              : relue.FRaison),

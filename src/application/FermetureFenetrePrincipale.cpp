@@ -737,7 +737,7 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
         // the group may not read them.
         zk::ecrisFichierPlace(cible, octets.FOctets, pris ? zk::TPlacement::nomRemplace : zk::TPlacement::nouveau,
                               copiesLuesParLeGroupe(FContexte.emplacements()) ? zk::TModeCopie::commeLeDossier
-                                                                               : zk::TModeCopie::prive);
+                                                                              : zk::TModeCopie::prive);
         essai.valide();
         donnees.marqueFichierDonneesSauve(octets.FMarque);
         noteCopieAilleurs(cible, octets.FOctets);

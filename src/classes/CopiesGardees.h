@@ -27,9 +27,9 @@ QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TMod
                                       const TEmplacementsFichiers &aEmplacements);
 // Makes that copy (atomically, mode 0600, from the folder checked, apart from the rotation; the
 // caller runs tourneSauvegardes once the replacement has succeeded, sparing the file it restored,
-// so that a failed replacement loses no backup) and answers its full name, empty when there is no file. A place that refuses the
-// write gives way to the next. Fails with a zk::Exception (the backup folder's reason) when
-// every place failed: the caller must then replace nothing.
+// so that a failed replacement loses no backup) and answers its full name, empty when there is
+// no file. A place that refuses the write gives way to the next. Fails with a zk::Exception (the
+// backup folder's reason) when every place failed: the caller must then replace nothing.
 QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                                   const TEmplacementsFichiers &aEmplacements);
 // What a box says, in French, of aCopie (from conserveAvantRemplacement) when it lies outside

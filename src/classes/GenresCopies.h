@@ -15,15 +15,15 @@
 namespace thrx {
 
 enum class TGenreCopie {
-    sauvegarde,    // a dated backup, in the backup folder
-    secours,       // an emergency copy: what a run ended by the system could not save
-    nonSauvegarde, // the autosave's file that the start could not copy into the backups
-    remplace,      // a readable data file kept before a replacement: outside the backups, or among
-                   // them, named by when it was kept, when she put her year in place of another
-    endommage,     // an unreadable data file kept before a replacement
+    sauvegarde,        // a dated backup, in the backup folder
+    secours,           // an emergency copy: what a run ended by the system could not save
+    nonSauvegarde,     // the autosave's file that the start could not copy into the backups
+    remplace,          // a readable data file kept before a replacement: outside the backups, or among
+                       // them, named by when it was kept, when she put her year in place of another
+    endommage,         // an unreadable data file kept before a replacement
     avantRestauration, // a readable data file kept among the backups before a restore or a recovery
                        // replaced it, named by its last write: apart from the rotation, told as such
-    lienRefuse,    // a link that was not followed (another account's), set aside itself: no data file
+    lienRefuse,        // a link that was not followed (another account's), set aside itself: no data file
 };
 
 struct TDescriptionGenreCopie

@@ -783,13 +783,14 @@ TCopieAilleursRelue relisCopieAilleurs(const TCopieAilleurs &aCopie)
         return refus(liens.raison(aCopie.FChemin));
     const zk::TDescripteur fichier(
         ::open(QFile::encodeName(liens.FChemin).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    struct stat etat{};
+    struct stat etat
+    {};
     if (!fichier.estOuvert() || ::fstat(fichier.get(), &etat) != 0)
         return refus(errno == ENOENT ? QStringLiteral("elle n'existe plus") : zk::messageErreurSysteme(errno));
     if (!S_ISREG(etat.st_mode) || !zk::estFichierASoi(etat))
         return refus(QStringLiteral("ce n'est plus un fichier à vous"));
-    if (static_cast<quint64>(etat.st_dev) != aCopie.FPeripherique || static_cast<quint64>(etat.st_ino) != aCopie.FInode ||
-        etat.st_size != aCopie.FEmpreinte.FTaille)
+    if (static_cast<quint64>(etat.st_dev) != aCopie.FPeripherique ||
+        static_cast<quint64>(etat.st_ino) != aCopie.FInode || etat.st_size != aCopie.FEmpreinte.FTaille)
         return refus(QStringLiteral("elle a été remplacée ou modifiée depuis"));
     QFile lecture;
     if (!lecture.open(fichier.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))

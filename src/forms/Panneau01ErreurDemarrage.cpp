@@ -81,7 +81,8 @@ TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<voi
                                              std::function<void(bool)> aCallbackEffacementFichier,
                                              const QString &aFormatNonPrisEnCharge, const QString &aCause,
                                              std::function<void()> aCallbackRetablirLecture,
-                                             const QString &aCopieEntiere, std::function<void()> aCallbackRestaurerCopie)
+                                             const QString &aCopieEntiere,
+                                             std::function<void()> aCallbackRestaurerCopie)
     : zk::THtPanel(aParent)
 {
     ZK_TRACE_ROUTINE("TPanelErreurDemarrage.Create");

@@ -38,8 +38,8 @@ public:
     TPanelErreurDemarrage(QWidget *aParent, std::function<void()> aCallbackRestaurerFichier,
                           std::function<void(bool)> aCallbackEffacementFichier,
                           const QString &aFormatNonPrisEnCharge = QString(), const QString &aCause = QString(),
-                          std::function<void()> aCallbackRetablirLecture = {},
-                          const QString &aCopieEntiere = QString(), std::function<void()> aCallbackRestaurerCopie = {});
+                          std::function<void()> aCallbackRetablirLecture = {}, const QString &aCopieEntiere = QString(),
+                          std::function<void()> aCallbackRestaurerCopie = {});
 
     void callBackRestaurerFichierDeDonnees();
     void callBackEffacerFichierDeDonnees();

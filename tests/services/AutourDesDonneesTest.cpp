@@ -606,9 +606,11 @@ TEST_F(CopieDonnees, RecupererLeFichierCopieSurUneCle)
     ASSERT_TRUE(estFichierDonneesRecuperable(source, FEmplacements));
     recupereFichierDonnees(source, FEmplacements, TModesFonctionnement::tmfNormal);
     EXPECT_EQ(testsupport::lireOctets(donnees()), octets);
-    ASSERT_EQ(listeFichiersBackup(sauvegardes()).size(), 1);
-    EXPECT_EQ(testsupport::lireOctets(QDir(sauvegardes()).filePath(listeFichiersBackup(sauvegardes()).front())),
-              FOctetsInitiaux);
+    // The data file it replaced, kept among the backups as what it is.
+    const QStringList gardes = QDir(sauvegardes()).entryList(QDir::Files);
+    ASSERT_EQ(gardes.size(), 1);
+    EXPECT_EQ(genreCopie(gardes.front()), TGenreCopie::avantRestauration);
+    EXPECT_EQ(testsupport::lireOctets(QDir(sauvegardes()).filePath(gardes.front())), FOctetsInitiaux);
 }
 
 // -------------------------------------------------------------------------- action history

@@ -1019,8 +1019,8 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
             // A folder admitted that refuses the write is known only once written to: the box that
             // reports the restore names the place that took the copy.
             EXPECT_EQ(annonce, c.immuable ? renvoieRepertoireSauvegarde(emplacements) +
-                                                 renvoieNomCopie(TGenreCopie::avantRestauration, date)
-                                           : copie);
+                                                renvoieNomCopie(TGenreCopie::avantRestauration, date)
+                                          : copie);
             EXPECT_EQ(lireOctets(copie), QByteArray("avant"));
             EXPECT_EQ(modeDe(copie), 0600);
             EXPECT_EQ(QFileInfo(copie).lastModified(), DATE_DONNEES);

@@ -118,11 +118,11 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
             // Its writer: « vous » only when it is hers.
             const bool sienneTrouvee = entiere->FChemin == sienne;
             EXPECT_EQ(entiere->FASoi, sienneTrouvee);
-            EXPECT_EQ(ecrivainCopie(*entiere).toStdString(),
-                      sienneTrouvee ? std::string("vous")
-                                    : QStringLiteral("un autre compte que le vôtre (%1)")
-                                          .arg(zk::nommeUtilisateur(autreUtilisateur()))
-                                          .toStdString());
+            EXPECT_EQ(ecrivainCopie(*entiere).toStdString(), sienneTrouvee
+                                                                 ? std::string("vous")
+                                                                 : QStringLiteral("un autre compte que le vôtre (%1)")
+                                                                       .arg(zk::nommeUtilisateur(autreUtilisateur()))
+                                                                       .toStdString());
             EXPECT_TRUE(texteCopieEntiere(*entiere).contains(QDir::toNativeSeparators(entiere->FChemin)));
         });
 }

@@ -109,8 +109,8 @@ TEST_F(CopiesDeSecours, RestaurationQuiEchoueNePerdAucuneSauvegarde)
     const QStringList apres = listeFichiersBackup(dossier);
     for (const QString &nom : noms)
         EXPECT_TRUE(apres.contains(nom)) << nom.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(dossier + renvoieNomCopie(TGenreCopie::avantRestauration, DATE_DONNEES)))
-        << "kept by a restore that failed";
+    EXPECT_EQ(lireOctets(dossier + renvoieNomCopie(TGenreCopie::avantRestauration, DATE_DONNEES)), "donnees")
+        << "the current file, kept";
 
     // Without the limit it succeeds; the rotation then deletes the oldest but the one restored.
     restaureFichierDonnees(choisie, FEmplacements, TModesFonctionnement::tmfNormal);

@@ -227,7 +227,8 @@ TEST_F(EcransDonnees, RestaurerListeLeFichierRemplaceParUneRestauration)
         }
     }
     natures.sort();
-    EXPECT_EQ(natures, (QStringList{QStringLiteral("Fichier remplacé par une restauration"), QStringLiteral("Sauvegarde")}));
+    EXPECT_EQ(natures,
+              (QStringList{QStringLiteral("Fichier remplacé par une restauration"), QStringLiteral("Sauvegarde")}));
 }
 
 // A colleague's file among her backups, in the data folder her group shares: whose it is shows in

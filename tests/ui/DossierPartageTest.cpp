@@ -822,8 +822,8 @@ TEST(DossierPartage, LaCopieEntiereDUneSauvegardeTueeEstProposeeAChaqueDemarrage
     EXPECT_EQ(titrePlanningActifFichier(copie).toStdString(), "Le planning de lui");
     const QByteArray laissees = lireOctets(d.donnees());
     ASSERT_NE(laissees, entiere);
-    const QString sienneOffre = QStringLiteral("écrite par un autre compte que le vôtre (%1)")
-                                    .arg(zk::nommeUtilisateur(lui.uid));
+    const QString sienneOffre =
+        QStringLiteral("écrite par un autre compte que le vôtre (%1)").arg(zk::nommeUtilisateur(lui.uid));
 
     // Her start: his copy offered as his; her « Non », then the panel names it; her clean end.
     auto siennes = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Son planning"), false);
@@ -832,7 +832,8 @@ TEST(DossierPartage, LaCopieEntiereDUneSauvegardeTueeEstProposeeAChaqueDemarrage
     EXPECT_TRUE(sienne.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), sienneOffre)) << sienne.dit();
     EXPECT_TRUE(sienne.panneau.contains(sienneOffre)) << sienne.panneau.toStdString();
     EXPECT_TRUE(sienne.panneau.contains(copies.constFirst())) << sienne.panneau.toStdString();
-    EXPECT_TRUE(sienne.panneau.contains(QStringLiteral("Restaurer cette copie entière"))) << sienne.panneau.toStdString();
+    EXPECT_TRUE(sienne.panneau.contains(QStringLiteral("Restaurer cette copie entière")))
+        << sienne.panneau.toStdString();
     EXPECT_EQ(sienne.code, 0);
     EXPECT_EQ(lireOctets(d.donnees()), laissees);
 

@@ -29,8 +29,10 @@
 #include "zk/src/classes/TWriteFlowImpl.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -261,10 +263,13 @@ TEST_F(SortieSansPerte, UneCopieAilleursEstProposeeAuDemarrageSuivant)
                 f->fermeture().setChoixDossier([cle] { return cle; });
                 donneesSansPlace = fichierDonnees();
                 zk::TFichierAtomique::fixeCrochetAvantValidation(&disquePleinPourLesDonnees);
-                ReponseMessage information(QMessageBox::Ok);
-                BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { cliqueBouton(b, COPIE); }});
+                std::optional<ReponseMessage> information;
+                BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
+                                             information.emplace(QMessageBox::Ok);
+                                             cliqueBouton(b, COPIE);
+                                         }});
                 EXPECT_TRUE(f->close());
-                EXPECT_TRUE(information.vue());
+                EXPECT_TRUE(information && information->vue());
                 f.reset();
                 zk::TFichierAtomique::fixeCrochetAvantValidation(nullptr);
                 donneesSansPlace.clear();
@@ -292,7 +297,8 @@ TEST_F(SortieSansPerte, UneCopieAilleursEstProposeeAuDemarrageSuivant)
                 EXPECT_EQ(absente.vues(), fin == Fin::changee ? 1U : 0U);
             }
             ASSERT_EQ(textes.size(), 1);
-            EXPECT_TRUE(textes.constFirst().contains(QDir::toNativeSeparators(copie))) << textes.constFirst().toStdString();
+            EXPECT_TRUE(textes.constFirst().contains(QDir::toNativeSeparators(copie)))
+                << textes.constFirst().toStdString();
             EXPECT_TRUE(textes.constFirst().contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))))
                 << textes.constFirst().toStdString();
             if (fin == Fin::recuperer)
@@ -328,10 +334,19 @@ TEST_F(SortieSansPerte, CopieAilleursCommenceDansUnDossierQuiExiste)
             f->show();
             modifieTitrePlanningActif(*f, QStringLiteral("Pas encore choisi"));
             QString depart;
+            QString tape;
+            bool choisir = false;
             ModaleAttendue choix([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
                                  [&](QWidget *w) {
                                      auto *dialogue = qobject_cast<QFileDialog *>(w);
                                      depart = dialogue->directory().absolutePath();
+                                     // Nothing typed in that is not there: « Choisir » takes the folder shown.
+                                     if (auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                                         tape = nom->text();
+                                     if (auto *boutons = dialogue->findChild<QDialogButtonBox *>())
+                                         for (QAbstractButton *b : boutons->buttons())
+                                             if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                                                 choisir = b->isEnabled();
                                      dialogue->reject();
                                  });
             LimiteTailleFichier disquePlein(64);
@@ -341,6 +356,8 @@ TEST_F(SortieSansPerte, CopieAilleursCommenceDansUnDossierQuiExiste)
             EXPECT_TRUE(choix.vue());
             EXPECT_EQ(depart, documents ? maison + QStringLiteral("/Documents") : maison);
             EXPECT_TRUE(QFileInfo(depart).isDir()) << depart.toStdString();
+            EXPECT_EQ(tape.toStdString(), "");
+            EXPECT_TRUE(choisir);
         });
 }
 
@@ -1004,7 +1021,7 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
             if (c.reponse == AILLEURS) {
                 EXPECT_EQ(titrePlanningActifFichier(cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")),
                           travail);
-                ASSERT_TRUE(information && information->vue());
+                EXPECT_TRUE(information && information->vue());
             }
             // The window goes without another word.
             f->fermeture().redemarreApresRemplacement();

@@ -22,11 +22,10 @@ void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlace
     // Only her own links are followed: one that another account put there since she chose it is
     // left as it is, and its target with it, the write failing with its owner and target.
     if (aPlacement != TPlacement::nouveau) {
-        TFichierAtomique::ecrireFichier(aChemin, aOctets,
-                                        aMode == TModeCopie::prive ? TPermissionsFichier::privees
-                                                                   : TPermissionsFichier::conservees,
-                                        aPlacement == TPlacement::lienSuivi ? TLiensCible::aSoi
-                                                                            : TLiensCible::remplaces);
+        TFichierAtomique::ecrireFichier(
+            aChemin, aOctets,
+            aMode == TModeCopie::prive ? TPermissionsFichier::privees : TPermissionsFichier::conservees,
+            aPlacement == TPlacement::lienSuivi ? TLiensCible::aSoi : TLiensCible::remplaces);
         return;
     }
     const QFileInfo info(aChemin);
