@@ -31,6 +31,7 @@
 #include "zk/BuildInfo.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -210,14 +211,20 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         if (bilan.FPerdu)
             bilan.FPerdu->FCopieRestauree = reponse.FRestauree;
     }
-    // A data file left half-written by her killed run: the whole copy of that run's work is offered
-    // before the unreadable file's panel, which shows only when she does not take it.
+    // A data file left half-written by a killed save, whoever's: the newest whole copy of the year
+    // is offered before the unreadable file's panel, which names it too when she does not take it.
     const std::optional<TCauseIllisible> &cause = FContexte.FPenseBete.FCauseIllisible;
     if (!FContexte.FDonnees && cause && *cause != TCauseIllisible::lectureRefusee && !FContexte.visionneuse() && releve)
         executeAvecGarde("TFormPrincipale.proposeCopieDonneesIllisibles", [&] {
+            FContexte.FPenseBete.FCopieEntiere = copieEntiereDonneesIllisibles(FContexte.nomFichierDonnees(), *releve);
             reponse =
                 proposeSauvegardeAutomatiqueRecente(offreDonneesIllisibles(FContexte.nomFichierDonnees(), *releve));
+            if (FContexte.FDonnees)
+                FContexte.FPenseBete.FCopieEntiere.reset();
         });
+    // Her year placed elsewhere at her last failed close: named, and offered back.
+    if (!FContexte.visionneuse() && releve && !TSignauxArret::signalRecu())
+        executeAvecGarde("TFormPrincipale.proposeCopieAilleurs", [&] { proposeCopieAilleurs(reponse); });
     // Work the start may not offer, or that nothing kept, is said, never lost in silence.
     if (questions && !TSignauxArret::signalRecu())
         executeAvecGarde("TFormPrincipale.signaleTravailRefuse",
@@ -249,7 +256,7 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         suivi->fixeQuandSuiviPerdu(signaleSurLaFenetre(FFenetre, &TFormPrincipale::signaleSuiviSession));
         signaleSuiviAPart(suivi->fichier());
     }
-    FFenetre.fermeture().demarreSuiviSession(reponse.FReportee);
+    FFenetre.fermeture().demarreSuiviSession(reponse.FReportee, reponse.FCopieAilleurs);
     return true;
 }
 
@@ -440,7 +447,11 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     const QString genre =
         aRecente->FSecours ? QStringLiteral("Une copie de secours") : QStringLiteral("Une sauvegarde automatique");
     QString quoi;
-    if (!aRecente->FASoi)
+    if (FContexte.FPenseBete.FCauseIllisible && aRecente->FSecours)
+        // The newest whole year in place of a damaged file: its writer and its time, whoever it is.
+        quoi = QStringLiteral("Une copie de secours entière de ce fichier de données, écrite par %1 le %2, existe")
+                   .arg(ecrivainCopie(*aRecente), aRecente->FDate.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")));
+    else if (!aRecente->FASoi)
         // Never offered as hers: whose it is, by account.
         quoi = QStringLiteral("%1 de ce fichier de données, écrite par un autre compte que le vôtre (%2), existe")
                    .arg(genre, zk::nommeUtilisateur(static_cast<uid_t>(aRecente->FProprietaire)));
@@ -530,6 +541,94 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     ouvrirDonnees();
     reponse.FRestauree = aRecente->FChemin;
     return reponse;
+}
+
+void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.proposeCopieAilleurs");
+    const TCopieAilleurs &copie = FContexte.FDemarrage->FReleve->FCopieAilleurs;
+    if (!copie.estNotee())
+        return;
+    const QString fichier = FContexte.nomFichierDonnees();
+    const QString chemin = QDir::toNativeSeparators(copie.FChemin);
+    const QString quand = copie.FDate.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
+    // Taken back already (« Récupérer un fichier de données »), or refused: nothing more to say.
+    if (zk::fichierALesOctets(fichier, copie.FEmpreinte)) {
+        ZK_TRACE(u"Copie enregistrée ailleurs déjà reprise", copie.FChemin);
+        return;
+    }
+    if (estRefuseeAuReleve(*FContexte.FDemarrage->FReleve, copie.FChemin)) {
+        ZK_TRACE(u"Copie enregistrée ailleurs déjà refusée", copie.FChemin);
+        return;
+    }
+    const TCopieAilleursRelue relue = relisCopieAilleurs(copie);
+    if (!relue.FRaison.isEmpty() || !TApercuDonnees(copie.FChemin, relue.FOctets).donneesLisibles()) {
+        // Said once: the note is not carried over.
+        const std::unique_ptr<QMessageBox> boite = zk::creeMessage(
+            zk::TTypeMessage::tmErreur,
+            QStringLiteral(
+                "Le %1, vos données n'avaient pas pu être enregistrées dans votre fichier de données, et "
+                "vous les aviez enregistrées dans le fichier « %2 ». Ce fichier ne vous est pas proposé\u00A0: "
+                "%3.")
+                .arg(quand, chemin,
+                     relue.FRaison.isEmpty() ? QStringLiteral("il ne se lit pas comme un fichier de données")
+                                             : relue.FRaison),
+            &FFenetre);
+        boite->setObjectName(QStringLiteral("boiteCopieAilleursAbsente"));
+        boite->exec();
+        return;
+    }
+    zk::TBoiteMessage boite(
+        QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
+        QStringLiteral("Le %1, vos données n'ont pas pu être enregistrées dans votre fichier de données\u00A0: vous "
+                       "les avez enregistrées dans le fichier « %2 ».\n\nVoulez-vous les récupérer\u00A0? Votre "
+                       "fichier de données actuel est gardé dans vos sauvegardes avant d'être remplacé.")
+            .arg(quand, chemin),
+        QMessageBox::NoButton, &FFenetre);
+    prepareBoite(boite, QStringLiteral("boiteCopieAilleurs"), QString());
+    QPushButton *recuperer = boite.addButton(QStringLiteral("Récupérer"), QMessageBox::AcceptRole);
+    QPushButton *non = boite.addButton(QStringLiteral("Non"), QMessageBox::RejectRole);
+    boite.setDefaultButton(recuperer);
+    boite.setEscapeButton(non);
+    bool fermee = false;
+    TFiltreFermeture filtre([&fermee] { fermee = true; });
+    boite.installEventFilter(&filtre);
+    boite.exec();
+    if (TSignauxArret::signalRecu())
+        return;
+    // Closed without an answer: offered again by the next start.
+    if (fermee) {
+        aReponse.FCopieAilleurs = copie;
+        return;
+    }
+    if (boite.clickedButton() != recuperer) {
+        ZK_TRACE(u"Copie enregistrée ailleurs refusée", copie.FChemin);
+        if (!memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), copie.FChemin))
+            ZK_TRACE(u"Impossible de mémoriser le refus", FFenetre.nomFichierIni());
+        return;
+    }
+    QString conserve;
+    try {
+        conserve = recupereOctets(copie.FChemin, relue.FOctets, FContexte.emplacements(),
+                                  FContexte.FPenseBete.FModeFonctionnement);
+    } catch (const zk::Exception &e) {
+        // The data file is unchanged; the next start offers the copy again.
+        ZK_TRACE(u"Récupération impossible", e.message());
+        zk::afficheErreur(e.message());
+        aReponse.FCopieAilleurs = copie;
+        return;
+    }
+    ZK_TRACE(u"Copie enregistrée ailleurs récupérée", copie.FChemin);
+    if (const QString ou = messageCopieHorsSauvegardes(conserve, FContexte.emplacements()); !ou.isEmpty()) {
+        const std::unique_ptr<QMessageBox> info = zk::creeMessage(
+            zk::TTypeMessage::tmInformation, QStringLiteral("Vos données ont été récupérées.\n\n") + ou, &FFenetre);
+        info->setObjectName(QStringLiteral("boiteRecuperationFaite"));
+        info->exec();
+    }
+    FContexte.FDonnees.reset();
+    FContexte.FPenseBete.FCauseIllisible.reset();
+    FContexte.FPenseBete.FCopieEntiere.reset();
+    ouvrirDonnees();
 }
 
 bool TDemarrageFenetrePrincipale::demandeMotDePasse()

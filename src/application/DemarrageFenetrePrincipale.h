@@ -3,6 +3,8 @@
 // offer of a newer autosave backup, the start-up password, the warnings of a viewer run,
 // and the steps of the first showing (release-version warning, tips, silent update check,
 // resolution alert). It owns the update check, made on first use.
+#include "src/classes/SuiviSession.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -85,10 +87,16 @@ private:
         QString FReportee;  // closed without an answer, or not restored: the next start offers it again
         QString FRefusee;   // her « Non », remembered for that file
         QString FRestauree; // her « Oui »: the data file now holds it
+        // Her year placed elsewhere at a failed close, its offer left unanswered: offered again.
+        TCopieAilleurs FCopieAilleurs;
     };
     // The work a run left unsaved (its autosave or emergency copy, aRecente) is offered before
     // the data are used.
     TReponseOffre proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente);
+    // Her year that her last run placed elsewhere at a failed close, named and offered back
+    // (« Récupérer »), until she takes it back or says no; gone or changed, said once. What is
+    // left unanswered goes into aReponse, carried over by this run's record.
+    void proposeCopieAilleurs(TReponseOffre &aReponse);
     bool demandeMotDePasse();
     // A link or another account's file at the lock's name: aRaison says whose.
     void afficheAvertissementVerrouRefuse(const QString &aRaison);

@@ -5,7 +5,10 @@
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/application/MenusFenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/CopiesGardees.h"
 #include "src/classes/FichierIllisible.h"
+#include "src/classes/OffreDonneesIllisibles.h"
 #include "src/classes/PlacementFenetre.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -36,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
 #include <QStackedWidget>
@@ -474,10 +478,16 @@ bool TFormPrincipale::miseAJourPanneauErreurDemarrage()
         if (!visionneuse() && p.FCauseIllisible == TCauseIllisible::lectureRefusee &&
             lectureRetablissable(FContexte.nomFichierDonnees()))
             retablir = [this] { callbackRetablirLectureFichierDonnees(); };
+        // The newest whole year, whoever wrote it: named, with the way to restore it.
+        const QString copie = p.FCopieEntiere ? texteCopieEntiere(*p.FCopieEntiere) : QString();
+        std::function<void()> restaurerCopie;
+        if (p.FCopieEntiere && !visionneuse())
+            restaurerCopie = [this] { callbackRestaurerCopieEntiere(); };
         FPanneauErreurDemarrage = new TPanelErreurDemarrage(
             FPnlAffichage, [this] { FMenus->ouvreRestaurationFichierDonnees(); },
             [this](bool) { callbackEffacementFichierDonnees(); }, p.FFormatNonPrisEnCharge,
-            p.FCauseIllisible ? texteCauseIllisible(*p.FCauseIllisible) : QString(), std::move(retablir));
+            p.FCauseIllisible ? texteCauseIllisible(*p.FCauseIllisible) : QString(), std::move(retablir), copie,
+            std::move(restaurerCopie));
     }
     FPanneauErreurDemarrage->show();
     montrePnlAffichage();
@@ -921,6 +931,36 @@ void TFormPrincipale::callbackNouvelleAnneeALaPlaceDuLien()
                            "nom ; le fichier où il mène ne sera ni lu ni modifié.")))
         return;
     FFermeture->effacerFichierDeDonneesEtRedemarrer();
+}
+
+void TFormPrincipale::callbackRestaurerCopieEntiere()
+{
+    const std::optional<TSauvegardePlusRecente> &copie = FContexte.FPenseBete.FCopieEntiere;
+    if (visionneuse() || !copie)
+        return;
+    if (!FContexte.confirme(QStringLiteral("Remplacer le fichier de données illisible par la copie entière « %1 », "
+                                           "écrite par %2\u00A0? Le fichier illisible sera gardé tel quel dans vos "
+                                           "sauvegardes, puis le programme redémarrera.")
+                                .arg(QDir::toNativeSeparators(copie->FChemin), ecrivainCopie(*copie))))
+        return;
+    QString conserve;
+    try {
+        // The bytes read when the copy was checked at the start: a file changed since is refused.
+        conserve = restaureFichierDonnees(copie->FChemin, FContexte.emplacements(),
+                                          FContexte.FPenseBete.FModeFonctionnement, copie->FOctets);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Restauration impossible", e.message());
+        zk::afficheErreur(e.message());
+        return;
+    }
+    ZK_TRACE(u"Copie entière restaurée à la place du fichier de données illisible", copie->FChemin);
+    if (const QString ou = messageCopieHorsSauvegardes(conserve, FContexte.emplacements()); !ou.isEmpty()) {
+        const std::unique_ptr<QMessageBox> boite = zk::creeMessage(
+            zk::TTypeMessage::tmInformation, QStringLiteral("Vos données ont été restaurées.\n\n") + ou, this);
+        boite->setObjectName(QStringLiteral("boiteRestaurationFaite"));
+        boite->exec();
+    }
+    FFermeture->redemarreApresRemplacement();
 }
 
 void TFormPrincipale::callbackRetablirLectureFichierDonnees()

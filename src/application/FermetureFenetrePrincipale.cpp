@@ -10,6 +10,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopiesGardees.h"
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/GenresCopies.h"
 #include "src/classes/LienDonnees.h"
 #include "src/classes/SauvegardeAutomatique.h"
@@ -53,6 +54,14 @@ namespace thrx {
 
 namespace {
 
+// Where the folder chooser of « Enregistrer une copie ailleurs… » starts: a folder that exists,
+// her documents' when she has one, else her home.
+QString dossierCopieAilleurs()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 bool redemarreAvec(const QStringList &aArguments)
 {
     const zk::TCommandeRedemarrage commande =
@@ -70,7 +79,7 @@ TFermetureFenetrePrincipale::TFermetureFenetrePrincipale(TFormPrincipale &aFenet
     : FFenetre(aFenetre), FContexte(aContexte), FRedemarreur(&redemarreAvec), FChoixDossier([this] {
           return QFileDialog::getExistingDirectory(
               &FFenetre, QStringLiteral("Choisir le dossier où enregistrer une copie de vos données"),
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+              dossierCopieAilleurs());
       }),
       FConfirmationAvecCase([this](const QString &aTexte, const QString &aTexteCase, bool &aCochee) {
           auto boite = zk::creeConfirmationAvecCaseACocher(
@@ -133,14 +142,15 @@ void TFermetureFenetrePrincipale::lanceSauvegardeDemarrage()
         });
 }
 
-void TFermetureFenetrePrincipale::demarreSuiviSession(const QString &aReportee)
+void TFermetureFenetrePrincipale::demarreSuiviSession(const QString &aReportee, const TCopieAilleurs &aCopieAilleurs)
 {
     TSuiviSession *suivi = FContexte.suiviSession();
     if (!suivi)
         return;
     // The state at once, so that a step noted before the write is kept.
     suivi->commence(aReportee,
-                    FContexte.FDonnees ? FContexte.FDonnees->empreinteFichierDonnees() : zk::TEmpreinteOctets{});
+                    FContexte.FDonnees ? FContexte.FDonnees->empreinteFichierDonnees() : zk::TEmpreinteOctets{},
+                    aCopieAilleurs);
     // Beside the start-up backup, if it runs already: the start's writes end with both.
     FSauvegardeDemarrage =
         std::async(std::launch::async, [this, suivi, sauvegarde = std::move(FSauvegardeDemarrage)]() mutable {
@@ -681,6 +691,22 @@ TFermetureFenetrePrincipale::demandeChoixEchecSauvegarde(const QString &aRaison)
     return TChoixEchecSauvegarde::annuler;
 }
 
+void TFermetureFenetrePrincipale::noteCopieAilleurs(const QString &aCible, const QByteArray &aOctets)
+{
+    TSuiviSession *suivi = FContexte.suiviSession();
+    if (!suivi)
+        return;
+    try {
+        const zk::TIdentiteFichier identite = zk::identiteFichier(aCible);
+        if (!identite.FExiste)
+            return;
+        suivi->noteCopieAilleurs({aCible, zk::THorloge::maintenant(), identite.FPeripherique, identite.FInode,
+                                  zk::TEmpreinteOctets::de(aOctets)});
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Copie enregistrée ailleurs non notée", e.message());
+    }
+}
+
 bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
 {
     const QString dossier = FChoixDossier ? FChoixDossier() : QString();
@@ -707,10 +733,14 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
         const TDonneesSerialisees octets = donnees.serialise(
             cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
             TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
-        // Written whole before it takes its name, as every save.
-        zk::ecrisFichierPlace(cible, octets.FOctets, pris ? zk::TPlacement::nomRemplace : zk::TPlacement::nouveau);
+        // Written whole before it takes its name, as every save; private as her copies are where
+        // the group may not read them.
+        zk::ecrisFichierPlace(cible, octets.FOctets, pris ? zk::TPlacement::nomRemplace : zk::TPlacement::nouveau,
+                              copiesLuesParLeGroupe(FContexte.emplacements()) ? zk::TModeCopie::commeLeDossier
+                                                                              : zk::TModeCopie::prive);
         essai.valide();
         donnees.marqueFichierDonneesSauve(octets.FMarque);
+        noteCopieAilleurs(cible, octets.FOctets);
     } catch (const std::exception &e) {
         ZK_TRACE(u"Echec de la copie des données", QString::fromUtf8(e.what()));
         zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être enregistrées dans \"%1\"\u00A0: %2")
@@ -718,8 +748,9 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
         return false;
     }
     zk::afficheInformation(
-        QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nAu prochain démarrage, "
-                       "reprenez-les par le menu « Récupérer un fichier de données ».")
+        QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe prochain démarrage vous "
+                       "proposera de les récupérer (« Récupérer »)\u00A0; le menu « Récupérer un fichier de données » "
+                       "les reprend aussi.")
             .arg(cible));
     return true;
 }

@@ -5,6 +5,7 @@
 // asked by the system (signals) or by the desktop session, and the restart after the data
 // file was erased or replaced. Nothing writes the data file in viewer mode; every write is
 // the atomic save.
+#include "src/classes/SuiviSession.h"
 #include "zk/src/DossierPrive.h"
 
 #include <QString>
@@ -65,7 +66,7 @@ public:
     void lanceSauvegardeDemarrage();
     // This session's record replaces the previous run's: its state at once, its first write on a
     // worker thread too (it waits for the disk, which the first frame need not).
-    void demarreSuiviSession(const QString &aReportee);
+    void demarreSuiviSession(const QString &aReportee, const TCopieAilleurs &aCopieAilleurs = {});
     // Waits for the start's writes: the record begun and the start-up backup, launched first
     // when it is still due (tests, writers).
     void attendSauvegardeDemarrage();
@@ -150,6 +151,8 @@ private:
     TChoixEchecSauvegarde demandeChoixEchecSauvegarde(const QString &aRaison);
     // The data written atomically into a folder the user picks; true once written.
     bool enregistreCopieAilleurs();
+    // Her year written as aCible (aOctets) noted in her record: the next start offers it back.
+    void noteCopieAilleurs(const QString &aCible, const QByteArray &aOctets);
     // The data written atomically, under an emergency copy's name, into the first of its
     // folders that takes them (traced); the copy's full name, empty when none did.
     QString ecritCopieSecours(TPorteeCopie aPortee = TPorteeCopie::finDeSeance);

@@ -316,6 +316,20 @@ QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichie
     return conserve;
 }
 
+QString recupereOctets(const QString &aSource, const QByteArray &aOctets, const TEmplacementsFichiers &aEmplacements,
+                       TModesFonctionnement aModeFonctionnement)
+{
+    ZK_TRACE_ROUTINE("recupereOctets");
+    const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    refuseFichierDonneesCommeSource(aSource, aEmplacements);
+    if (!TApercuDonnees(aSource, aOctets).donneesLisibles())
+        throw zk::Exception(messageFichierDonneesIncorrect(aSource));
+    const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
+    ecrisCopie(aSource, donnees, aOctets, depuisLaSource(aSource));
+    tourneApresRemplacement(aEmplacements, {conserve});
+    return conserve;
+}
+
 void sauveDonneesAvantCopie(TDonneesProgramme &aDonnees, const TEmplacementsFichiers &aEmplacements,
                             const TCommandLine *aCommandLine, TActionQuitterProgramme aActionQuitter)
 {

@@ -100,6 +100,10 @@ bool estFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFic
 // back (non_sauvegarde_…) is then removed: the data file holds it.
 QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichiers &aEmplacements,
                                TModesFonctionnement aModeFonctionnement);
+// The same with aOctets, read and checked already from aSource (a copy she placed elsewhere, whose
+// name is hers to choose): they must read as a data file (else messageFichierDonneesIncorrect).
+QString recupereOctets(const QString &aSource, const QByteArray &aOctets, const TEmplacementsFichiers &aEmplacements,
+                       TModesFonctionnement aModeFonctionnement);
 
 // Writes the open data to the data file before it is copied or replaced: the save action
 // recorded, the quit action when asked, the journal file too under TracerActions.

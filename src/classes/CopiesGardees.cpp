@@ -42,14 +42,14 @@ std::vector<zk::TDossierPrive> lieuxCopieAvantRemplacement(const TEmplacementsFi
     return lieux;
 }
 
-// The kind of copy a data file is kept as before a replacement: a backup among the backups, a
-// file apart from the rotation elsewhere (the only copy of what it held), kept as it is when
-// it could not be read.
+// The kind of copy a data file is kept as before a replacement: among the backups, a copy that
+// the restore list names as what it is; elsewhere a file apart from the rotation (the only copy
+// of what it held); kept as it is when it could not be read.
 TGenreCopie genreCopieAvantRemplacement(bool aParmiSauvegardes, TModesFonctionnement aModeFonctionnement)
 {
     if (!estModeNormal(aModeFonctionnement))
         return TGenreCopie::endommage;
-    return aParmiSauvegardes ? TGenreCopie::sauvegarde : TGenreCopie::remplace;
+    return aParmiSauvegardes ? TGenreCopie::avantRestauration : TGenreCopie::remplace;
 }
 
 // The name that copy will take in aDossier, as zk::ecrisCopie chooses it.
@@ -113,10 +113,8 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
         return QString();
     return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
                                                    bool aParmiSauvegardes) {
-        // Among the backups, a readable file is one of them, its rotation deferred.
-        if (aParmiSauvegardes && estModeNormal(aModeFonctionnement))
-            return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
-        // Else kept apart from the rotation: the only copy of what the file held.
+        // Kept apart from the rotation, under a name that says what it is: the only copy of what
+        // the file held.
         const TSourceSauvegarde source(aCheminCompletFichier);
         const QString nom =
             zk::ecrisCopie(aDossier,

@@ -17,20 +17,19 @@
 namespace thrx {
 
 // Where the data file aCheminCompletFichier is kept before a restore or a recovery
-// replaces it, in the first place that is admitted: the backup folder (its backup in normal
-// mode, its damaged copy otherwise), else beside the data file, else the emergency copies'
+// replaces it, in the first place that is admitted: the backup folder (a copy named as kept
+// before a restore in normal mode, its damaged copy otherwise), else beside the data file, else the emergency copies'
 // places of the user's own (renvoieLieuxSecours), each checked as reading checks it. Outside
 // the backup folder, a readable file is kept under renvoieNomFichierRemplace, never over
 // another file. Empty when there is no such file; the backup folder's reason (a
 // zk::Exception) when no place is admitted.
 QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                                       const TEmplacementsFichiers &aEmplacements);
-// Makes that copy (atomically, mode 0600, from the folder checked; a backup goes through
-// backupFichierDonnees, its rotation deferred: the caller runs tourneSauvegardes once the
-// replacement has succeeded, sparing the file it restored, so that a failed replacement loses
-// no backup) and answers its full name, empty when there is no file. A place that refuses the
-// write gives way to the next. Fails with a zk::Exception (the backup folder's reason) when
-// every place failed: the caller must then replace nothing.
+// Makes that copy (atomically, mode 0600, from the folder checked, apart from the rotation; the
+// caller runs tourneSauvegardes once the replacement has succeeded, sparing the file it restored,
+// so that a failed replacement loses no backup) and answers its full name, empty when there is
+// no file. A place that refuses the write gives way to the next. Fails with a zk::Exception (the
+// backup folder's reason) when every place failed: the caller must then replace nothing.
 QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                                   const TEmplacementsFichiers &aEmplacements);
 // What a box says, in French, of aCopie (from conserveAvantRemplacement) when it lies outside

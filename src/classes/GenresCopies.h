@@ -15,13 +15,15 @@
 namespace thrx {
 
 enum class TGenreCopie {
-    sauvegarde,    // a dated backup, in the backup folder
-    secours,       // an emergency copy: what a run ended by the system could not save
-    nonSauvegarde, // the autosave's file that the start could not copy into the backups
-    remplace,      // a readable data file kept before a replacement: outside the backups, or among
-                   // them, named by when it was kept, when she put her year in place of another
-    endommage,     // an unreadable data file kept before a replacement
-    lienRefuse,    // a link that was not followed (another account's), set aside itself: no data file
+    sauvegarde,        // a dated backup, in the backup folder
+    secours,           // an emergency copy: what a run ended by the system could not save
+    nonSauvegarde,     // the autosave's file that the start could not copy into the backups
+    remplace,          // a readable data file kept before a replacement: outside the backups, or among
+                       // them, named by when it was kept, when she put her year in place of another
+    endommage,         // an unreadable data file kept before a replacement
+    avantRestauration, // a readable data file kept among the backups before a restore or a recovery
+                       // replaced it, named by its last write: apart from the rotation, told as such
+    lienRefuse,        // a link that was not followed (another account's), set aside itself: no data file
 };
 
 struct TDescriptionGenreCopie
@@ -47,13 +49,14 @@ struct TDescriptionGenreCopie
     bool FIllisible;
 };
 
-inline constexpr std::array<TDescriptionGenreCopie, 6> GENRES_COPIES{{
+inline constexpr std::array<TDescriptionGenreCopie, 7> GENRES_COPIES{{
     // kind, prefix, rotation, offer, restore list, recover, to the backups, told, unreadable
     {TGenreCopie::sauvegarde, u"", true, true, true, false, false, false, false},
     {TGenreCopie::secours, u"secours_", false, true, true, false, false, false, false},
     {TGenreCopie::nonSauvegarde, u"non_sauvegarde_", false, false, true, true, true, true, false},
     {TGenreCopie::remplace, u"remplace_", false, false, true, true, true, false, false},
     {TGenreCopie::endommage, u"endommage_", false, false, false, false, false, false, true},
+    {TGenreCopie::avantRestauration, u"avant_restauration_", false, false, true, false, false, false, false},
     {TGenreCopie::lienRefuse, u"lien_refuse_", false, false, false, false, false, false, false},
 }};
 

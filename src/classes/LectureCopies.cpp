@@ -6,10 +6,13 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SuiviSession.h"
 #include "zk/src/CopieEcrite.h"
+#include "zk/src/Descripteur.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/FichierIni.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -22,6 +25,8 @@
 #include <atomic>
 #include <utility>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -734,11 +739,68 @@ std::optional<TSauvegardeRefusee> lisSauvegardeRefusee(const QString &aFichierIn
     return refus;
 }
 
+bool estRefuseeAuReleve(const TReleveDemarrage &aReleve, const QString &aChemin)
+{
+    return estRefusee(aReleve, aChemin);
+}
+
 bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
 {
     TReleveDemarrage releve;
     releve.FRefus = lisSauvegardeRefusee(aFichierIni);
     return estRefusee(releve, aChemin);
+}
+
+namespace {
+
+// What her record says whichever run came last: her last save, and her year placed elsewhere.
+void noteSuiviDuCompte(TReleveDemarrage &aReleve)
+{
+    if (!aReleve.FSession)
+        return;
+    if (aReleve.FSession->FNumeroSauvegarde > 0)
+        aReleve.FDerniereSauvegardeNotee = aReleve.FSession->FDateSauvegarde;
+    aReleve.FCopieAilleurs = aReleve.FSession->FCopieAilleurs;
+}
+
+} // namespace
+
+TCopieAilleursRelue relisCopieAilleurs(const TCopieAilleurs &aCopie)
+{
+    TCopieAilleursRelue relue;
+    const auto refus = [&relue](const QString &aRaison) {
+        ZK_TRACE(u"Copie enregistrée ailleurs non proposée", aRaison);
+        relue.FRaison = aRaison;
+        return relue;
+    };
+    zk::TLiensASoi liens;
+    try {
+        liens = zk::suisLiensASoi(aCopie.FChemin);
+    } catch (const zk::Exception &e) {
+        return refus(e.message());
+    }
+    if (liens.FRefuse)
+        return refus(liens.raison(aCopie.FChemin));
+    const zk::TDescripteur fichier(
+        ::open(QFile::encodeName(liens.FChemin).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat etat
+    {};
+    if (!fichier.estOuvert() || ::fstat(fichier.get(), &etat) != 0)
+        return refus(errno == ENOENT ? QStringLiteral("elle n'existe plus") : zk::messageErreurSysteme(errno));
+    if (!S_ISREG(etat.st_mode) || !zk::estFichierASoi(etat))
+        return refus(QStringLiteral("ce n'est plus un fichier à vous"));
+    if (static_cast<quint64>(etat.st_dev) != aCopie.FPeripherique ||
+        static_cast<quint64>(etat.st_ino) != aCopie.FInode || etat.st_size != aCopie.FEmpreinte.FTaille)
+        return refus(QStringLiteral("elle a été remplacée ou modifiée depuis"));
+    QFile lecture;
+    if (!lecture.open(fichier.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return refus(lecture.errorString());
+    // Never more than one byte beyond the size noted.
+    QByteArray octets = lecture.read(aCopie.FEmpreinte.FTaille + 1);
+    if (zk::TEmpreinteOctets::de(octets) != aCopie.FEmpreinte)
+        return refus(QStringLiteral("elle a été modifiée depuis"));
+    relue.FOctets = std::move(octets);
+    return relue;
 }
 
 TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, const QByteArray &aTemoin)
@@ -749,6 +811,7 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
     releve.FSession =
         lisEtatSessionDuCompte(aEmplacements, renvoieEcrivainsDonnees(aEmplacements), &releve.FSuiviPasASoi);
     releve.FTemoin = lisTemoin(aTemoin);
+    noteSuiviDuCompte(releve);
     std::optional<TEtatSession> &session = releve.FSession;
     // A clean end removed the lock file, whose run is unknown: her record is all there is, unless
     // it says that her run did not end cleanly and the data file was written after it (another

@@ -93,6 +93,11 @@ struct TReleveDemarrage
     // Why the cleaning could not open the data folder to read those files (the folder reached
     // through a link that others could change): none of them was copied; empty when it could.
     QString FRaisonDossierDonnees;
+    // Her record's last save of the data file, as read before anything set the record aside
+    // (invalid: none noted): a copy taken before it holds no newer year than the data file had.
+    QDateTime FDerniereSauvegardeNotee;
+    // Her year that her last run placed outside the data folder, as her record notes it.
+    TCopieAilleurs FCopieAilleurs;
 };
 // aTemoin: the lock file's bytes as this run found them (TVerrouFichier::contenuPrecedent).
 TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, const QByteArray &aTemoin = {});
@@ -237,5 +242,19 @@ TBilanDemarrage bilanDemarrage(const QString &aCheminCompletFichier, const TRele
 // newer one (or that one rewritten) is. False when the ini file could not be written.
 bool memoriseSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin);
 bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin);
+// Whether aChemin is the very file of her last « Non » (FRefus of aReleve), not written since.
+bool estRefuseeAuReleve(const TReleveDemarrage &aReleve, const QString &aChemin);
+
+// The copy of her year that her record notes placed elsewhere (FCopieAilleurs of the look), read
+// back as the start offers it: her links alone followed, its last name opened without following a
+// link, a regular file of hers that is still the file she wrote (its device, inode, size and
+// digest as noted). FOctets are the bytes read; FRaison says why it is not offered (gone,
+// changed, not hers), empty when it is.
+struct TCopieAilleursRelue
+{
+    QByteArray FOctets;
+    QString FRaison;
+};
+TCopieAilleursRelue relisCopieAilleurs(const TCopieAilleurs &aCopie);
 
 } // namespace thrx

@@ -111,6 +111,37 @@ namespace {
 
 enum class TSeulementASoi : bool { non, oui };
 
+// The copy placed elsewhere that a record names, none when it names none or not all of it.
+TCopieAilleurs copieAilleursLue(const QMap<QByteArray, QByteArray> &aValeurs)
+{
+    TCopieAilleurs copie;
+    copie.FChemin = QString::fromUtf8(QByteArray::fromPercentEncoding(aValeurs.value("copieAilleurs")));
+    copie.FDate = QDateTime::fromString(QString::fromLatin1(aValeurs.value("dateCopieAilleurs")), Qt::ISODateWithMs);
+    const QList<QByteArray> identite = aValeurs.value("identiteCopieAilleurs").split(':');
+    bool peripherique = false;
+    bool inode = false;
+    if (identite.size() == 2) {
+        copie.FPeripherique = identite.at(0).toULongLong(&peripherique);
+        copie.FInode = identite.at(1).toULongLong(&inode);
+    }
+    copie.FEmpreinte = zk::TEmpreinteOctets::deTexte(aValeurs.value("empreinteCopieAilleurs"));
+    if (copie.FChemin.isEmpty() || !copie.FDate.isValid() || !peripherique || !inode || !copie.FEmpreinte.estConnue())
+        return {};
+    return copie;
+}
+
+// The lines of the copy placed elsewhere, none when there is none.
+void ecrisCopieAilleurs(const TCopieAilleurs &aCopie,
+                        const std::function<void(const char *, const QByteArray &)> &aLigne)
+{
+    if (!aCopie.estNotee())
+        return;
+    aLigne("copieAilleurs", texteDeSession(aCopie.FChemin));
+    aLigne("dateCopieAilleurs", dateDeSession(aCopie.FDate));
+    aLigne("identiteCopieAilleurs", QByteArray::number(aCopie.FPeripherique) + ':' + QByteArray::number(aCopie.FInode));
+    aLigne("empreinteCopieAilleurs", aCopie.FEmpreinte.texte());
+}
+
 std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const zk::TEcrivains &aAdmis,
                                                   QString *aPasASoi, TSeulementASoi aSeulementASoi)
 {
@@ -175,6 +206,7 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
     e.FCopieSecours = texte("cheminCopieSecours");
     e.FReportee = texte("reportee");
     e.FEmpreinteDonnees = zk::TEmpreinteOctets::deTexte(valeurs.value("empreinteDonnees"));
+    e.FCopieAilleurs = copieAilleursLue(valeurs);
     const QByteArray fin = valeurs.value("fin");
     e.FFinPropre = fin == "propre";
     valide = valide && (fin == "propre" || fin == "interrompue");
@@ -385,13 +417,15 @@ void TSuiviSession::fixeRefusEcriture(const QString &aRaison, TSuppression aSupp
     refusSuppression = aSuppression;
 }
 
-void TSuiviSession::demarre(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees)
+void TSuiviSession::demarre(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees,
+                            const TCopieAilleurs &aCopieAilleurs)
 {
-    commence(aReportee, aDonnees);
+    commence(aReportee, aDonnees, aCopieAilleurs);
     ecrisDebut();
 }
 
-void TSuiviSession::commence(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees)
+void TSuiviSession::commence(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees,
+                             const TCopieAilleurs &aCopieAilleurs)
 {
     const std::lock_guard verrou(FMutex);
     FEtat = TEtatSession{};
@@ -399,6 +433,7 @@ void TSuiviSession::commence(const QString &aReportee, const zk::TEmpreinteOctet
     FEtat.FSeance = nouvelleSeance();
     FEtat.FReportee = aReportee;
     FEtat.FEmpreinteDonnees = aDonnees;
+    FEtat.FCopieAilleurs = aCopieAilleurs;
     FDemarre = true;
     FEcrit = false;
 }
@@ -484,6 +519,16 @@ void TSuiviSession::noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSes
     ecris();
 }
 
+void TSuiviSession::noteCopieAilleurs(const TCopieAilleurs &aCopie)
+{
+    const std::lock_guard verrou(FMutex);
+    if (!FDemarre || !aCopie.estNotee())
+        return;
+    FEtat.FCopieAilleurs = aCopie;
+    ++FEtat.FNumero;
+    ecris();
+}
+
 void TSuiviSession::noteFinPropre()
 {
     const std::lock_guard verrou(FMutex);
@@ -522,6 +567,7 @@ void TSuiviSession::ecris()
     ligne("cheminCopieSecours", texteDeSession(FEtat.FCopieSecours));
     ligne("reportee", texteDeSession(FEtat.FReportee));
     ligne("empreinteDonnees", FEtat.FEmpreinteDonnees.texte());
+    ecrisCopieAilleurs(FEtat.FCopieAilleurs, ligne);
     ligne("fin", FEtat.FFinPropre ? QByteArrayLiteral("propre") : QByteArrayLiteral("interrompue"));
     FEcrit = true;
     QString raison;

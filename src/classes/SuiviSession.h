@@ -32,6 +32,22 @@
 
 namespace thrx {
 
+// A copy of her year that she placed outside the data folder (« Enregistrer une copie
+// ailleurs… » when the close could not save): where, when, and what it was (its device and
+// inode, its size and digest), so that the next start names it and reads it back only while
+// it is still that very file.
+struct TCopieAilleurs
+{
+    QString FChemin;
+    QDateTime FDate;
+    quint64 FPeripherique = 0;
+    quint64 FInode = 0;
+    zk::TEmpreinteOctets FEmpreinte;
+
+    bool estNotee() const { return !FChemin.isEmpty(); }
+    bool operator==(const TCopieAilleurs &) const = default;
+};
+
 struct TEtatSession
 {
     QDateTime FDebut;
@@ -57,6 +73,9 @@ struct TEtatSession
     // The bytes of the data file as the session read or last wrote them (unknown: no file, or a
     // record of an older run): the next start tells a data file that holds another year.
     zk::TEmpreinteOctets FEmpreinteDonnees;
+    // Her year placed elsewhere by this run, or carried over from an earlier run while the
+    // start's offer of it is left unanswered.
+    TCopieAilleurs FCopieAilleurs;
     bool FFinPropre = false;
 
     bool operator==(const TEtatSession &) const = default;
@@ -149,12 +168,15 @@ public:
 
     const QString &fichier() const { return FFichier; }
     // Replaces the previous run's record by this session's: begun now, nothing saved yet,
-    // aReportee carried over (an offer left unanswered), on the data file's bytes aDonnees.
-    void demarre(const QString &aReportee = QString(), const zk::TEmpreinteOctets &aDonnees = {});
+    // aReportee and aCopieAilleurs carried over (offers left unanswered), on the data file's
+    // bytes aDonnees.
+    void demarre(const QString &aReportee = QString(), const zk::TEmpreinteOctets &aDonnees = {},
+                 const TCopieAilleurs &aCopieAilleurs = {});
     // demarre in two steps, so that the write may leave the first frame: the state at once
     // (a step noted from then on writes the record itself), then its first write, which does
     // nothing when a step has written it already.
-    void commence(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees = {});
+    void commence(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees = {},
+                  const TCopieAilleurs &aCopieAilleurs = {});
     void ecrisDebut();
     bool estDemarre() const;
     // A save of the data file, which now holds the bytes aDonnees.
@@ -177,6 +199,8 @@ public:
     enum class TSuppression : bool { possible, refusee };
     static void fixeRefusEcriture(const QString &aRaison, TSuppression aSuppression = TSuppression::possible);
     void noteCopieSecours(const QString &aCopie);
+    // Her year written outside the data folder at a failed close: the next start offers it back.
+    void noteCopieAilleurs(const TCopieAilleurs &aCopie);
     void noteFinPropre();
     TEtatSession etat() const;
 

@@ -73,6 +73,11 @@ TGenreAffiche genreAffiche(const TSauvegardeRestaurable &aCopie)
                 QStringLiteral("Le fichier qui se trouvait à la place de votre fichier de données, gardé le %1 avant "
                                "d'être remplacé\u00A0; il avait été écrit le %2.")
                     .arg(prise, formateDateHeureApercu(aCopie.FDateFichier))};
+    case TGenreCopie::avantRestauration:
+        return {QStringLiteral("Fichier remplacé par une restauration"),
+                QStringLiteral("Votre fichier de données tel qu'il était avant qu'une restauration ou une "
+                               "récupération le remplace\u00A0; il avait été écrit le %1.")
+                    .arg(formateDateHeureApercu(aCopie.FDateFichier))};
     case TGenreCopie::nonSauvegarde:
         return {QStringLiteral("Copie mise de côté"),
                 QStringLiteral("Copie de votre travail mise de côté par un démarrage du programme.")};

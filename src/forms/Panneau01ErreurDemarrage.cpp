@@ -8,7 +8,7 @@
 
 namespace thrx {
 
-QStringList htmlPanneauErreurDemarrage(const QString &aCause, bool aRetablir)
+QStringList htmlPanneauErreurDemarrage(const QString &aCause, bool aRetablir, const QString &aCopieEntiere)
 {
     QStringList l;
     l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Erreur de démarrage"), QString(), true) + zk::THtml::br(1);
@@ -20,7 +20,19 @@ QStringList htmlPanneauErreurDemarrage(const QString &aCause, bool aRetablir)
         l << QStringLiteral(
                  "Il n'est pas endommagé pour autant\u00A0: vous pouvez retrouver l'autorisation de le lire.") +
                  zk::THtml::br(2);
+    if (!aCopieEntiere.isEmpty())
+        l << aCopieEntiere.toHtmlEscaped() + zk::THtml::br(2);
     l << QStringLiteral("Que souhaitez-vous faire\u00A0?") + zk::THtml::br(1);
+    if (!aCopieEntiere.isEmpty()) {
+        l << zk::THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
+        l << zk::THtPanelBuilder::htmlBoutonCliquable(
+            IMAGE_RESTAURER_FICHIER, QStringLiteral("RestaurerCopieEntiere"),
+            QStringLiteral("Restaurer cette copie entière et redémarrer"),
+            QStringLiteral("Pour remplacer le fichier de données illisible par cette copie entière, le fichier "
+                           "illisible étant gardé tel quel dans vos sauvegardes (confirmation demandée)"),
+            QString(), false);
+        l << zk::THtPanelBuilder::FIN_DIV();
+    }
     if (aRetablir) {
         l << zk::THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
         l << zk::THtPanelBuilder::htmlBoutonCliquable(
@@ -68,7 +80,9 @@ QStringList htmlPanneauFormatNonPrisEnCharge(const QString &aFormat)
 TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<void()> aCallbackRestaurerFichier,
                                              std::function<void(bool)> aCallbackEffacementFichier,
                                              const QString &aFormatNonPrisEnCharge, const QString &aCause,
-                                             std::function<void()> aCallbackRetablirLecture)
+                                             std::function<void()> aCallbackRetablirLecture,
+                                             const QString &aCopieEntiere,
+                                             std::function<void()> aCallbackRestaurerCopie)
     : zk::THtPanel(aParent)
 {
     ZK_TRACE_ROUTINE("TPanelErreurDemarrage.Create");
@@ -83,8 +97,11 @@ TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<voi
     FCallbackRestaurerFichier = std::move(aCallbackRestaurerFichier);
     FCallbackEffacementFichier = std::move(aCallbackEffacementFichier);
     FCallbackRetablirLecture = std::move(aCallbackRetablirLecture);
-    prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlErreurDemarrage"), LARGEUR, p,
-                                    htmlPanneauErreurDemarrage(aCause, static_cast<bool>(FCallbackRetablirLecture)));
+    FCallbackRestaurerCopie = std::move(aCallbackRestaurerCopie);
+    prepareHtPanelFenetrePrincipale(
+        *this, QStringLiteral("pnlErreurDemarrage"), LARGEUR, p,
+        htmlPanneauErreurDemarrage(aCause, static_cast<bool>(FCallbackRetablirLecture), aCopieEntiere));
+    ajouteRoutine(QStringLiteral("RestaurerCopieEntiere"), [this] { callBackRestaurerCopieEntiere(); });
     ajouteRoutine(QStringLiteral("RetablirLectureFichierDeDonnees"),
                   [this] { callBackRetablirLectureFichierDeDonnees(); });
     ajouteRoutine(QStringLiteral("RestaurerFichierDeDonnees"), [this] { callBackRestaurerFichierDeDonnees(); });
@@ -105,6 +122,14 @@ void TPanelErreurDemarrage::callBackEffacerFichierDeDonnees()
     executeAvecGarde("TPanelErreurDemarrage.callBackEffacerFichierDeDonnees", [&] {
         if (FCallbackEffacementFichier)
             FCallbackEffacementFichier(true);
+    });
+}
+
+void TPanelErreurDemarrage::callBackRestaurerCopieEntiere()
+{
+    executeAvecGarde("TPanelErreurDemarrage.callBackRestaurerCopieEntiere", [&] {
+        if (FCallbackRestaurerCopie)
+            FCallbackRestaurerCopie();
     });
 }
 

@@ -17,8 +17,10 @@ inline constexpr int IMAGE_RESTAURER_FICHIER = 7;
 inline constexpr int IMAGE_EFFACER_FICHIER = 8;
 
 // The panel's HTML lines, "<body>" to "</body>": aCause says why the file cannot be read (empty:
-// not said); aRetablir offers its read permission back.
-QStringList htmlPanneauErreurDemarrage(const QString &aCause = QString(), bool aRetablir = false);
+// not said); aRetablir offers its read permission back; aCopieEntiere names a whole copy of the
+// year (empty: none), which it offers to restore first.
+QStringList htmlPanneauErreurDemarrage(const QString &aCause = QString(), bool aRetablir = false,
+                                       const QString &aCopieEntiere = QString());
 // The same for a file of format aFormat, which this program cannot read.
 QStringList htmlPanneauFormatNonPrisEnCharge(const QString &aFormat);
 
@@ -30,20 +32,25 @@ public:
 
     // aCallbackEffacementFichier gets true: the file is damaged. With aFormatNonPrisEnCharge,
     // the newer-format panel: no button, no callback. aCause: why the file cannot be read;
-    // aCallbackRetablirLecture, when given, is the button that gives its read permission back.
+    // aCallbackRetablirLecture, when given, is the button that gives its read permission back;
+    // aCopieEntiere, when not empty, names a whole copy of the year, and aCallbackRestaurerCopie
+    // is the button that restores it, so that « Effacer » is never the only way out shown.
     TPanelErreurDemarrage(QWidget *aParent, std::function<void()> aCallbackRestaurerFichier,
                           std::function<void(bool)> aCallbackEffacementFichier,
                           const QString &aFormatNonPrisEnCharge = QString(), const QString &aCause = QString(),
-                          std::function<void()> aCallbackRetablirLecture = {});
+                          std::function<void()> aCallbackRetablirLecture = {}, const QString &aCopieEntiere = QString(),
+                          std::function<void()> aCallbackRestaurerCopie = {});
 
     void callBackRestaurerFichierDeDonnees();
     void callBackEffacerFichierDeDonnees();
     void callBackRetablirLectureFichierDeDonnees();
+    void callBackRestaurerCopieEntiere();
 
 private:
     std::function<void()> FCallbackRestaurerFichier;
     std::function<void(bool)> FCallbackEffacementFichier;
     std::function<void()> FCallbackRetablirLecture;
+    std::function<void()> FCallbackRestaurerCopie;
 };
 
 } // namespace thrx

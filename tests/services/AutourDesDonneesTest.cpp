@@ -307,10 +307,11 @@ TEST_F(CopieDonnees, RestaurerSauvegardeLeFichierActuelPuisLeRemplace)
     const QByteArray octets = autreFichierLisible(sauvegarde);
     restaureFichierDonnees(sauvegarde, FEmplacements, TModesFonctionnement::tmfNormal);
     EXPECT_EQ(testsupport::lireOctets(donnees()), octets);
-    // The former data file is among the backups now.
+    // The former data file is among the backups now, named as kept before a restore.
     bool trouve = false;
-    for (const QString &nom : listeFichiersBackup(sauvegardes()))
-        trouve = trouve || testsupport::lireOctets(QDir(sauvegardes()).filePath(nom)) == FOctetsInitiaux;
+    for (const QString &nom : QDir(sauvegardes()).entryList(QDir::Files))
+        trouve = trouve || (genreCopie(nom) == TGenreCopie::avantRestauration &&
+                            testsupport::lireOctets(QDir(sauvegardes()).filePath(nom)) == FOctetsInitiaux);
     EXPECT_TRUE(trouve);
     EXPECT_EQ(fichiersDe(FEmplacements.FRepertoireDonnees),
               QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")});
@@ -605,9 +606,11 @@ TEST_F(CopieDonnees, RecupererLeFichierCopieSurUneCle)
     ASSERT_TRUE(estFichierDonneesRecuperable(source, FEmplacements));
     recupereFichierDonnees(source, FEmplacements, TModesFonctionnement::tmfNormal);
     EXPECT_EQ(testsupport::lireOctets(donnees()), octets);
-    ASSERT_EQ(listeFichiersBackup(sauvegardes()).size(), 1);
-    EXPECT_EQ(testsupport::lireOctets(QDir(sauvegardes()).filePath(listeFichiersBackup(sauvegardes()).front())),
-              FOctetsInitiaux);
+    // The data file it replaced, kept among the backups as what it is.
+    const QStringList gardes = QDir(sauvegardes()).entryList(QDir::Files);
+    ASSERT_EQ(gardes.size(), 1);
+    EXPECT_EQ(genreCopie(gardes.front()), TGenreCopie::avantRestauration);
+    EXPECT_EQ(testsupport::lireOctets(QDir(sauvegardes()).filePath(gardes.front())), FOctetsInitiaux);
 }
 
 // -------------------------------------------------------------------------- action history

@@ -4,6 +4,7 @@
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/GenresCopies.h"
 #include "src/classes/LectureCopies.h"
 #include "tests/support/TestSupport.h"
 
@@ -323,12 +324,13 @@ TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)
     EXPECT_EQ(conserveAvantRemplacement(FSource, erreur, FEmplacements), garde);
 
     // The rotations that follow (once each replacement is done) never delete it; a readable
-    // file goes among the backups.
+    // file goes among the backups, named as what it is, apart from the rotation too.
     for (int i = 1; i <= 3; ++i) {
         ecrisSource("lisible", DATE_SOURCE.addDays(i));
+        const qsizetype avant = listeFichiersBackup(repertoire()).size();
         const QString conserve = conserveAvantRemplacement(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
-        EXPECT_EQ(conserve, repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addDays(i)));
-        EXPECT_GT(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1) << "deferred";
+        EXPECT_EQ(conserve, repertoire() + renvoieNomCopie(TGenreCopie::avantRestauration, DATE_SOURCE.addDays(i)));
+        EXPECT_EQ(listeFichiersBackup(repertoire()).size(), avant) << "not counted";
         tourneSauvegardes(FEmplacements, {conserve});
         EXPECT_TRUE(QFileInfo::exists(conserve));
     }

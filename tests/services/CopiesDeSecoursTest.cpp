@@ -7,6 +7,7 @@
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/GenresCopies.h"
 #include "src/classes/LectureCopies.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
@@ -963,7 +964,7 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
     const auto normal = TModesFonctionnement::tmfNormal;
     const auto illisible = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
     const Cas cas[] = {
-        {"backup folder admitted", false, false, false, false, normal, Lieu::sauvegardes, ""},
+        {"backup folder admitted", false, false, false, false, normal, Lieu::sauvegardes, "avant_restauration_"},
         {"backup folder refused", false, true, false, false, normal, Lieu::donnees, "remplace_"},
         {"backup folder refused, the name taken", false, true, true, false, normal, Lieu::donnees, "remplace_"},
         {"backup folder refused, data file unreadable", false, true, false, false, illisible, Lieu::donnees,
@@ -1017,19 +1018,19 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
                       (attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date)).toStdString());
             // A folder admitted that refuses the write is known only once written to: the box that
             // reports the restore names the place that took the copy.
-            EXPECT_EQ(annonce,
-                      c.immuable ? renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierBackup(date) : copie);
+            EXPECT_EQ(annonce, c.immuable ? renvoieRepertoireSauvegarde(emplacements) +
+                                                renvoieNomCopie(TGenreCopie::avantRestauration, date)
+                                          : copie);
             EXPECT_EQ(lireOctets(copie), QByteArray("avant"));
             EXPECT_EQ(modeDe(copie), 0600);
             EXPECT_EQ(QFileInfo(copie).lastModified(), DATE_DONNEES);
             if (c.nomPris)
                 EXPECT_EQ(lireOctets(attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(DATE_DONNEES)),
                           QByteArray("pas à moi"));
-            // Nothing where reading refuses; outside the backups, the rotation never sees it.
+            // Nothing where reading refuses; the rotation never sees it, among the backups or not.
             if (c.lienSauvegardes)
                 EXPECT_TRUE(tout(partage + QStringLiteral("/sauvegardes")).isEmpty() && tout(sauvegardes).isEmpty());
-            if (c.lieu == Lieu::sauvegardes)
-                EXPECT_EQ(listeFichiersBackup(sauvegardes), QStringList{QFileInfo(copie).fileName()});
+            EXPECT_FALSE(listeFichiersBackup(QFileInfo(copie).absolutePath()).contains(QFileInfo(copie).fileName()));
             if (c.lieu == Lieu::etat)
                 EXPECT_EQ(raisonSauvegardeNonSure(copie, emplacements).toStdString(), "");
             // What the boxes say of it: nothing more among the backups, the full path elsewhere, with

@@ -1,16 +1,21 @@
-// A run of hers killed while it rewrote the data file in place: the data file is half-written,
-// and the start offers the whole copy of her work that her record names, never a colleague's.
+// A save killed while it rewrote the data file in place: the data file is half-written, and every
+// start, whoever's, offers the newest whole copy of the year that lies on disk, naming its writer,
+// until the data file is whole again; never a copy older than the last good save, nor one that
+// somebody who may not write the data file could have written.
 #include "src/classes/OffreDonneesIllisibles.h"
-#include "src/classes/CopiesGardees.h"
+#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/LectureCopies.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/TestSupport.h"
+
+#include "zk/src/Ecrivains.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +23,7 @@
 using namespace thrx;
 using namespace testsupport;
 
-TEST(OffreDonneesIllisibles, SaCopieEntiereSeuleEstProposee)
+TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcrivain)
 {
     const DossierTemporaire dossier;
     const VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
@@ -27,60 +32,97 @@ TEST(OffreDonneesIllisibles, SaCopieEntiereSeuleEstProposee)
     const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
     const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
     QDir().mkpath(sauvegardes);
-    const gid_t groupe = ::getegid();
-    const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), autreUtilisateur()}}});
     const QString dossierDonnees = renvoieRepertoireDonnees(emplacements);
     ASSERT_EQ(::chmod(QFile::encodeName(dossierDonnees).constData(), 02775), 0);
     const QString donnees = renvoieNomFichierDonnees(emplacements);
     const QString session = renvoieNomFichierSession(emplacements);
+    const QString ini = renvoieNomFichierIni(emplacements);
     const QDateTime maintenant = QDateTime::currentDateTime();
     const QString sienne = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-120));
     const QString collegue = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-60));
+    const QString sauvegarde = sauvegardes + renvoieNomFichierBackup(maintenant.addSecs(-30));
+    enum class Attendue { aucune, sienne, collegue };
     struct Cas
     {
         const char *nom;
         bool siennePresente;
-        bool notee;      // her record names her copy, the save in place not ended
-        bool propre;     // her run ended cleanly
-        bool deCollegue; // a colleague's newer emergency copy is there
-        bool ancien;     // the damaged data file is older than every copy
-        bool offerte;    // hers is offered
+        bool sienneEntiere;   // hers reads as a year
+        bool deCollegue;      // a colleague's newer emergency copy is there
+        bool collegueEntiere; // his reads as a year
+        bool collegueAdmis;   // his group lists him: he may write the data file
+        bool sauvegardeApres; // a whole backup newer than every emergency copy
+        bool enregistreApres; // her record notes a save of the data file after every copy
+        bool refusee;         // her « Non » to the copy offered
+        Attendue attendue;
     };
     const Cas cas[] = {
-        {"killed in the middle of the rewrite", true, true, false, false, false, true},
-        {"a colleague's copy newer than hers", true, true, false, true, false, true},
-        {"the colleague's copy alone, newer than the data file", false, false, false, true, true, false},
-        {"a clean end: the ordinary unreadable file", true, true, true, false, false, false},
+        {"her save killed in the middle of the rewrite", true, true, false, false, false, false, false, false,
+         Attendue::sienne},
+        {"his save killed: his copy, named as his", false, false, true, true, true, false, false, false,
+         Attendue::collegue},
+        {"his copy newer than hers", true, true, true, true, true, false, false, false, Attendue::collegue},
+        {"his copy not whole: hers, older", true, true, true, false, true, false, false, false, Attendue::sienne},
+        {"an account outside the group: never offered", false, false, true, true, false, false, false, false,
+         Attendue::aucune},
+        {"a whole backup newer: the last good save", true, true, false, false, false, true, false, false,
+         Attendue::aucune},
+        {"her save noted after the copy: the ordinary unreadable file", true, true, false, false, false, false, true,
+         false, Attendue::aucune},
+        {"hers not whole, nothing older", true, false, false, false, false, false, false, false, Attendue::aucune},
+        {"refused by her: named, not offered again", true, true, false, false, false, false, false, true,
+         Attendue::sienne},
     };
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
-            for (const QString &f : {sienne, collegue, session})
+            for (const QString &f : {sienne, collegue, sauvegarde, session, ini})
                 QFile::remove(f);
             if (c.siennePresente)
-                ecrireOctets(sienne, "son travail entier");
+                ecrireOctets(sienne, c.sienneEntiere ? QByteArray("son travail entier") : QByteArray("illisible"));
             if (c.deCollegue) {
-                ecrireOctets(collegue, "le sien");
+                ecrireOctets(collegue, c.collegueEntiere ? QByteArray("le sien") : QByteArray("illisible"));
                 if (!donneAUnCollegue(collegue))
                     return preparationRefusee(c.nom);
             }
+            if (c.sauvegardeApres)
+                ecrireOctets(sauvegarde, "une sauvegarde entière");
+            const std::optional<AnnuaireGroupesFactice> annuaire(
+                std::in_place, std::map<gid_t, std::set<uid_t>>{
+                                   {::getegid(), c.collegueAdmis ? std::set<uid_t>{::geteuid(), autreUtilisateur()}
+                                                                 : std::set<uid_t>{::geteuid()}}});
             TSuiviSession suivi(session);
             suivi.demarre();
             suivi.noteModification();
-            if (c.notee)
+            if (c.siennePresente)
                 suivi.noteCopieSecours(sienne);
-            if (c.propre)
-                suivi.noteFinPropre();
-            // Half of her bytes over the old file, written after the copy.
+            if (c.enregistreApres)
+                suivi.noteSauvegarde();
+            // Half of the bytes over the old file, written after the copies.
             ecrireOctets(donnees, "son trav");
-            if (c.ancien) {
-                QFile f(donnees);
-                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-                ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-7200), QFileDevice::FileModificationTime));
-            }
-            const auto offre = offreDonneesIllisibles(donnees, releveDemarrage(emplacements));
+            if (c.refusee)
+                ASSERT_TRUE(memoriseSauvegardeRefusee(ini, sienne));
+            TReleveDemarrage releve = releveDemarrage(emplacements);
+            releve.FLisible = [](const QString &, const QByteArray &aOctets) { return aOctets != "illisible"; };
+            const QString attendue = c.attendue == Attendue::sienne     ? sienne
+                                     : c.attendue == Attendue::collegue ? collegue
+                                                                        : QString();
+            // The newest whole copy, named by the panel whenever it exists, her « Non » or not.
+            const auto entiere = copieEntiereDonneesIllisibles(donnees, releve);
+            EXPECT_EQ(entiere ? entiere->FChemin.toStdString() : std::string(), attendue.toStdString());
+            // What the start offers: never a copy she refused.
+            const auto offre = offreDonneesIllisibles(donnees, releve);
             EXPECT_EQ(offre ? offre->FChemin.toStdString() : std::string(),
-                      c.offerte ? sienne.toStdString() : std::string());
-            if (offre)
-                EXPECT_EQ(offre->FOctets, QByteArray("son travail entier"));
+                      c.refusee ? std::string() : attendue.toStdString());
+            if (!entiere)
+                return;
+            EXPECT_EQ(entiere->FOctets, lireOctets(entiere->FChemin));
+            // Its writer: « vous » only when it is hers.
+            const bool sienneTrouvee = entiere->FChemin == sienne;
+            EXPECT_EQ(entiere->FASoi, sienneTrouvee);
+            EXPECT_EQ(ecrivainCopie(*entiere).toStdString(), sienneTrouvee
+                                                                 ? std::string("vous")
+                                                                 : QStringLiteral("un autre compte que le vôtre (%1)")
+                                                                       .arg(zk::nommeUtilisateur(autreUtilisateur()))
+                                                                       .toStdString());
+            EXPECT_TRUE(texteCopieEntiere(*entiere).contains(QDir::toNativeSeparators(entiere->FChemin)));
         });
 }

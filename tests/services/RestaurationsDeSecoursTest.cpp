@@ -6,6 +6,7 @@
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/CopiesGardees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/GenresCopies.h"
 #include "src/classes/LectureCopies.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
@@ -108,14 +109,16 @@ TEST_F(CopiesDeSecours, RestaurationQuiEchoueNePerdAucuneSauvegarde)
     const QStringList apres = listeFichiersBackup(dossier);
     for (const QString &nom : noms)
         EXPECT_TRUE(apres.contains(nom)) << nom.toStdString();
-    EXPECT_TRUE(apres.contains(renvoieNomFichierBackup(DATE_DONNEES))) << "the current file, kept";
+    EXPECT_EQ(lireOctets(dossier + renvoieNomCopie(TGenreCopie::avantRestauration, DATE_DONNEES)), "donnees")
+        << "the current file, kept";
 
     // Without the limit it succeeds; the rotation then deletes the oldest but the one restored.
     restaureFichierDonnees(choisie, FEmplacements, TModesFonctionnement::tmfNormal);
     EXPECT_EQ(lireOctets(donnees()).size(), 64 * 1024);
     const QStringList fin = listeFichiersBackup(dossier);
     EXPECT_TRUE(fin.contains(noms.constFirst()));
-    EXPECT_TRUE(fin.contains(renvoieNomFichierBackup(DATE_DONNEES)));
+    // The current file kept apart from the rotation, under the name of what it is.
+    EXPECT_EQ(lireOctets(dossier + renvoieNomCopie(TGenreCopie::avantRestauration, DATE_DONNEES)), "donnees");
     EXPECT_EQ(fin.size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
     EXPECT_FALSE(fin.contains(noms.at(1)));
 }

@@ -207,6 +207,30 @@ TEST_F(EcransDonnees, RestaurerRangeChaqueCopieParSaPriseEtDitCeQuElleEst)
     enregistre(form, QStringLiteral("restaurer_genres_de_copies.png"));
 }
 
+// After a restore, the data file it replaced is kept among the backups and listed as what it is,
+// never as one more backup; the restore's own copy is the year she had.
+TEST_F(EcransDonnees, RestaurerListeLeFichierRemplaceParUneRestauration)
+{
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    sauveDans(autre, sauvegarde(0));
+    restaureFichierDonnees(sauvegarde(0), FEmplacements, TModesFonctionnement::tmfNormal);
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    QTableWidget &g = *form.grille();
+    ASSERT_EQ(g.rowCount(), 2);
+    QStringList natures;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        natures << g.item(r, 4)->text();
+        if (g.item(r, 4)->text() == QStringLiteral("Fichier remplacé par une restauration")) {
+            EXPECT_EQ(testsupport::lireOctets(g.item(r, 0)->text()), FOctetsInitiaux);
+            EXPECT_TRUE(g.item(r, 4)->toolTip().contains(QStringLiteral("avant qu'une restauration")))
+                << g.item(r, 4)->toolTip().toStdString();
+        }
+    }
+    natures.sort();
+    EXPECT_EQ(natures,
+              (QStringList{QStringLiteral("Fichier remplacé par une restauration"), QStringLiteral("Sauvegarde")}));
+}
+
 // A colleague's file among her backups, in the data folder her group shares: whose it is shows in
 // the list, under it once selected, and in the question before restoring, as the start's offer
 // names it; her own backups say « vous ».

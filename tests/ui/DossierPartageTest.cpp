@@ -69,6 +69,8 @@ const char *const VARIABLE_PROPRIETAIRE = "HORAXIS_TEST_PARTAGE_PROPRIETAIRE";
 // "copie" or "milieu": a save of the data file in place stops once its copy is whole, or in the
 // middle of its write, and waits ("ATTENTE") to be killed.
 const char *const VARIABLE_ARRET = "HORAXIS_TEST_PARTAGE_ARRET";
+// "non": the start's offer of a copy is answered « Non » (« Oui » by default).
+const char *const VARIABLE_OFFRE = "HORAXIS_TEST_PARTAGE_OFFRE";
 
 void dit(const QString &aLigne)
 {
@@ -143,6 +145,9 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
         if (captures && modale->objectName() == QStringLiteral("boiteVerrouRefuse"))
             enregistre(*boite, QStringLiteral("verrou_refuse.png"));
         QAbstractButton *reponse = boite->defaultButton();
+        if (modale->objectName() == QStringLiteral("boiteSauvegardeAutomatiqueRecente") &&
+            qEnvironmentVariable(VARIABLE_OFFRE) == QStringLiteral("non"))
+            reponse = boite->button(QMessageBox::No);
         if (!reponse)
             reponse = boite->escapeButton();
         if (!reponse)
@@ -167,6 +172,13 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
             dit(QStringLiteral("PRET\t%1").arg(fenetre->windowTitle()));
             etape = Etape::autosave;
         } else if (etape == Etape::autosave) {
+            // The unreadable file's panel in place of the data: what it says, then the end.
+            if (!fenetre->donnees() && fenetre->panneauErreurDemarrage()) {
+                dit(QStringLiteral("PANNEAU ") + surUneLigne(fenetre->panneauErreurDemarrage()->toPlainText()));
+                passe = QStringLiteral("aucune");
+                etape = Etape::passe;
+                return;
+            }
             if (fenetre->visionneuse()) {
                 passe = QStringLiteral("aucune");
                 etape = Etape::passe;
@@ -242,6 +254,7 @@ struct Compte
     QString aPart;
     QString journal;
     QString demarrage;
+    QString panneau; // the unreadable file's panel, as it reads
     bool attente = false;
     int code = -1;
 
@@ -313,6 +326,8 @@ public:
                 FCompte.aPart = reste;
             else if (ligne.startsWith(QStringLiteral("JOURNAL ")))
                 FCompte.journal = reste;
+            else if (ligne.startsWith(QStringLiteral("PANNEAU ")))
+                FCompte.panneau = reste;
             else if (ligne.startsWith(QStringLiteral("DEMARRAGE ")))
                 FCompte.demarrage = reste;
             else if (ligne == QStringLiteral("ATTENTE")) {
@@ -777,6 +792,64 @@ TEST(DossierPartage, DeuxComptesChacunASonTourDansUnDossierCollant)
         EXPECT_EQ(sien.passe.toStdString(), "aucune");
         EXPECT_EQ(lireOctets(d.donnees()), avant);
     });
+}
+
+// In a sticky folder (03770, made by root), her data file: his save, in place, is killed between
+// its halves, the data file neither old nor new and his whole copy beside it. Every start offers
+// that copy, naming its writer: hers (she says « Non », the panel names it all the same, she quits
+// cleanly), then his, which takes it back byte for byte. Her clean end takes nothing from his.
+TEST(DossierPartage, LaCopieEntiereDUneSauvegardeTueeEstProposeeAChaqueDemarrage)
+{
+    std::string raison;
+    const std::optional<uid_t> second = deuxAutresComptes(raison);
+    if (!second)
+        GTEST_SKIP() << raison;
+    initialiseApparenceProgramme();
+    const gid_t groupe = autreGroupe();
+    const Identite elle{autreUtilisateur(), groupe};
+    const Identite lui{*second, groupe};
+    const DossierDuGroupe d(groupe, 03770);
+    ASSERT_EQ(::chown(QFile::encodeName(d.donnees()).constData(), elle.uid, groupe), 0);
+    auto variables = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Le planning de lui"), false);
+    variables.insert(QString::fromLatin1(VARIABLE_ARRET), QStringLiteral("milieu"));
+    Seance tuee(d.dossier, {}, variables, lui);
+    ASSERT_TRUE(tuee.lis().attente);
+    tuee.termine(SIGKILL);
+    const QStringList copies = QDir(d.sauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+    const QString copie = d.sauvegardes() + copies.constFirst();
+    const QByteArray entiere = lireOctets(copie);
+    EXPECT_EQ(titrePlanningActifFichier(copie).toStdString(), "Le planning de lui");
+    const QByteArray laissees = lireOctets(d.donnees());
+    ASSERT_NE(laissees, entiere);
+    const QString sienneOffre =
+        QStringLiteral("écrite par un autre compte que le vôtre (%1)").arg(zk::nommeUtilisateur(lui.uid));
+
+    // Her start: his copy offered as his; her « Non », then the panel names it; her clean end.
+    auto siennes = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Son planning"), false);
+    siennes.insert(QString::fromLatin1(VARIABLE_OFFRE), QStringLiteral("non"));
+    const Compte sienne = Seance(d.dossier, {}, siennes, elle).lis();
+    EXPECT_TRUE(sienne.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), sienneOffre)) << sienne.dit();
+    EXPECT_TRUE(sienne.panneau.contains(sienneOffre)) << sienne.panneau.toStdString();
+    EXPECT_TRUE(sienne.panneau.contains(copies.constFirst())) << sienne.panneau.toStdString();
+    EXPECT_TRUE(sienne.panneau.contains(QStringLiteral("Restaurer cette copie entière")))
+        << sienne.panneau.toStdString();
+    EXPECT_EQ(sienne.code, 0);
+    EXPECT_EQ(lireOctets(d.donnees()), laissees);
+
+    // His start: his own copy, offered as his; « Oui » puts it back byte for byte.
+    Seance sien(d.dossier, {}, variablesDuGroupe(groupe, elle, lui, QStringLiteral("Encore le sien"), true), lui);
+    const Compte vu = sien.lis();
+    ASSERT_TRUE(vu.attente) << vu.dit();
+    EXPECT_TRUE(vu.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QStringLiteral("écrite par vous")))
+        << vu.dit();
+    EXPECT_EQ(lireOctets(d.donnees()), entiere);
+    const QStringList gardes = QDir(d.sauvegardes()).entryList(QDir::Files);
+    EXPECT_TRUE(std::any_of(gardes.cbegin(), gardes.cend(), [&](const QString &aNom) {
+        return thrx::estNomFichierEndommage(aNom) && lireOctets(d.sauvegardes() + aNom) == laissees;
+    })) << gardes.join(u' ').toStdString();
+    sien.termine(SIGTERM);
+    EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore le sien");
 }
 
 // A share that shows one owner for every file (an export that squashes every account, a mount

@@ -138,15 +138,18 @@ TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
             }
             EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé"));
 
-            // A restore from the menu: the data file kept among the backups, then replaced. The
-            // autosave's backup, often of the save's very second, keeps its bytes all the same.
+            // A restore from the menu: the data file kept among the backups, as what it is, then
+            // replaced. The autosave's backup, often of the save's very second, keeps its bytes all the same.
             restaureDepuisLeMenu(*f, initiale);
             EXPECT_FALSE(f->isVisible());
             f.reset();
             EXPECT_EQ(lireOctets(fichier), fichierDonneesFactice());
             EXPECT_EQ(titrePlanningActifFichier(fichier), titrePlanningActifFichier(initiale));
-            EXPECT_TRUE(titres(sauvegardes, thrx::estNomFichierBackup).contains(QStringLiteral("Sauvé")))
-                << titres(sauvegardes, thrx::estNomFichierBackup).join(QLatin1Char(' ')).toStdString();
+            const auto avantRestauration = [](const QString &aNom) {
+                return thrx::genreCopie(aNom) == thrx::TGenreCopie::avantRestauration;
+            };
+            EXPECT_TRUE(titres(sauvegardes, avantRestauration).contains(QStringLiteral("Sauvé")))
+                << titres(sauvegardes, avantRestauration).join(QLatin1Char(' ')).toStdString();
             EXPECT_EQ(titrePlanningActifFichier(backupAutosave).toStdString(), "Autosave");
             // No temporary file left behind.
             const QStringList restes =

@@ -22,12 +22,17 @@
 #include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/Exception.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -215,6 +220,145 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
     f.reset();
     EXPECT_EQ(lireOctets(ailleurs + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")), avant);
     EXPECT_FALSE(QFileInfo::exists(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
+}
+
+namespace {
+
+// The data file whose save fails as on a full disk (empty: none); the other files are written.
+QString donneesSansPlace;
+void disquePleinPourLesDonnees(const zk::TFichierAtomique &aFichier)
+{
+    if (!donneesSansPlace.isEmpty() && aFichier.cible() == donneesSansPlace)
+        throw zk::Exception(QStringLiteral("Impossible d'écrire le fichier \"%1\"\u00A0: %2")
+                                .arg(aFichier.cible(), zk::messageErreurSysteme(ENOSPC)));
+}
+
+} // namespace
+
+// Her data folder full at the close, her data file private: « Enregistrer une copie ailleurs… »
+// writes her year there, private too (0600 under a umask of 022), and her next start names that
+// copy, when and where: « Récupérer » brings it back; « Non » is kept; a copy changed since is
+// said once and never read into the data file. After either, the start after says nothing more.
+TEST_F(SortieSansPerte, UneCopieAilleursEstProposeeAuDemarrageSuivant)
+{
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const mode_t umaskAvant = ::umask(022);
+    enum class Fin { recuperer, non, changee };
+    for (const auto &[nom, fin] : {std::pair{"Récupérer", Fin::recuperer}, std::pair{"Non", Fin::non},
+                                   std::pair{"changée depuis", Fin::changee}})
+        essaieLigne(nom, [&, fin = fin] {
+            QDir(dossierDonnees()).removeRecursively();
+            QDir(cle).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(cle));
+            ASSERT_EQ(::chmod(QFile::encodeName(cle).constData(), 0755), 0);
+            ecritFichierFactice();
+            ASSERT_EQ(::chmod(QFile::encodeName(dossierDonnees()).constData(), 0700), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(fichierDonnees()).constData(), 0600), 0);
+            const QByteArray avant = lireOctets(fichierDonnees());
+            {
+                auto f = lance();
+                f->show();
+                modifieTitrePlanningActif(*f, QStringLiteral("Sauvé ailleurs"));
+                f->fermeture().setChoixDossier([cle] { return cle; });
+                donneesSansPlace = fichierDonnees();
+                zk::TFichierAtomique::fixeCrochetAvantValidation(&disquePleinPourLesDonnees);
+                std::optional<ReponseMessage> information;
+                BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
+                                             information.emplace(QMessageBox::Ok);
+                                             cliqueBouton(b, COPIE);
+                                         }});
+                EXPECT_TRUE(f->close());
+                EXPECT_TRUE(information && information->vue());
+                f.reset();
+                zk::TFichierAtomique::fixeCrochetAvantValidation(nullptr);
+                donneesSansPlace.clear();
+            }
+            EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé ailleurs"));
+            // Her year stays hers wherever she places it.
+            EXPECT_EQ(modeDe(copie), 0600);
+            if (fin == Fin::changee)
+                ecrireOctets(copie, avant);
+            QStringList textes;
+            {
+                BoitesSuccessives offre(QStringLiteral("boiteCopieAilleurs"), {[&](QMessageBox &b) {
+                                            textes << b.text();
+                                            enregistre(b, QStringLiteral("demarrage_copie_ailleurs.png"));
+                                            cliqueBouton(b, fin == Fin::recuperer ? QStringLiteral("Récupérer")
+                                                                                  : QStringLiteral("Non"));
+                                        }});
+                BoitesSuccessives absente(QStringLiteral("boiteCopieAilleursAbsente"), {[&](QMessageBox &b) {
+                                              textes << b.text();
+                                              b.accept();
+                                          }});
+                auto f = lance();
+                EXPECT_EQ(offre.vues() + absente.vues(), 1U);
+                EXPECT_EQ(absente.vues(), fin == Fin::changee ? 1U : 0U);
+            }
+            ASSERT_EQ(textes.size(), 1);
+            EXPECT_TRUE(textes.constFirst().contains(QDir::toNativeSeparators(copie)))
+                << textes.constFirst().toStdString();
+            EXPECT_TRUE(textes.constFirst().contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))))
+                << textes.constFirst().toStdString();
+            if (fin == Fin::recuperer)
+                EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé ailleurs"));
+            else
+                EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            // Answered, or said once: the start after says nothing more of it.
+            BoitesSuccessives encore(QStringLiteral("boiteCopieAilleurs"), {[](QMessageBox &b) { b.reject(); }});
+            BoitesSuccessives encoreAbsente(QStringLiteral("boiteCopieAilleursAbsente"),
+                                            {[](QMessageBox &b) { b.accept(); }});
+            auto f = lance();
+            EXPECT_EQ(encore.vues() + encoreAbsente.vues(), 0U);
+        });
+    ::umask(umaskAvant);
+}
+
+// The folder chooser of « Enregistrer une copie ailleurs… » starts on a folder that exists: her
+// documents' folder when she has one, else her home (never a « Documents » typed in that is not
+// there, where « Choisir » stays greyed).
+TEST_F(SortieSansPerte, CopieAilleursCommenceDansUnDossierQuiExiste)
+{
+    ecritFichierFactice();
+    const QString maison = FDossier.racine() + QStringLiteral("/maison");
+    for (const bool documents : {false, true})
+        essaieLigne(documents ? "avec Documents" : "sans Documents", [&] {
+            QDir(maison).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(maison + QStringLiteral("/reglages")));
+            if (documents)
+                ASSERT_TRUE(QDir().mkpath(maison + QStringLiteral("/Documents")));
+            const VariableEnvironnement home("HOME", maison);
+            const VariableEnvironnement config("XDG_CONFIG_HOME", maison + QStringLiteral("/reglages"));
+            auto f = lance();
+            f->show();
+            modifieTitrePlanningActif(*f, QStringLiteral("Pas encore choisi"));
+            QString depart;
+            QString tape;
+            bool choisir = false;
+            ModaleAttendue choix([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
+                                 [&](QWidget *w) {
+                                     auto *dialogue = qobject_cast<QFileDialog *>(w);
+                                     depart = dialogue->directory().absolutePath();
+                                     // Nothing typed in that is not there: « Choisir » takes the folder shown.
+                                     if (auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                                         tape = nom->text();
+                                     if (auto *boutons = dialogue->findChild<QDialogButtonBox *>())
+                                         for (QAbstractButton *b : boutons->buttons())
+                                             if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                                                 choisir = b->isEnabled();
+                                     dialogue->reject();
+                                 });
+            LimiteTailleFichier disquePlein(64);
+            BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { cliqueBouton(b, COPIE); },
+                                                   [&](QMessageBox &b) { cliqueBouton(b, ANNULER); }});
+            EXPECT_FALSE(f->close());
+            EXPECT_TRUE(choix.vue());
+            EXPECT_EQ(depart, documents ? maison + QStringLiteral("/Documents") : maison);
+            EXPECT_TRUE(QFileInfo(depart).isDir()) << depart.toStdString();
+            EXPECT_EQ(tape.toStdString(), "");
+            EXPECT_TRUE(choisir);
+        });
 }
 
 // « Enregistrer une copie ailleurs… » into a folder where a link to nothing stands at the data
@@ -877,7 +1021,7 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
             if (c.reponse == AILLEURS) {
                 EXPECT_EQ(titrePlanningActifFichier(cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")),
                           travail);
-                ASSERT_TRUE(information && information->vue());
+                EXPECT_TRUE(information && information->vue());
             }
             // The window goes without another word.
             f->fermeture().redemarreApresRemplacement();

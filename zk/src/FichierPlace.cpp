@@ -17,14 +17,15 @@
 
 namespace zk {
 
-void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement)
+void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement, TModeCopie aMode)
 {
     // Only her own links are followed: one that another account put there since she chose it is
     // left as it is, and its target with it, the write failing with its owner and target.
     if (aPlacement != TPlacement::nouveau) {
-        TFichierAtomique::ecrireFichier(aChemin, aOctets, TPermissionsFichier::conservees,
-                                        aPlacement == TPlacement::lienSuivi ? TLiensCible::aSoi
-                                                                            : TLiensCible::remplaces);
+        TFichierAtomique::ecrireFichier(
+            aChemin, aOctets,
+            aMode == TModeCopie::prive ? TPermissionsFichier::privees : TPermissionsFichier::conservees,
+            aPlacement == TPlacement::lienSuivi ? TLiensCible::aSoi : TLiensCible::remplaces);
         return;
     }
     const QFileInfo info(aChemin);
@@ -34,7 +35,7 @@ void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlace
         throw Exception(QStringLiteral("Impossible d'écrire le fichier \"%1\"\u00A0: %2")
                             .arg(QDir::toNativeSeparators(aChemin), messageErreurSysteme(erreur)));
     }
-    (void)ecrisCopie(dossier, nomSeul(info.fileName()), aOctets, QDateTime(), TModeCopie::commeLeDossier);
+    (void)ecrisCopie(dossier, nomSeul(info.fileName()), aOctets, QDateTime(), aMode);
 }
 
 } // namespace zk

@@ -4,6 +4,8 @@
 // file of that folder); or, once she agreed to replace what stands there, written over the name
 // itself, never through a link she did not choose; or through the link she chose in a save dialog
 // that asked her (zk::TFichierAtomique). Each way is atomic: a failure leaves the name as it was.
+#include "zk/src/CopieEcrite.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,8 +18,10 @@ namespace zk {
 // of another account's found there is left as it is and the write fails (with its owner).
 enum class TPlacement { nouveau, nomRemplace, lienSuivi };
 
-// Writes aOctets as the file aChemin, as aPlacement says. Fails with a zk::Exception
+// Writes aOctets as the file aChemin, as aPlacement says, with the mode aMode (TModeCopie::prive:
+// her year kept private, 0600, wherever she places it). Fails with a zk::Exception
 // (« Impossible d'écrire le fichier "<path>" : <reason> »).
-void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement);
+void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement,
+                       TModeCopie aMode = TModeCopie::commeLeDossier);
 
 } // namespace zk
