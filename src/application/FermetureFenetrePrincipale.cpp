@@ -736,8 +736,8 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
         // Written whole before it takes its name, as every save; private as her copies are where
         // the group may not read them.
         zk::ecrisFichierPlace(cible, octets.FOctets, pris ? zk::TPlacement::nomRemplace : zk::TPlacement::nouveau,
-                              copiesLuesParLeGroupe(FContexte.emplacements()) ? zk::TModeCopie::commeLeDossier
-                                                                              : zk::TModeCopie::prive);
+                              groupeLecteurCopies(FContexte.emplacements()) ? zk::TModeCopie::commeLeDossier
+                                                                            : zk::TModeCopie::prive);
         essai.valide();
         donnees.marqueFichierDonneesSauve(octets.FMarque);
         noteCopieAilleurs(cible, octets.FOctets);
