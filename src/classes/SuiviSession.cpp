@@ -174,6 +174,9 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
     e.FNumeroCopieSecours = numero("copieSecours");
     e.FCopieSecours = texte("cheminCopieSecours");
     e.FReportee = texte("reportee");
+    for (const QByteArray &nom : valeurs.value("copiesEcrites").split('/'))
+        if (!nom.isEmpty())
+            e.FCopiesEcrites << QString::fromUtf8(QByteArray::fromPercentEncoding(nom));
     e.FEmpreinteDonnees = zk::TEmpreinteOctets::deTexte(valeurs.value("empreinteDonnees"));
     const QByteArray fin = valeurs.value("fin");
     e.FFinPropre = fin == "propre";
@@ -393,8 +396,12 @@ void TSuiviSession::demarre(const QString &aReportee, const zk::TEmpreinteOctets
 
 void TSuiviSession::commence(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees)
 {
+    // The copies her earlier runs wrote stay hers: read before her record is replaced.
+    const std::optional<TEtatSession> precedent = lisEtatSession(FFichier);
     const std::lock_guard verrou(FMutex);
     FEtat = TEtatSession{};
+    if (precedent)
+        FEtat.FCopiesEcrites = precedent->FCopiesEcrites;
     FEtat.FDebut = zk::THorloge::maintenant();
     FEtat.FSeance = nouvelleSeance();
     FEtat.FReportee = aReportee;
@@ -465,6 +472,7 @@ void TSuiviSession::noteSauvegardeAutomatique(const QString &aSauvegarde)
     const bool passeEnCours = FEtat.FNumeroPasse > FEtat.FNumeroSauvegardeAutomatique;
     FEtat.FNumeroSauvegardeAutomatique = passeEnCours ? FEtat.FNumeroPasse : ++FEtat.FNumero;
     FEtat.FSauvegardeAutomatique = aSauvegarde;
+    noteCopieEcrite(aSauvegarde);
     ecris();
 }
 
@@ -481,7 +489,19 @@ void TSuiviSession::noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSes
         return;
     FEtat.*aNumero = ++FEtat.FNumero;
     FEtat.*aChemin = aFichier;
+    noteCopieEcrite(aFichier);
     ecris();
+}
+
+void TSuiviSession::noteCopieEcrite(const QString &aCopie)
+{
+    // Bounded well beyond what the rotation keeps: the oldest names go first.
+    constexpr qsizetype MAXIMUM = 256;
+    const QString nom = QFileInfo(aCopie).fileName();
+    FEtat.FCopiesEcrites.removeAll(nom);
+    FEtat.FCopiesEcrites << nom;
+    if (FEtat.FCopiesEcrites.size() > MAXIMUM)
+        FEtat.FCopiesEcrites.remove(0, FEtat.FCopiesEcrites.size() - MAXIMUM);
 }
 
 void TSuiviSession::noteFinPropre()
@@ -521,6 +541,10 @@ void TSuiviSession::ecris()
     ligne("copieSecours", QByteArray::number(FEtat.FNumeroCopieSecours));
     ligne("cheminCopieSecours", texteDeSession(FEtat.FCopieSecours));
     ligne("reportee", texteDeSession(FEtat.FReportee));
+    QByteArrayList copies;
+    for (const QString &nom : std::as_const(FEtat.FCopiesEcrites))
+        copies << nom.toUtf8().toPercentEncoding();
+    ligne("copiesEcrites", copies.join('/'));
     ligne("empreinteDonnees", FEtat.FEmpreinteDonnees.texte());
     ligne("fin", FEtat.FFinPropre ? QByteArrayLiteral("propre") : QByteArrayLiteral("interrompue"));
     FEcrit = true;

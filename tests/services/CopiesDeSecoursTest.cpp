@@ -17,6 +17,7 @@
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
@@ -259,6 +260,76 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
                 << texte.toStdString();
         });
     ASSERT_TRUE(mode(dossierDonnees, 0755));
+}
+
+// On a share that shows one owner for every file, the owner says nothing of who wrote a copy:
+// an autosave there is his (the account this test runs as) only when his own record names it,
+// from run to run; her autosave, named by her record only, is offered and listed as another
+// account's, which that share does not name, and never as his.
+TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCopie)
+{
+    struct stat etat
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(FEmplacements)).constData(), &etat), 0);
+    // Put back even when a row fails.
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    };
+    std::optional<Oubli> oubli(std::in_place);
+    zk::fixeProprietaireUnique(etat.st_dev, ::geteuid());
+    const QString autosave =
+        renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-60));
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    const QString sienne = renvoieRepertoireDonnees(FEmplacements) +
+                           QStringLiteral("NE_SURTOUT_PAS_EFFACER.%1.session").arg(autreUtilisateur());
+    enum class Auteur { elle, lui, luiAvant };
+    struct Cas
+    {
+        const char *nom;
+        Auteur auteur;
+        std::optional<bool> offerteASoi; // none: not offered
+    };
+    const Cas cas[] = {
+        {"her killed run's autosave, his first start there", Auteur::elle, false},
+        {"his killed run's autosave", Auteur::lui, true},
+        {"his autosave, noted by an earlier run", Auteur::luiAvant, std::nullopt},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ecrireOctets(autosave, "autosave");
+        for (const QString &s : {session, sienne})
+            QFile::remove(s);
+        {
+            TSuiviSession suivi(c.auteur == Auteur::elle ? sienne : session);
+            suivi.demarre();
+            suivi.noteModification();
+            suivi.noteSauvegardeAutomatique(autosave);
+        }
+        if (c.auteur == Auteur::luiAvant) {
+            TSuiviSession suivante(session);
+            suivante.demarre();
+            suivante.noteFinPropre();
+        }
+        const auto recente = renvoieSauvegardePlusRecente(donnees(), releveDemarrage(FEmplacements));
+        ASSERT_EQ(recente.has_value(), c.offerteASoi.has_value());
+        if (recente) {
+            EXPECT_EQ(recente->FChemin.toStdString(), autosave.toStdString());
+            EXPECT_EQ(recente->FASoi, *c.offerteASoi);
+            EXPECT_EQ(recente->FProprietaire, *c.offerteASoi ? qint64{::geteuid()} : qint64{-1});
+        }
+        // The restore list, row and selection alike.
+        const bool aLui = c.auteur != Auteur::elle;
+        const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(FEmplacements);
+        const auto ligne = std::find_if(liste.cbegin(), liste.cend(),
+                                        [&](const TSauvegardeRestaurable &s) { return s.FChemin == autosave; });
+        ASSERT_NE(ligne, liste.cend());
+        EXPECT_EQ(ligne->FAutreCompte.toStdString(), aLui ? "" : "un compte que ce partage ne nomme pas");
+        EXPECT_EQ(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi, aLui);
+    }
+    oubli.reset();
+    // Off such a share, the owner says, whatever the records.
+    EXPECT_TRUE(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi);
 }
 
 // The same data folder reached through a link files its copies under the same name.
