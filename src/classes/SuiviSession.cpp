@@ -399,9 +399,12 @@ void TSuiviSession::commence(const QString &aReportee, const zk::TEmpreinteOctet
     // The copies her earlier runs wrote stay hers: read before her record is replaced.
     const std::optional<TEtatSession> precedent = lisEtatSession(FFichier);
     const std::lock_guard verrou(FMutex);
+    const QStringList avant = std::exchange(FEtat.FCopiesEcrites, {}); // noted before this start
     FEtat = TEtatSession{};
     if (precedent)
         FEtat.FCopiesEcrites = precedent->FCopiesEcrites;
+    for (const QString &copie : avant)
+        noteCopieEcrite(copie);
     FEtat.FDebut = zk::THorloge::maintenant();
     FEtat.FSeance = nouvelleSeance();
     FEtat.FReportee = aReportee;
@@ -491,6 +494,17 @@ void TSuiviSession::noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSes
     FEtat.*aChemin = aFichier;
     noteCopieEcrite(aFichier);
     ecris();
+}
+
+void TSuiviSession::noteCopie(const QString &aCopie)
+{
+    const std::lock_guard verrou(FMutex);
+    if (aCopie.isEmpty())
+        return;
+    noteCopieEcrite(aCopie);
+    // Before the record's first write, that write keeps it (its witness first).
+    if (FDemarre && FEcrit)
+        ecris();
 }
 
 void TSuiviSession::noteCopieEcrite(const QString &aCopie)

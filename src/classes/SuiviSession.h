@@ -180,6 +180,9 @@ public:
     enum class TSuppression : bool { possible, refusee };
     static void fixeRefusEcriture(const QString &aRaison, TSuppression aSuppression = TSuppression::possible);
     void noteCopieSecours(const QString &aCopie);
+    // A copy this account wrote (the start-up backup), named as hers on a share that shows one
+    // owner; one noted before the start is kept by it.
+    void noteCopie(const QString &aCopie);
     void noteFinPropre();
     TEtatSession etat() const;
 

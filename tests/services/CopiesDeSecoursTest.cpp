@@ -283,7 +283,7 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
     const QString session = renvoieNomFichierSession(FEmplacements);
     const QString sienne = renvoieRepertoireDonnees(FEmplacements) +
                            QStringLiteral("NE_SURTOUT_PAS_EFFACER.%1.session").arg(autreUtilisateur());
-    enum class Auteur { elle, lui, luiAvant };
+    enum class Auteur { elle, lui, luiAvant, demarrage };
     struct Cas
     {
         const char *nom;
@@ -294,13 +294,19 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         {"her killed run's autosave, his first start there", Auteur::elle, false},
         {"his killed run's autosave", Auteur::lui, true},
         {"his autosave, noted by an earlier run", Auteur::luiAvant, std::nullopt},
+        {"his start-up backup, noted before his record began", Auteur::demarrage, std::nullopt},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         ecrireOctets(autosave, "autosave");
         for (const QString &s : {session, sienne})
             QFile::remove(s);
-        {
+        if (c.auteur == Auteur::demarrage) {
+            TSuiviSession suivi(session);
+            suivi.noteCopie(autosave);
+            suivi.demarre();
+            suivi.noteFinPropre();
+        } else {
             TSuiviSession suivi(c.auteur == Auteur::elle ? sienne : session);
             suivi.demarre();
             suivi.noteModification();
