@@ -11,6 +11,7 @@
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/EntreesPlantees.h"
+#include "tests/support/MontageUnSeulProprietaire.h"
 #include "tests/support/PannesFichiers.h"
 #include "tests/support/TestSupport.h"
 
@@ -336,6 +337,57 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
     oubli.reset();
     // Off such a share, the owner says, whatever the records.
     EXPECT_TRUE(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi);
+}
+
+// The same on a real mount forced to his account (bindfs): her autosave, hers on the disk
+// beneath, reads there as his; his first start offers and lists it as another account's.
+TEST_F(CopiesDeSecours, SurUnMontageForceSaSauvegardeAutomatiqueNEstPasLaSienne)
+{
+    const std::string nom = "bindfs --force-user";
+    const QString source = FDossier.chemin(QStringLiteral("source"));
+    ASSERT_TRUE(QDir().mkpath(source));
+    const QString sauvegardesSource = source + QStringLiteral("/sauvegardes");
+    ASSERT_EQ(::mkdir(QFile::encodeName(sauvegardesSource).constData(), 0700), 0);
+    const QString nomAutosave = renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-60));
+    ecrireOctets(sauvegardesSource + QLatin1Char('/') + nomAutosave, "autosave");
+    if (!donneAUnAutreUtilisateur(sauvegardesSource + QLatin1Char('/') + nomAutosave))
+        return preparationRefusee(nom);
+    // The data file older than her autosave, dated beneath the mount, which may refuse a date.
+    const QString donneesSource = source + QLatin1Char('/') + QFileInfo(donnees()).fileName();
+    ecrireOctets(donneesSource, "donnees");
+    {
+        QFile f(donneesSource);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(DATE_DONNEES, QFileDevice::FileModificationTime));
+    }
+    const QString point = FDossier.chemin(QStringLiteral("partage"));
+    const MontageUnSeulProprietaire montage(source, point, ::geteuid(), ::getegid());
+    if (!montage.raison().isEmpty())
+        return ligneSautee(nom, montage.raison().toStdString());
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    } oubli;
+    const TEmplacementsFichiers lieux{point};
+    const QString donneesPartage = renvoieNomFichierDonnees(lieux);
+    // As the start registers the share, from a file it has just made there.
+    const int fd = ::open(QFile::encodeName(donneesPartage).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct stat etat
+    {};
+    ASSERT_EQ(::fstat(fd, &etat), 0);
+    zk::inscritProprietaireASoi(etat, zk::proprietairesMontage(fd, point));
+    ::close(fd);
+    ASSERT_TRUE(zk::estPartageProprietaireUnique(etat.st_dev));
+    const QString autosave = renvoieRepertoireSauvegarde(lieux) + nomAutosave;
+    const auto recente = renvoieSauvegardePlusRecente(donneesPartage, lieux);
+    ASSERT_TRUE(recente);
+    EXPECT_EQ(recente->FChemin.toStdString(), autosave.toStdString());
+    EXPECT_FALSE(recente->FASoi);
+    EXPECT_EQ(recente->FProprietaire, -1);
+    const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(lieux);
+    ASSERT_EQ(liste.size(), 1U);
+    EXPECT_EQ(liste.front().FAutreCompte.toStdString(), "un compte que ce partage ne nomme pas");
 }
 
 // The same data folder reached through a link files its copies under the same name.
