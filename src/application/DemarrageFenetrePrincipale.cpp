@@ -10,6 +10,7 @@
 #include "src/application/SignauxArret.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/ApercuDonnees.h"
+#include "src/classes/AuteurCopie.h"
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/CopiesGardees.h"
 #include "src/classes/FichierIllisible.h"
@@ -454,7 +455,7 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     else if (!aRecente->FASoi)
         // Never offered as hers: whose it is, by account.
         quoi = QStringLiteral("%1 de ce fichier de données, écrite par un autre compte que le vôtre (%2), existe")
-                   .arg(genre, zk::nommeUtilisateur(static_cast<uid_t>(aRecente->FProprietaire)));
+                   .arg(genre, nommeAuteurCopie(aRecente->FProprietaire));
     else if (aRecente->FApresDerniereSauvegarde)
         quoi = aRecente->FSecours ? genre + QStringLiteral(" de vos données a été écrite ") + quand
                                   : genre + QStringLiteral(" de vos données a été faite ") + quand;

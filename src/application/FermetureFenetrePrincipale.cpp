@@ -105,7 +105,11 @@ void TFermetureFenetrePrincipale::sauvegardeFichierDeDonneesExistant()
     const QString fichier = FContexte.nomFichierDonnees();
     const TModesFonctionnement mode = FContexte.FPenseBete.FModeFonctionnement;
     const TEmplacementsFichiers lieux = FContexte.emplacements();
-    FSauvegardeDemarrageDue = [fichier, mode, lieux] { backupFichierDonnees(fichier, mode, lieux); };
+    FSauvegardeDemarrageDue = [fichier, mode, lieux, suivi = FContexte.suiviSession()] {
+        const QString copie = backupFichierDonnees(fichier, mode, lieux);
+        if (suivi)
+            suivi->noteCopie(copie);
+    };
 }
 
 void TFermetureFenetrePrincipale::lanceSauvegardeDemarrage()

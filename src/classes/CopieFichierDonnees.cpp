@@ -1,6 +1,7 @@
 #include "src/classes/CopieFichierDonnees.h"
 
 #include "src/classes/ApercuDonnees.h"
+#include "src/classes/AuteurCopie.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CommandLine.h"
 #include "src/classes/CopiesGardees.h"
@@ -169,8 +170,13 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         QString autreCompte;
         struct stat etat
         {};
-        if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0 && !zk::estProprietaireASoi(etat))
-            autreCompte = zk::nommeUtilisateur(zk::proprietaireDe(etat));
+        if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0) {
+            // On a share that shows one owner, her record says which are hers.
+            const std::optional<bool> selonSuivi =
+                copieASoiSelonSuivi(etat.st_dev, f.absoluteFilePath(), aEmplacements);
+            if (selonSuivi ? !*selonSuivi : !zk::estProprietaireASoi(etat))
+                autreCompte = nommeAuteurCopie(selonSuivi ? -1 : qint64{zk::proprietaireDe(etat)});
+        }
         const QDateTime prise = dateNomCopie(f.fileName());
         liste.push_back({f.absoluteFilePath(), f.lastModified(), prise.isValid() ? prise : f.lastModified(),
                          genreCopie(f.fileName()), raison, autreCompte});

@@ -1,5 +1,6 @@
 #include "src/classes/LectureCopies.h"
 
+#include "src/classes/AuteurCopie.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopiesGardees.h"
 #include "src/classes/CopiesInterne.h"
@@ -88,8 +89,10 @@ void fixeCrochetRelectureSauvegarde(TCrochetRelectureSauvegarde aCrochet)
     crochetRelecture.store(aCrochet);
 }
 
-zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
-                                zk::TLectureOctets aLecture)
+namespace {
+
+zk::TCopieRelue relisSauvegardeDansLieu(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                                        zk::TLectureOctets aLecture)
 {
     if (const TCrochetRelectureSauvegarde crochet = crochetRelecture.load())
         crochet(aChemin);
@@ -114,6 +117,16 @@ zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichi
     return copie;
 }
 
+} // namespace
+
+zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                                zk::TLectureOctets aLecture)
+{
+    zk::TCopieRelue copie = relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture);
+    attribueAuteurCopie(copie, aChemin, aEmplacements);
+    return copie;
+}
+
 QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
 {
     return relisSauvegarde(aChemin, aEmplacements, zk::TLectureOctets::sans).FRaison;
@@ -127,9 +140,13 @@ zk::TCopieRelue relisCopieTrouvee(const QString &aChemin, const TEmplacementsFic
                                   zk::TLectureOctets aLecture)
 {
     const QFileInfo info(aChemin);
-    if (QDir(info.absolutePath()) == QDir(renvoieRepertoireDonnees(aEmplacements)))
-        return zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), renvoieEcrivainsDonnees(aEmplacements),
-                                         aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+    if (QDir(info.absolutePath()) == QDir(renvoieRepertoireDonnees(aEmplacements))) {
+        zk::TCopieRelue copie =
+            zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), renvoieEcrivainsDonnees(aEmplacements),
+                                      aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+        attribueAuteurCopie(copie, aChemin, aEmplacements);
+        return copie;
+    }
     return relisSauvegarde(aChemin, aEmplacements, aLecture);
 }
 
@@ -468,7 +485,7 @@ void noteCopieRefuseeRecente(const TReleveDemarrage &aReleve, const QFileInfo &a
         return;
     aPerdu.FCopieRefusee = chemin;
     if (!copie.FASoi)
-        aPerdu.FAutreCompte = zk::nommeUtilisateur(static_cast<uid_t>(copie.FProprietaire));
+        aPerdu.FAutreCompte = nommeAuteurCopie(copie.FProprietaire);
 }
 
 // Her run that did not end cleanly, when another run saved the data file since: its work is not

@@ -2,6 +2,7 @@
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/ApercuDonnees.h"
+#include "src/classes/AuteurCopie.h"
 #include "src/classes/CommandLine.h"
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/CopiesGardees.h"
@@ -247,7 +248,7 @@ void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
     FOctetsSelectionnes = copie.FOctets;
     // Whose it is, as the file read was checked.
     if (!copie.FASoi) {
-        FAutreCompteSelectionne = zk::nommeUtilisateur(static_cast<uid_t>(copie.FProprietaire));
+        FAutreCompteSelectionne = nommeAuteurCopie(copie.FProprietaire);
         FLblAutreCompte->setText(QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a été %1.")
                                      .arg(ecriteParAutreCompte(FAutreCompteSelectionne)));
         FLblAutreCompte->show();

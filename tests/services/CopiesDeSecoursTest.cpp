@@ -12,12 +12,14 @@
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/EntreesPlantees.h"
+#include "tests/support/MontageUnSeulProprietaire.h"
 #include "tests/support/PannesFichiers.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
@@ -260,6 +262,133 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
                 << texte.toStdString();
         });
     ASSERT_TRUE(mode(dossierDonnees, 0755));
+}
+
+// On a share that shows one owner for every file, the owner says nothing of who wrote a copy:
+// an autosave there is his (the account this test runs as) only when his own record names it,
+// from run to run; her autosave, named by her record only, is offered and listed as another
+// account's, which that share does not name, and never as his.
+TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCopie)
+{
+    struct stat etat
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(FEmplacements)).constData(), &etat), 0);
+    // Put back even when a row fails.
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    };
+    std::optional<Oubli> oubli(std::in_place);
+    zk::fixeProprietaireUnique(etat.st_dev, ::geteuid());
+    const QString autosave =
+        renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-60));
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    const QString sienne = renvoieRepertoireDonnees(FEmplacements) +
+                           QStringLiteral("NE_SURTOUT_PAS_EFFACER.%1.session").arg(autreUtilisateur());
+    enum class Auteur { elle, lui, luiAvant, demarrage };
+    struct Cas
+    {
+        const char *nom;
+        Auteur auteur;
+        std::optional<bool> offerteASoi; // none: not offered
+    };
+    const Cas cas[] = {
+        {"her killed run's autosave, his first start there", Auteur::elle, false},
+        {"his killed run's autosave", Auteur::lui, true},
+        {"his autosave, noted by an earlier run", Auteur::luiAvant, std::nullopt},
+        {"his start-up backup, noted before his record began", Auteur::demarrage, std::nullopt},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ecrireOctets(autosave, "autosave");
+        for (const QString &s : {session, sienne})
+            QFile::remove(s);
+        if (c.auteur == Auteur::demarrage) {
+            TSuiviSession suivi(session);
+            suivi.noteCopie(autosave);
+            suivi.demarre();
+            suivi.noteFinPropre();
+        } else {
+            TSuiviSession suivi(c.auteur == Auteur::elle ? sienne : session);
+            suivi.demarre();
+            suivi.noteModification();
+            suivi.noteSauvegardeAutomatique(autosave);
+        }
+        if (c.auteur == Auteur::luiAvant) {
+            TSuiviSession suivante(session);
+            suivante.demarre();
+            suivante.noteFinPropre();
+        }
+        const auto recente = renvoieSauvegardePlusRecente(donnees(), releveDemarrage(FEmplacements));
+        ASSERT_EQ(recente.has_value(), c.offerteASoi.has_value());
+        if (recente) {
+            EXPECT_EQ(recente->FChemin.toStdString(), autosave.toStdString());
+            EXPECT_EQ(recente->FASoi, *c.offerteASoi);
+            EXPECT_EQ(recente->FProprietaire, *c.offerteASoi ? qint64{::geteuid()} : qint64{-1});
+        }
+        // The restore list, row and selection alike.
+        const bool aLui = c.auteur != Auteur::elle;
+        const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(FEmplacements);
+        const auto ligne = std::find_if(liste.cbegin(), liste.cend(),
+                                        [&](const TSauvegardeRestaurable &s) { return s.FChemin == autosave; });
+        ASSERT_NE(ligne, liste.cend());
+        EXPECT_EQ(ligne->FAutreCompte.toStdString(), aLui ? "" : "un compte que ce partage ne nomme pas");
+        EXPECT_EQ(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi, aLui);
+    }
+    oubli.reset();
+    // Off such a share, the owner says, whatever the records.
+    EXPECT_TRUE(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi);
+}
+
+// The same on a real mount forced to his account (bindfs): her autosave, hers on the disk
+// beneath, reads there as his; his first start offers and lists it as another account's.
+TEST_F(CopiesDeSecours, SurUnMontageForceSaSauvegardeAutomatiqueNEstPasLaSienne)
+{
+    const std::string nom = "bindfs --force-user";
+    const QString source = FDossier.chemin(QStringLiteral("source"));
+    ASSERT_TRUE(QDir().mkpath(source));
+    const QString sauvegardesSource = source + QStringLiteral("/sauvegardes");
+    ASSERT_EQ(::mkdir(QFile::encodeName(sauvegardesSource).constData(), 0700), 0);
+    const QString nomAutosave = renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-60));
+    ecrireOctets(sauvegardesSource + QLatin1Char('/') + nomAutosave, "autosave");
+    if (!donneAUnAutreUtilisateur(sauvegardesSource + QLatin1Char('/') + nomAutosave))
+        return preparationRefusee(nom);
+    // The data file older than her autosave, dated beneath the mount, which may refuse a date.
+    const QString donneesSource = source + QLatin1Char('/') + QFileInfo(donnees()).fileName();
+    ecrireOctets(donneesSource, "donnees");
+    {
+        QFile f(donneesSource);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(DATE_DONNEES, QFileDevice::FileModificationTime));
+    }
+    const QString point = FDossier.chemin(QStringLiteral("partage"));
+    const MontageUnSeulProprietaire montage(source, point, ::geteuid(), ::getegid());
+    if (!montage.raison().isEmpty())
+        return ligneSautee(nom, montage.raison().toStdString());
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    } oubli;
+    const TEmplacementsFichiers lieux{point};
+    const QString donneesPartage = renvoieNomFichierDonnees(lieux);
+    // As the start registers the share, from a file it has just made there.
+    const int fd = ::open(QFile::encodeName(donneesPartage).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct stat etat
+    {};
+    ASSERT_EQ(::fstat(fd, &etat), 0);
+    zk::inscritProprietaireASoi(etat, zk::proprietairesMontage(fd, point));
+    ::close(fd);
+    ASSERT_TRUE(zk::estPartageProprietaireUnique(etat.st_dev));
+    const QString autosave = renvoieRepertoireSauvegarde(lieux) + nomAutosave;
+    const auto recente = renvoieSauvegardePlusRecente(donneesPartage, lieux);
+    ASSERT_TRUE(recente);
+    EXPECT_EQ(recente->FChemin.toStdString(), autosave.toStdString());
+    EXPECT_FALSE(recente->FASoi);
+    EXPECT_EQ(recente->FProprietaire, -1);
+    const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(lieux);
+    ASSERT_EQ(liste.size(), 1U);
+    EXPECT_EQ(liste.front().FAutreCompte.toStdString(), "un compte que ce partage ne nomme pas");
 }
 
 // The same data folder reached through a link files its copies under the same name.
