@@ -1,8 +1,8 @@
 #include "src/classes/OffreDonneesIllisibles.h"
 
+#include "src/classes/AuteurCopie.h"
 #include "src/classes/CopiesGardees.h"
 #include "src/classes/GenresCopies.h"
-#include "zk/src/Ecrivains.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QDir>
@@ -113,7 +113,7 @@ QString ecrivainCopie(const TSauvegardePlusRecente &aCopie)
 {
     return aCopie.FASoi ? QStringLiteral("vous")
                         : QStringLiteral("un autre compte que le vôtre (%1)")
-                              .arg(zk::nommeUtilisateur(static_cast<uid_t>(aCopie.FProprietaire)));
+                              .arg(nommeAuteurCopie(aCopie.FProprietaire));
 }
 
 QString texteCopieEntiere(const TSauvegardePlusRecente &aCopie)
