@@ -404,7 +404,16 @@ TEST_F(ArretsSysteme, LimiteDeTailleDeFichierCommeToutEchecDEcriture)
             }
             EXPECT_EQ(lireOctets(fichierDonnees()), avant);
             EXPECT_EQ(fichiersTemporaires(dossierDonnees()).join(QLatin1Char(' ')).toStdString(), "");
-            EXPECT_EQ(fichiersTemporaires(dossierSauvegardes()).join(QLatin1Char(' ')).toStdString(), "");
+            // The autosave goes on trying every 20 ms: a pass under way holds its temporary file for
+            // a moment, while one that a failed pass left behind stays and fails here.
+            QStringList restes = fichiersTemporaires(dossierSauvegardes());
+            QElapsedTimer attente;
+            attente.start();
+            while (chemin == Chemin::sauvegardeAutomatique && !restes.isEmpty() && attente.elapsed() < 10000) {
+                QThread::msleep(2);
+                restes = fichiersTemporaires(dossierSauvegardes());
+            }
+            EXPECT_EQ(restes.join(QLatin1Char(' ')).toStdString(), "");
             EXPECT_EQ(QDir(dossierSauvegardes()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(),
                       sauvegardesAvant.join(QLatin1Char(' ')).toStdString());
             // Room again: the run goes on and its close saves.
