@@ -1,6 +1,6 @@
 #include "src/application/AvisTravailRefuse.h"
 
-#include "src/classes/LectureCopies.h"
+#include "src/classes/copies/LectureCopies.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/TBoiteMessage.h"

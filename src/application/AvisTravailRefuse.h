@@ -2,7 +2,7 @@
 // At the start: the work of a run that ended badly, kept where the start may not read it back
 // (thrx::renvoieTravauxRefuses), is told to the user in a box, with the reason and where it lies;
 // so are the changes it lost with no copy at all (thrx::renvoieTravailPerdu), since when.
-#include "src/classes/LectureCopies.h"
+#include "src/classes/copies/LectureCopies.h"
 
 #include <QString>
 

@@ -6,8 +6,8 @@
 #include "src/application/DemarrageProgramme.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EvenementsDispatcher.h"
-#include "src/classes/FichierIllisible.h"
 #include "src/classes/ModesFonctionnement.h"
+#include "src/classes/copies/FichierIllisible.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/FichierASoi.h"

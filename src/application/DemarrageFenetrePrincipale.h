@@ -3,7 +3,7 @@
 // offer of a newer autosave backup, the start-up password, the warnings of a viewer run,
 // and the steps of the first showing (release-version warning, tips, silent update check,
 // resolution alert). It owns the update check, made on first use.
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/SuiviSession.h"
 
 #include <QString>
 #include <QtGlobal>

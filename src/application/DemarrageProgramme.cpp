@@ -1,8 +1,8 @@
 #include "src/application/DemarrageProgramme.h"
 
-#include "src/classes/ApercuDonnees.h"
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/LectureCopies.h"
+#include "src/classes/copies/ApercuDonnees.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/LectureCopies.h"
 #include "src/classes/modele/VersionFormat.h"
 
 #include "zk/src/CopieEcrite.h"

@@ -9,9 +9,9 @@
 // account's file that she may not open at the lock's name is never opened through nor written:
 // viewer mode too, told with its owner. A run that ends cleanly removes its lock file.
 #include "src/classes/CommandLine.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/LectureCopies.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/SuiviSession.h"
 
 #include "zk/src/RoutinesWindows.h"
 

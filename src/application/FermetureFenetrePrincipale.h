@@ -5,7 +5,7 @@
 // asked by the system (signals) or by the desktop session, and the restart after the data
 // file was erased or replaced. Nothing writes the data file in viewer mode; every write is
 // the atomic save.
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "zk/src/DossierPrive.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "src/classes/ConseilsDemarrage.h"
 
-#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
 
 #include "zk/BuildInfo.h"
 

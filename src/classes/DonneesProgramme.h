@@ -22,7 +22,7 @@
 // travels with the write flow, the format read with the read flow; reading another file
 // never changes how these data are saved.
 #include "src/classes/ActionsCollector.h"
-#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/Exception.h"

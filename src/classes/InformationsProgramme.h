@@ -1,7 +1,7 @@
 #pragma once
 // The facts the information dialogs show: the monitors' resolutions and the resolution
 // alert, the computer's rows of the technical information, the program's own rows.
-#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 
 #include "zk/src/classes/TInformationsSysteme.h"
 #include "zk/src/classes/TMoniteur.h"

@@ -1,6 +1,6 @@
 #include "src/forms/ApercuDonneesAssistant.h"
 
-#include "src/classes/ApercuDonnees.h"
+#include "src/classes/copies/ApercuDonnees.h"
 #include "src/widgets/DelegueTexteCoupe.h"
 
 #include "zk/src/classes/TMonitoring.h"

@@ -5,7 +5,7 @@
 // write the data file could have written it) is listed greyed, with its reason under the list.
 // Each backup says whose it is: another account's file (in a folder her group shares) is named
 // with that account, in the list, under it once selected, and in the question before restoring.
-#include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,11 +1,11 @@
 #include "src/forms/Ecran14CopierFichierDeDonnees.h"
 
 #include "src/classes/ActionsCollector.h"
-#include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationAutres.h"
 #include "src/interface/NomsPris.h"

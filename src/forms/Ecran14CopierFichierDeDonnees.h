@@ -1,8 +1,8 @@
 #pragma once
 // Screen 14: copy the data file into another folder (a USB key, typically). The open data
 // are saved first; the copy is atomic and a failure is shown as one.
-#include "src/classes/CopieFichierDonnees.h"
-#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 
 #include <QDialog>
 

@@ -3,9 +3,9 @@
 // the program kept aside beside it (estFichierDonneesRecuperable). Only a readable file named
 // like the data file or as those kept aside is taken; the open data are saved and kept first
 // (conserveAvantRemplacement, whose place the closing box names), and the copy is atomic.
-#include "src/classes/CopieFichierDonnees.h"
-#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 
 #include <QDialog>
 

@@ -2,8 +2,8 @@
 // Screen 43: the technical information, a read-only grid of numbered rows about the
 // computer and the program; a folder row opens its folder on a double click. The grid
 // serves the developer information too.
-#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/InformationsProgramme.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 
 #include <QDialog>
 

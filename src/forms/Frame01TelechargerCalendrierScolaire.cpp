@@ -1,7 +1,7 @@
 #include "src/forms/Frame01TelechargerCalendrierScolaire.h"
 
-#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/calculs/GrandesZonesVacancesScolaires.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/IdentiteEtablissement.h"
 #include "src/interface/IconesTheme.h"

@@ -1,6 +1,6 @@
 #include "src/forms/Panneau07LienDonneesAutreCompte.h"
 
-#include "src/classes/LienDonnees.h"
+#include "src/classes/copies/LienDonnees.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
 #include "src/forms/Panneau06FichierDonneesIntrouvable.h"
 #include "src/interface/RoutinesFormulaires.h"

@@ -8,12 +8,12 @@
 // --etranger: a French school abroad (the month of the "Vie Scolaire" start is chosen).
 #include "src/classes/CommandLine.h"
 #include "src/classes/DonneesProgramme.h"
-#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/EvenementsDispatcher.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/interface/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
+#include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "tests/support/AssistantFactice.h"
 

@@ -1,14 +1,14 @@
 // The services around the data file: its preview, restore / copy / recover, the action
 // history's rows, the tips, the information rows.
 #include "src/classes/ActionsCollector.h"
-#include "src/classes/ApercuDonnees.h"
-#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/ConseilsDemarrage.h"
-#include "src/classes/CopieFichierDonnees.h"
-#include "src/classes/CopiesGardees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/HistoriqueActions.h"
 #include "src/classes/InformationsProgramme.h"
+#include "src/classes/copies/ApercuDonnees.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/modele/ActionAssistant.h"
 #include "src/classes/modele/EmpreinteMotDePasse.h"
 #include "src/classes/modele/VersionFormat.h"

@@ -1,11 +1,11 @@
 // Dated backups of the data file: rotation among backups only, never a file replaced,
 // nothing copied from an unreadable data file, a failed copy that never takes a name.
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/CopieFichierDonnees.h"
-#include "src/classes/CopiesGardees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/GenresCopies.h"
-#include "src/classes/LectureCopies.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/LectureCopies.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/Exception.h"

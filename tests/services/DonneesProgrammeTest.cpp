@@ -3,8 +3,8 @@
 #include "src/classes/DonneesProgramme.h"
 
 #include "src/classes/CommandLine.h"
-#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/calculs/CalendrierScolaireAssistant.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/modele/ActionAssistant.h"
 #include "src/classes/modele/VersionFormat.h"
 #include "src/classes/parametres/ParametresApplication.h"

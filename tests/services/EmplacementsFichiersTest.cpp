@@ -1,5 +1,5 @@
 // Where the program keeps its files, with and without folders on the command line.
-#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/CommandLine.h"
 #include "tests/support/TestSupport.h"
 

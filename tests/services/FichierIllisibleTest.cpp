@@ -1,7 +1,7 @@
 // Why a data file cannot be read, in her words, and the way back when only her read permission is
 // missing: given back on a regular file of her own only (its other bits kept), never through a
 // link, never on another account's file.
-#include "src/classes/FichierIllisible.h"
+#include "src/classes/copies/FichierIllisible.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>

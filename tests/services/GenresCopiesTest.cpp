@@ -2,12 +2,12 @@
 // temporary file's classified by one function, any other name by none; and the readers of the
 // table (the rotation, the restore list, the start's cleaning and its warning) each do what
 // its row says.
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/CopieFichierDonnees.h"
-#include "src/classes/CopiesGardees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/GenresCopies.h"
-#include "src/classes/LectureCopies.h"
+#include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LectureCopies.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/classes/TFichierAtomique.h"

@@ -2,13 +2,13 @@
 // program, not from the umask (folders 0700, files 0600 in them), under the usual umasks
 // 022 and 002; a folder the user gave keeps its modes and its new files take the umask's, and
 // a file that is replaced keeps its mode.
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/CopiesGardees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/GenresCopies.h"
-#include "src/classes/LectureCopies.h"
 #include "src/classes/PlacementFenetre.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/CopieEcrite.h"

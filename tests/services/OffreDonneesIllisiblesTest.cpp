@@ -2,10 +2,10 @@
 // start, whoever's, offers the newest whole copy of the year that lies on disk, naming its writer,
 // until the data file is whole again; never a copy older than the last good save, nor one that
 // somebody who may not write the data file could have written.
-#include "src/classes/OffreDonneesIllisibles.h"
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/OffreDonneesIllisibles.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/Ecrivains.h"

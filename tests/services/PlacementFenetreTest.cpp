@@ -1,7 +1,7 @@
 // The main window's placement file and the rules that keep the window on screen.
 #include "src/classes/PlacementFenetre.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/LectureCopies.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LectureCopies.h"
 #include "tests/support/TestSupport.h"
 #include "zk/src/ProprietaireASoi.h"
 

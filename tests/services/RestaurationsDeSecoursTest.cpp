@@ -2,14 +2,14 @@
 // the backup places hold and loses no backup when it fails, a folder swapped during a restore or
 // the backups never makes it read or write his files, and a backup is written only where it will
 // be read back.
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/CopieFichierDonnees.h"
-#include "src/classes/CopiesGardees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/GenresCopies.h"
-#include "src/classes/LectureCopies.h"
-#include "src/classes/SauvegardeAutomatique.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/SauvegardeAutomatique.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "tests/support/CopiesDeSecours.h"
 #include "tests/support/EntreesPlantees.h"
 #include "tests/support/PannesFichiers.h"

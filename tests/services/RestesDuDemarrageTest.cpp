@@ -3,11 +3,11 @@
 // backups (a replaced data file kept aside, the autosave's file) stays where it is, as it was;
 // none of her files ends up holding his bytes, and nothing of his is offered as her work. A
 // copy of his that she refused is never called a copy of hers.
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/CopiesGardees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/LectureCopies.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

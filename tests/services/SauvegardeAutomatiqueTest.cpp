@@ -2,14 +2,14 @@
 // consistent program data; the data file still needs saving afterwards; a stop is seen
 // at once, even while the thread waits for the main thread; a failed pass is reported and
 // the next one tries again.
-#include "src/classes/SauvegardeAutomatique.h"
+#include "src/classes/copies/SauvegardeAutomatique.h"
 
 #include "src/classes/DonneesProgramme.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/GenresCopies.h"
-#include "src/classes/LectureCopies.h"
 #include "src/classes/ModesFonctionnement.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"
 #include "tests/support/EntreesPlantees.h"

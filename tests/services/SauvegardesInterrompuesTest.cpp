@@ -1,10 +1,10 @@
 // Saves and autosave passes killed in the middle of a write, and at random moments (kill -9
 // of a process that saves in a loop): the temporary files they leave are all removed by the
 // clean-up of the next start, and the data file and the backups left are whole.
-#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/SauvegardeAutomatique.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,9 +2,9 @@
 // The folders of a data file and of its copies as a fresh run finds them, for the tests of what
 // the start offers, restores and writes: a data file dated DATE_DONNEES, the backup folder, the
 // state and temporary folders of the test's own (the temporary one shared as /tmp is).
-#include "src/classes/CopiesGardees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/LectureCopies.h"
+#include "src/classes/copies/CopiesGardees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LectureCopies.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/DossierPrive.h"

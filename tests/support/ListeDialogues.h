@@ -6,7 +6,7 @@
 // Header-only: include it from a test of the interface.
 #include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/classes/DonneesProgramme.h"
-#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationBilanInternat.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"

@@ -1,13 +1,15 @@
 // The screens around the data file, driven as a user would: restore, recover, the action
 // history, the tips, the start-up password and its change, the resolution alert, the
 // update offer.
+#include "src/application/FenetrePrincipale.h"
+#include "src/application/MiseAJourProgramme.h"
 #include "src/classes/ActionsCollector.h"
-#include "src/classes/ApercuDonnees.h"
-#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/ConseilsDemarrage.h"
-#include "src/classes/CopieFichierDonnees.h"
-#include "src/classes/CopiesGardees.h"
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/copies/ApercuDonnees.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/modele/EmpreinteMotDePasse.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationAutres.h"
@@ -26,8 +28,6 @@
 #include "src/forms/Frame07RecuperationEffectueeCalendrierScolaire.h"
 #include "src/interface/FichiersExportes.h"
 #include "src/widgets/DelegueTexteCoupe.h"
-#include "src/application/FenetrePrincipale.h"
-#include "src/application/MiseAJourProgramme.h"
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"

@@ -3,10 +3,10 @@
 // that shows before the main window.
 #include "src/application/DemarrageFenetrePrincipale.h"
 #include "src/application/FermetureFenetrePrincipale.h"
-#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"

@@ -2,8 +2,8 @@
 // recover, the action history, the tips, the start-up password and its change, the about
 // box, the technical and developer information, the resolution alert, the new-version offer.
 #include "src/classes/ActionsCollector.h"
-#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/modele/EmpreinteMotDePasse.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
 #include "src/classes/readWrite/Utilisateur.h"

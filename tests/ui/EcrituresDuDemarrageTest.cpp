@@ -5,10 +5,10 @@
 #include "src/application/DemarrageFenetrePrincipale.h"
 #include "src/application/DemarrageProgramme.h"
 #include "src/application/FermetureFenetrePrincipale.h"
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/SauvegardeAutomatique.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/SauvegardeAutomatique.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 
 #include <QDateTime>

@@ -3,10 +3,10 @@
 // and leave the clipboard alone.
 #include "zk/src/gui/LignesAvecChemins.h"
 
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/CopiesGardees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/LectureCopies.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LectureCopies.h"
 #include "src/interface/FichiersExportes.h"
 #include "tests/support/Captures.h"
 #include "tests/support/TestSupport.h"

@@ -2,10 +2,10 @@
 // trailing space works like any other: the start-up backup, the save, the autosave, the
 // emergency copy and a restore from the menu each write their file where expected, and each
 // file loads.
-#include "src/classes/CopiesGardees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/GenresCopies.h"
-#include "src/classes/SauvegardeAutomatique.h"
+#include "src/classes/copies/CopiesGardees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "tests/support/FenetrePrincipaleFactice.h"

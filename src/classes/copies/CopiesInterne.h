@@ -1,9 +1,9 @@
 #pragma once
 // The helpers that the units of the backups, of the copies kept by the boxes and of their
 // reading share; included only by them.
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/GenresCopies.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Descripteur.h"

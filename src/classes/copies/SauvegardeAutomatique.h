@@ -17,8 +17,8 @@
 // The main thread stops it with arrete() (or by deleting it), never by waiting on the
 // thread alone: the thread may be waiting for the main thread.
 #include "src/classes/ActionsCollector.h"
-#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 // data file in place (or a close that could not save) left it damaged, and a whole copy of the
 // year, whoever wrote it, is the newest year there is. Decided from what lies on disk, so that no
 // colleague's start, however it ends, takes the offer away from the next start of any account.
-#include "src/classes/LectureCopies.h"
+#include "src/classes/copies/LectureCopies.h"
 
 #include <optional>
 

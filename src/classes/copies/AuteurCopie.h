@@ -3,7 +3,7 @@
 // (zk::estPartageProprietaireUnique, forced or presumed): there a copy is hers only when her own
 // record names it (TEtatSession::FCopiesEcrites), and any other is another account's, which that
 // share does not name.
-#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 
 #include "zk/src/CopieRelue.h"
 

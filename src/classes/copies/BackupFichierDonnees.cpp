@@ -1,8 +1,8 @@
-#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
 
-#include "src/classes/CopiesInterne.h"
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/CopiesInterne.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"

@@ -3,8 +3,8 @@
 // when she replaces it by her work (« Remplacer »), when she sets it aside to start anew
 // (« Effacer »), and the emergency copies of a run ended by the system, with their places and
 // what the boxes say of them. Their names are the rows of GENRES_COPIES (GenresCopies.h).
-#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 
 #include "zk/src/DossierPrive.h"
 #include "zk/src/FichierASoi.h"

@@ -1,8 +1,8 @@
-#include "src/classes/OffreDonneesIllisibles.h"
+#include "src/classes/copies/OffreDonneesIllisibles.h"
 
-#include "src/classes/AuteurCopie.h"
-#include "src/classes/CopiesGardees.h"
-#include "src/classes/GenresCopies.h"
+#include "src/classes/copies/AuteurCopie.h"
+#include "src/classes/copies/CopiesGardees.h"
+#include "src/classes/copies/GenresCopies.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QDir>

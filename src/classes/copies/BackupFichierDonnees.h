@@ -9,10 +9,10 @@
 // rows of GENRES_COPIES (GenresCopies.h).
 // The copies that the boxes keep are in CopiesGardees.h; copies read back, for the restore
 // list and the start, in LectureCopies.h.
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/GenresCopies.h"
-#include "src/classes/LectureCopies.h"
 #include "src/classes/ModesFonctionnement.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/LectureCopies.h"
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"

@@ -1,7 +1,7 @@
-#include "src/classes/CopiesInterne.h"
+#include "src/classes/copies/CopiesInterne.h"
 
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"

@@ -1,4 +1,4 @@
-#include "src/classes/ApercuDonnees.h"
+#include "src/classes/copies/ApercuDonnees.h"
 
 #include "src/classes/modele/RoutinesTexte.h"
 #include "src/classes/readWrite/AnneeScolaire.h"

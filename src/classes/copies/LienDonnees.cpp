@@ -1,4 +1,4 @@
-#include "src/classes/LienDonnees.h"
+#include "src/classes/copies/LienDonnees.h"
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"

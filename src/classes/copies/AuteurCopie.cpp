@@ -1,6 +1,6 @@
-#include "src/classes/AuteurCopie.h"
+#include "src/classes/copies/AuteurCopie.h"
 
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/SuiviSession.h"
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/ProprietaireASoi.h"

@@ -1,4 +1,4 @@
-#include "src/classes/GenresCopies.h"
+#include "src/classes/copies/GenresCopies.h"
 
 #include "zk/src/classes/TFichierAtomique.h"
 

@@ -1,8 +1,8 @@
-#include "src/classes/SauvegardeAutomatique.h"
+#include "src/classes/copies/SauvegardeAutomatique.h"
 
-#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"

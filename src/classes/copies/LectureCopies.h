@@ -2,8 +2,8 @@
 // The copies read back: for the restore list, and for what the start offers and tells of the
 // runs before it (the newest copy offered, the work kept where it may not be read back, the
 // work lost), from one look at the places where copies lie and at the previous run's record.
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/SuiviSession.h"
 
 #include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"

@@ -1,4 +1,4 @@
-#include "src/classes/SuiviSession.h"
+#include "src/classes/copies/SuiviSession.h"
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"

@@ -1,4 +1,4 @@
-#include "src/classes/FichierIllisible.h"
+#include "src/classes/copies/FichierIllisible.h"
 
 #include "zk/src/Descripteur.h"
 #include "zk/src/MessagesSysteme.h"

@@ -1,4 +1,4 @@
-#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 
 #include "src/classes/CommandLine.h"
 

@@ -17,7 +17,7 @@
 // write succeeds again. The run's witness (TTemoinSeance, in the lock file it holds open) names
 // the run too, and says whether its record keeps up: the next start knows from it whether the
 // record, or its absence, speaks for the last run.
-#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/IdentiteFichier.h"

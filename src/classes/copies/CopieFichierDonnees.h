@@ -10,9 +10,9 @@
 // Only her own links are followed, to read the data file or a source, or to write the data
 // file: a link of another account on the data file's way is replaced by the name itself, the
 // file it leads to neither read nor kept nor written (LienDonnees.h).
-#include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/GenresCopies.h"
 #include "src/classes/ModesFonctionnement.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
 #include "zk/src/FichierPlace.h"
 
 #include <QDateTime>
