@@ -9,6 +9,7 @@
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "tests/support/EntreesPlantees.h"
@@ -265,8 +266,9 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
 }
 
 // On a share that shows one owner for every file, the owner says nothing of who wrote a copy:
-// an autosave there is his (the account this test runs as) only when his own record names it,
-// from run to run; her autosave, named by her record only, is offered and listed as another
+// an autosave there is his (the account this test runs as) only when his own notes name that very
+// file, from run to run; her autosave, and a name that another account appended to his record
+// beside the data file, which anybody may write there, are offered and listed as another
 // account's, which that share does not name, and never as his.
 TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCopie)
 {
@@ -285,7 +287,7 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
     const QString session = renvoieNomFichierSession(FEmplacements);
     const QString sienne = renvoieRepertoireDonnees(FEmplacements) +
                            QStringLiteral("NE_SURTOUT_PAS_EFFACER.%1.session").arg(autreUtilisateur());
-    enum class Auteur { elle, lui, luiAvant, demarrage };
+    enum class Auteur { elle, lui, luiAvant, demarrage, ajoute, remplacee };
     struct Cas
     {
         const char *nom;
@@ -297,12 +299,23 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         {"his killed run's autosave", Auteur::lui, true},
         {"his autosave, noted by an earlier run", Auteur::luiAvant, std::nullopt},
         {"his start-up backup, noted before his record began", Auteur::demarrage, std::nullopt},
+        {"a name appended to his record by another account", Auteur::ajoute, false},
+        {"his autosave's name, another file put in its place", Auteur::remplacee, false},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         ecrireOctets(autosave, "autosave");
-        for (const QString &s : {session, sienne})
+        for (const QString &s : {session, sienne, renvoieNomFichierNotes(FEmplacements)})
             QFile::remove(s);
+        // The program notes what it writes, in his notes out of the share.
+        if (c.auteur != Auteur::elle && c.auteur != Auteur::ajoute)
+            noteCopieASoi(FEmplacements, autosave);
+        if (c.auteur == Auteur::remplacee) {
+            ecrireOctets(autosave + QStringLiteral(".autre"), "autosave");
+            ASSERT_EQ(::rename(QFile::encodeName(autosave + QStringLiteral(".autre")).constData(),
+                               QFile::encodeName(autosave).constData()),
+                      0);
+        }
         if (c.auteur == Auteur::demarrage) {
             TSuiviSession suivi(session);
             suivi.noteCopie(autosave);
@@ -327,7 +340,7 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
             EXPECT_EQ(recente->FProprietaire, *c.offerteASoi ? qint64{::geteuid()} : qint64{-1});
         }
         // The restore list, row and selection alike.
-        const bool aLui = c.auteur != Auteur::elle;
+        const bool aLui = c.auteur != Auteur::elle && c.auteur != Auteur::ajoute && c.auteur != Auteur::remplacee;
         const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(FEmplacements);
         const auto ligne = std::find_if(liste.cbegin(), liste.cend(),
                                         [&](const TSauvegardeRestaurable &s) { return s.FChemin == autosave; });

@@ -150,6 +150,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     QString plantee;
     QString lienVole;
     QString dernierAvis; // the warning of the row being checked
+    QString restauration; // what the box after « Oui » said, empty when none showed
     QString gardee;
     QString temporaireSien;
     QByteArray sesOctets;
@@ -541,7 +542,14 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          },
          "Une sauvegarde automatique de vos données a été faite lors d'une séance du programme qui ne s'est pas "
          "terminée normalement (",
-         {}},
+         {},
+         // The data file saved after that copy: once « Oui » replaced it, where it is kept is said.
+         [&] {
+             EXPECT_TRUE(restauration.contains(QStringLiteral("plus récent que ce qui l'a remplacé")))
+                 << restauration.toStdString();
+             EXPECT_TRUE(restauration.contains(sauvegardes + QStringLiteral("avant_restauration_")))
+                 << restauration.toStdString();
+         }},
         {"killed with changes since its last save, no copy",
          [&] {
              session([](thrx::TSuiviSession &s) {
@@ -588,6 +596,12 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             if (!c.capture.isEmpty())
                 enregistre(*boite, c.capture);
             boite->button(QMessageBox::Ok)->click();
+        });
+        restauration.clear();
+        DialogueAttendu boiteRestauration(QStringLiteral("boiteRestaurationFaite"), [&restauration](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            restauration = boite->text();
+            boite->accept();
         });
         const QByteArray avant = lireOctets(donnees());
         {

@@ -61,7 +61,7 @@ std::optional<TSauvegardePlusRecente> copieEntiereDonneesIllisibles(const QStrin
                      sauvegarde.toString(Qt::ISODate));
             return std::nullopt;
         }
-        const zk::TCopieRelue copie = relisSauvegarde(c.FChemin, aReleve.FEmplacements, zk::TLectureOctets::avec);
+        const zk::TCopieRelue copie = relisSauvegardeAuReleve(c.FChemin, aReleve, zk::TLectureOctets::avec);
         if (!copie.estSure()) {
             ZK_TRACE(u"Copie non proposée : un autre utilisateur pourrait l'avoir écrite", copie.FRaison);
             continue;
