@@ -111,8 +111,9 @@ protected:
 
     QStringList questionsSansEnregistrer() const { return FQuestions.filter(QUESTION_SANS_ENREGISTRER); }
     // A session that changes the data to aTitre, then closes while its data file cannot be saved (a
-    // full disk), her year saved into aCle by « Enregistrer une copie ailleurs… ».
-    void fermeAvecCopieAilleurs(const QString &aCle, const QString &aTitre);
+    // full disk, or aPanne just before the close), her year saved into aCle by « Enregistrer une
+    // copie ailleurs… »; what the box after it said.
+    QString fermeAvecCopieAilleurs(const QString &aCle, const QString &aTitre, const std::function<void()> &aPanne = {});
     // A row's start: the data folder, the folder aCle (empty: none) and her notes of that data file
     // gone, then the data file written anew and aCle made.
     void repartDeZero(const QString &aCle = QString())
@@ -212,28 +213,16 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
 {
     ecritFichierFactice();
     const QByteArray avant = lireOctets(fichierDonnees());
-    auto f = lance();
-    f->show();
-    modifieTitrePlanningActif(*f, QStringLiteral("Sauvé sur la clé"));
     // The data folder vanishes (a network share gone): moved away, its file untouched.
     const QString ailleurs = FDossier.racine() + QStringLiteral("/donnees_parties");
-    ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs));
     const QString cle = FDossier.racine() + QStringLiteral("/cle");
     QDir().mkpath(cle);
-    f->fermeture().setChoixDossier([cle] { return cle; });
-    std::optional<ReponseMessage> information;
-    {
-        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
-                                     information.emplace(QMessageBox::Ok);
-                                     cliqueBouton(b, COPIE);
-                                 }});
-        EXPECT_TRUE(f->close());
-    }
-    ASSERT_TRUE(information && information->vue());
+    const QString information = fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé sur la clé"), [&] {
+        ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs));
+    });
     const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
-    EXPECT_TRUE(information->texte().contains(copie));
+    EXPECT_TRUE(information.contains(copie));
     EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé sur la clé"));
-    f.reset();
     EXPECT_EQ(lireOctets(ailleurs + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")), avant);
     EXPECT_FALSE(QFileInfo::exists(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
 
@@ -266,7 +255,8 @@ void disquePleinPourLesDonnees(const zk::TFichierAtomique &aFichier)
 
 } // namespace
 
-void SortieSansPerte::fermeAvecCopieAilleurs(const QString &aCle, const QString &aTitre)
+QString SortieSansPerte::fermeAvecCopieAilleurs(const QString &aCle, const QString &aTitre,
+                                                const std::function<void()> &aPanne)
 {
     // Put back even when a check fails.
     struct DisquePlein
@@ -288,7 +278,9 @@ void SortieSansPerte::fermeAvecCopieAilleurs(const QString &aCle, const QString 
     f->show();
     modifieTitrePlanningActif(*f, aTitre);
     f->fermeture().setChoixDossier([aCle] { return aCle; });
-    const DisquePlein disquePlein(fichierDonnees());
+    const DisquePlein disquePlein(aPanne ? QString() : fichierDonnees());
+    if (aPanne)
+        aPanne();
     std::optional<ReponseMessage> information;
     {
         BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
@@ -298,9 +290,11 @@ void SortieSansPerte::fermeAvecCopieAilleurs(const QString &aCle, const QString 
         EXPECT_TRUE(f->close());
     }
     EXPECT_TRUE(information && information->vue());
-    if (information)
-        EXPECT_TRUE(information->texte().contains(QStringLiteral("Le prochain démarrage vous proposera")))
-            << information->texte().toStdString();
+    if (!information)
+        return QString();
+    EXPECT_TRUE(information->texte().contains(QStringLiteral("Le prochain démarrage vous proposera")))
+        << information->texte().toStdString();
+    return information->texte();
 }
 
 // Her data folder full at the close, her data file private: « Enregistrer une copie ailleurs… »

@@ -173,10 +173,7 @@ QByteArray octetsDe(const TNotesPersonnelles &aNotes, const QString &aDonnees)
 {
     QByteArray octets = ENTETE_NOTES + '\n';
     const auto ligne = [&octets](const char *aCle, const QByteArray &aValeur) {
-        octets += aCle;
-        octets += '=';
-        octets += aValeur;
-        octets += '\n';
+        ajouteLigneSuivi(octets, aCle, aValeur);
     };
     ligne("donnees", texteNote(aDonnees));
     for (const TCopieNotee &c : aNotes.FCopies)

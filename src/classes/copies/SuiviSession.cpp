@@ -107,6 +107,14 @@ QString renvoieNomFichierSessionEcrit(const TEmplacementsFichiers &aEmplacements
     return pris.isEmpty() ? renvoieNomFichierSession(aEmplacements) : renvoieNomFichierSessionBis(aEmplacements);
 }
 
+void ajouteLigneSuivi(QByteArray &aOctets, const char *aCle, const QByteArray &aValeur)
+{
+    aOctets += aCle;
+    aOctets += '=';
+    aOctets += aValeur;
+    aOctets += '\n';
+}
+
 TCopieAilleurs lisLignesCopieAilleurs(const QMap<QByteArray, QByteArray> &aValeurs)
 {
     TCopieAilleurs copie;
@@ -593,10 +601,7 @@ void TSuiviSession::ecris()
 {
     QByteArray octets = ENTETE_SESSION + '\n';
     const auto ligne = [&octets](const char *aCle, const QByteArray &aValeur) {
-        octets += aCle;
-        octets += '=';
-        octets += aValeur;
-        octets += '\n';
+        ajouteLigneSuivi(octets, aCle, aValeur);
     };
     ligne("debut", dateDeSession(FEtat.FDebut));
     ligne("seance", texteDeSession(FEtat.FSeance));

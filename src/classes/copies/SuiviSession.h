@@ -57,6 +57,8 @@ struct TCopieAilleurs
     bool estNotee() const { return !FChemin.isEmpty(); }
     bool operator==(const TCopieAilleurs &) const = default;
 };
+// A line "key=value" of a record or of her notes, added to aOctets.
+void ajouteLigneSuivi(QByteArray &aOctets, const char *aCle, const QByteArray &aValeur);
 // Its lines in a record or in her notes (key, value), none when it is not noted; and the copy
 // those lines name, none when they name none or not all of it.
 void ecrisLignesCopieAilleurs(const TCopieAilleurs &aCopie,
