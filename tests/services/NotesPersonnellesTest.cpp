@@ -91,22 +91,26 @@ TEST_F(NotesPersonnelles, PriveesQuelQueSoitLeMasqueEtRelues)
     EXPECT_TRUE(thrx::lisNotesPersonnelles(autre) == TNotesPersonnelles{});
 }
 
-// The data folder gone (a share not mounted): her notes are elsewhere, written and read all the same,
-// under the same name once it is back.
+// The data folder gone (a share not mounted, her link to it leading nowhere): her notes are
+// elsewhere, written and read all the same, under the same name once it is back.
 TEST_F(NotesPersonnelles, SurviventAuDossierDesDonnees)
 {
-    ASSERT_FALSE(QFileInfo::exists(thrx::renvoieRepertoireDonnees(FEmplacements)));
+    const QString partage = FDossier.chemin(QStringLiteral("partage"));
+    const TEmplacementsFichiers parSonLien(FDossier.chemin(QStringLiteral("lien")));
+    ASSERT_TRUE(QFile::link(partage, FDossier.chemin(QStringLiteral("lien"))));
+    ASSERT_FALSE(QFileInfo::exists(thrx::renvoieRepertoireDonnees(parSonLien)));
     TCopieAilleurs copie;
     copie.FChemin = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
     copie.FDate = QDateTime::currentDateTime();
     copie.FPeripherique = 1;
     copie.FInode = 2;
     copie.FEmpreinte = zk::TEmpreinteOctets::de("copie");
-    ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(FEmplacements, copie));
-    ASSERT_TRUE(QDir().mkpath(thrx::renvoieRepertoireDonnees(FEmplacements)));
-    EXPECT_EQ(thrx::lisNotesPersonnelles(FEmplacements).FCopieAilleurs, copie);
-    ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(FEmplacements, {}));
-    EXPECT_FALSE(thrx::lisNotesPersonnelles(FEmplacements).FCopieAilleurs.estNotee());
+    ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(parSonLien, copie));
+    ASSERT_TRUE(QDir().mkpath(partage));
+    ASSERT_TRUE(QFileInfo::exists(thrx::renvoieRepertoireDonnees(parSonLien)));
+    EXPECT_EQ(thrx::lisNotesPersonnelles(parSonLien).FCopieAilleurs, copie);
+    ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(parSonLien, {}));
+    EXPECT_FALSE(thrx::lisNotesPersonnelles(parSonLien).FCopieAilleurs.estNotee());
 }
 
 // A copy noted is that very file: rewritten in place, replaced under its name, or another name,

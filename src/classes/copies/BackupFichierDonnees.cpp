@@ -220,15 +220,16 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, QStringList &aSuppri
 }
 
 // A leftover beside the data file (the autosave's file, a copy kept aside), read back when it is
-// hers (zk::estFichierASoi, judged on the descriptor read: a regular file she owns, never a link):
-// the start takes nothing else as its own. None otherwise, traced with why: it stays where it is.
+// hers (zk::estFichierASoi, judged on the descriptor read: a regular file she owns, never a link;
+// on a share that shows one owner, one that aNotes name): the start takes nothing else as its own.
+// None otherwise, traced with why: it stays where it is.
 std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, const QString &aNom,
-                                        const TEmplacementsFichiers &aEmplacements)
+                                        const TEmplacementsFichiers &aEmplacements, const TNotesPersonnelles &aNotes)
 {
     zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, renvoieEcrivainsDonnees(aEmplacements),
                                            zk::TLectureOctets::avec, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
     // On a share that shows one owner, hers only as her notes say.
-    attribueAuteurCopie(relue, aDossier.chemin(aNom), aEmplacements);
+    attribueAuteurCopie(relue, aDossier.chemin(aNom), aNotes);
     if (relue.estSure() && relue.FASoi)
         return relue;
     ZK_TRACE(u"Laissé en place, ce n'est pas un fichier à soi",
@@ -327,7 +328,7 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     }
     TLieuReleve &sauvegardes = aReleve.FLieux.front();
     for (const QString &nom : std::as_const(aCopier)) {
-        const std::optional<zk::TCopieRelue> relue = resteASoi(dossier, nom, emplacements);
+        const std::optional<zk::TCopieRelue> relue = resteASoi(dossier, nom, emplacements, aReleve.FNotes);
         if (!relue)
             continue;
         try {
@@ -361,6 +362,9 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
         }
     }
     supprimeTemporairesDesLieux(aReleve, supprimes);
+    // The copies it wrote are in her notes: the look says so too.
+    if (!aCopier.isEmpty())
+        aReleve.FNotes = lisNotesPersonnelles(emplacements);
     return supprimes;
 }
 
