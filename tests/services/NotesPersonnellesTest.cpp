@@ -82,6 +82,15 @@ TEST_F(NotesPersonnelles, PriveesQuelQueSoitLeMasqueEtRelues)
             EXPECT_TRUE(lireOctets(fichierNotes()).contains(
                 "donnees=" + thrx::renvoieNomFichierDonnees(FEmplacements).toUtf8().toPercentEncoding() + '\n'));
         });
+    // Private whatever they replace, in a folder of the program that she opened to others too.
+    {
+        const MasqueCreation umask(022);
+        ASSERT_EQ(::chmod(QFile::encodeName(dossierNotes()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(fichierNotes()).constData(), 0644), 0);
+        ASSERT_TRUE(thrx::noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("donnees")));
+        EXPECT_EQ(modeDe(fichierNotes()), 0600);
+        ASSERT_EQ(::chmod(QFile::encodeName(dossierNotes()).constData(), 0700), 0);
+    }
     const TEmplacementsFichiers autre(FDossier.chemin(QStringLiteral("autre")));
     EXPECT_NE(thrx::renvoieNomFichierNotes(autre), fichierNotes());
     EXPECT_FALSE(thrx::lisNotesPersonnelles(autre).FCopieAilleurs.estNotee());
@@ -107,7 +116,8 @@ TEST_F(NotesPersonnelles, SurviventAuDossierDesDonnees)
     copie.FEmpreinte = zk::TEmpreinteOctets::de("copie");
     ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(parSonLien, copie));
     ASSERT_TRUE(QDir().mkpath(partage));
-    ASSERT_TRUE(QFileInfo::exists(thrx::renvoieRepertoireDonnees(parSonLien)));
+    ecrireOctets(thrx::renvoieNomFichierDonnees(parSonLien), "donnees");
+    ASSERT_TRUE(QFileInfo::exists(thrx::renvoieNomFichierDonnees(parSonLien)));
     EXPECT_EQ(thrx::lisNotesPersonnelles(parSonLien).FCopieAilleurs, copie);
     ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(parSonLien, {}));
     EXPECT_FALSE(thrx::lisNotesPersonnelles(parSonLien).FCopieAilleurs.estNotee());
@@ -227,7 +237,7 @@ TEST_F(NotesPersonnelles, AbimeesSeLisentVides)
         {"une copie mal notée", debut + "copie=nom:1:2\n", 0600},
         {"un refus mal noté", debut + "refus=:1:2:x\n", 0600},
         {"les notes d'un autre fichier", "horaxis-notes 1\ndonnees=%2Fautre\n", 0600},
-        {"trop grandes", debut + QByteArray(qsizetype{1} << 20, 'x') + '\n', 0600},
+        {"trop grandes", debut + QByteArray("refus=%2Fa:1:2:x\n").repeated(70000), 0600},
         {"que d'autres peuvent écrire", debut + "refus=%2Fa:1:2:x\n", 0666},
     };
     for (const auto &c : cas)
