@@ -931,6 +931,61 @@ TEST_F(EcransDonnees, RestaurerConfirmeAvecEtSansModificationsNonEnregistrees)
     EXPECT_TRUE(questionRestauration(date, QString(), TModificationsNonEnregistrees::sans).endsWith(QStringLiteral("redémarrer.")));
 }
 
+// A data file written after the backup chosen: the question says that it is newer, when it was
+// written and where it is kept first; « Non » is its default. An older data file gets no such word.
+TEST_F(EcransDonnees, RestaurerDitQuandLeFichierDeDonneesEstPlusRecent)
+{
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    sauveDans(autre, sauvegarde(0));
+    const QString donnees = renvoieNomFichierDonnees(FEmplacements);
+    const QDateTime ecritureSauvegarde = QFileInfo(sauvegarde(0)).lastModified();
+    for (const int decalage : {3600, -3600})
+        testsupport::essaieLigne(decalage > 0 ? "plus récent" : "plus ancien", [&] {
+            const QDateTime ecriture = ecritureSauvegarde.addSecs(decalage);
+            {
+                QFile f(donnees);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(ecriture, QFileDevice::FileModificationTime));
+            }
+            QString question;
+            bool nonParDefaut = false;
+            testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
+                w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
+                w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
+            });
+            testsupport::ModaleAttendue confirmation(
+                [](QWidget *w) {
+                    auto *boite = qobject_cast<QMessageBox *>(w);
+                    return boite && boite->text().startsWith(QStringLiteral("Voulez-vous vraiment remplacer"));
+                },
+                [&](QWidget *w) {
+                    auto *boite = qobject_cast<QMessageBox *>(w);
+                    question = boite->text();
+                    nonParDefaut = boite->defaultButton() == boite->button(QMessageBox::No);
+                    QTest::keyClick(boite, Qt::Key_Return);
+                });
+            testsupport::ModaleAttendue avis(
+                [](QWidget *w) {
+                    auto *boite = qobject_cast<QMessageBox *>(w);
+                    return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
+                },
+                [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+            EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements,
+                                                          TModesFonctionnement::tmfNormal,
+                                                          TModificationsNonEnregistrees::sans, nullptr));
+            ASSERT_FALSE(question.isEmpty());
+            const QString plusRecent =
+                QStringLiteral("Votre fichier de données actuel, enregistré le %1, est plus récent que cette sauvegarde.")
+                    .arg(formateDateHeureApercu(ecriture));
+            EXPECT_EQ(question.contains(plusRecent), decalage > 0) << question.toStdString();
+            EXPECT_TRUE(question.contains(QStringLiteral("sera d'abord conservé, tel quel, dans le fichier \"%1")
+                                              .arg(renvoieRepertoireSauvegarde(FEmplacements))))
+                << question.toStdString();
+            EXPECT_TRUE(nonParDefaut);
+            EXPECT_EQ(testsupport::lireOctets(donnees), FOctetsInitiaux);
+        });
+}
+
 // A preview value cut by its column (a long planning title, the backup's file name) shows
 // whole in its tooltip; a value shown whole has none.
 TEST_F(EcransDonnees, RestaurerApercuDonneLaValeurCoupeeEnInfobulle)
