@@ -23,6 +23,7 @@
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/THorloge.h"
 
 #include <QDir>
@@ -1480,4 +1481,29 @@ TEST_F(CopiesDeSecours, LeDemarrageRetireLesTemporairesDesCopiesGardees)
     EXPECT_TRUE(QFileInfo::exists(refuse));
     EXPECT_FALSE(faits.contains(refuse));
     ASSERT_TRUE(mode(fixe, 0700));
+}
+
+// Her copy saved elsewhere is read no further than a year may weigh, as every read of a year: one
+// noted larger (a file grown since, or a note that lies) is refused before anything is read.
+TEST_F(CopiesDeSecours, UneCopieAilleursNeSeLitPasAuDelaDUneAnnee)
+{
+    const QString chemin = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    // Sparse: no disk taken for it.
+    ASSERT_TRUE(fichier.resize(zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER + 1));
+    fichier.close();
+    struct stat etat
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(chemin).constData(), &etat), 0);
+    TCopieAilleurs copie;
+    copie.FChemin = chemin;
+    copie.FDate = QDateTime::currentDateTime();
+    copie.FPeripherique = etat.st_dev;
+    copie.FInode = etat.st_ino;
+    copie.FEmpreinte = {etat.st_size, QByteArray(32, '\0')};
+    const TCopieAilleursRelue relue = relisCopieAilleurs(copie);
+    EXPECT_TRUE(relue.FOctets.isEmpty());
+    EXPECT_TRUE(relue.FRaison.contains(QStringLiteral("trop volumineuse"))) << relue.FRaison.toStdString();
 }
