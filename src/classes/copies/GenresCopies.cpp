@@ -1,6 +1,7 @@
 #include "src/classes/copies/GenresCopies.h"
 
 #include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/THorloge.h"
 
 #include <QRegularExpression>
 
@@ -71,11 +72,32 @@ std::optional<TGenreCopie> genreCopieTemporaire(const QString &aNom)
     return cible.isEmpty() ? std::nullopt : genreCopie(cible);
 }
 
+bool estTemporaireDeCopieOfferte(const QString &aNom)
+{
+    const std::optional<TGenreCopie> genre = genreCopieTemporaire(aNom);
+    return genre && descriptionGenreCopie(*genre).FOfferte;
+}
+
 QDateTime dateNomCopie(const QString &aNom)
 {
     const TDescriptionGenreCopie *d = descriptionCopie(aNom);
     return d ? QDateTime::fromString(aNom.mid(d->FPrefixe.size(), FORMAT_DATE_NOM.size()), FORMAT_DATE_NOM)
              : QDateTime();
+}
+
+bool nomCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture)
+{
+    const QDateTime nom = dateNomCopie(aNom);
+    const QDateTime limite = zk::THorloge::maintenant().addSecs(ECART_NOM_COPIE_CROYABLE_SECONDES);
+    return nom.isValid() && nom <= limite &&
+           (!aDerniereEcriture.isValid() || nom <= aDerniereEcriture.addSecs(ECART_NOM_COPIE_CROYABLE_SECONDES));
+}
+
+QDateTime dateCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture)
+{
+    // To the second, as a name dates.
+    return nomCopieCroyable(aNom, aDerniereEcriture) ? dateNomCopie(aNom)
+                                                     : aDerniereEcriture.addMSecs(-aDerniereEcriture.time().msec());
 }
 
 } // namespace thrx
