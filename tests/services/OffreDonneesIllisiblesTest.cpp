@@ -55,6 +55,8 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
     // A backup whose name's date is not to be believed: after now, or long after its write.
     const QString future = sauvegardes + QStringLiteral("2099_01_01_00_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     const QString renommee = sauvegardes + renvoieNomFichierBackup(maintenant.addSecs(-10));
+    // An autosave pass of the second before hers, its name taken: moved on by a second.
+    const QString deplacee = sauvegardes + renvoieNomFichierBackup(maintenant.addSecs(-119));
     enum class Attendue { aucune, sienne, collegue, lesDeux };
     // A backup planted beside her copy: its name, its last write, whether it is the colleague's.
     struct Plantee
@@ -104,10 +106,12 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
          Attendue::sienne, Plantee{future, maintenant.addSecs(-3600), false}},
         {"her backup named long after its write", true, true, false, false, false, false, false, false,
          Attendue::sienne, Plantee{renommee, maintenant.addSecs(-3600), false}},
+        {"her backup written before her copy, its name moved on by a taken one", true, true, false, false, false,
+         false, false, false, Attendue::sienne, Plantee{deplacee, maintenant.addSecs(-121), false}},
     };
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
-            for (const QString &f : {sienne, collegue, sauvegarde, future, renommee, session, ini})
+            for (const QString &f : {sienne, collegue, sauvegarde, future, renommee, deplacee, session, ini})
                 QFile::remove(f);
             if (c.siennePresente) {
                 ecrireOctets(sienne, c.sienneEntiere ? QByteArray("son travail entier") : QByteArray("illisible"));

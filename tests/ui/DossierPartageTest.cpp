@@ -74,6 +74,9 @@ const char *const VARIABLE_PROPRIETAIRE = "HORAXIS_TEST_PARTAGE_PROPRIETAIRE";
 const char *const VARIABLE_ARRET = "HORAXIS_TEST_PARTAGE_ARRET";
 // "non": the start's offer of a copy is answered « Non » (« Oui » by default).
 const char *const VARIABLE_OFFRE = "HORAXIS_TEST_PARTAGE_OFFRE";
+// The planning's title a last change gives just before the close (none unless set): the close's
+// save holds it, no autosave pass does.
+const char *const VARIABLE_TITRE_FIN = "HORAXIS_TEST_PARTAGE_TITRE_FIN";
 
 void dit(const QString &aLigne)
 {
@@ -234,10 +237,13 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
             dit(QStringLiteral("DEMARRAGE %1\t%2")
                     .arg(QString::number(demarrage && demarrage->isVisible() ? 1 : 0),
                          demarrage ? surUneLigne(demarrage->toolTip()) : QString()));
-            if (qEnvironmentVariableIsSet(VARIABLE_ATTENTE))
+            if (qEnvironmentVariableIsSet(VARIABLE_ATTENTE)) {
                 dit(QStringLiteral("ATTENTE"));
-            else
-                fenetre->close();
+                return;
+            }
+            if (const QString fin = qEnvironmentVariable(VARIABLE_TITRE_FIN); !fin.isEmpty() && fenetre->donnees())
+                modifieTitrePlanningActif(*fenetre, fin);
+            fenetre->close();
         }
     });
     script.start(20);
@@ -871,8 +877,9 @@ TEST(DossierPartage, LaCopieEntiereDUneSauvegardeTueeEstProposeeAChaqueDemarrage
 
 // In a sticky folder (03770, made by root), her data file: his save is killed in the sync of its
 // temporary data file, or in the sync of his copy's temporary file (a save in place), before
-// either has its name: his year lies whole there, the data file as it was. The next start, his or
-// hers, offers his change, hers naming it as his; « Oui » brings it back. Her start leaves his
+// either has its name: his year lies whole there, with a last change that no autosave pass holds,
+// the data file as it was. The next start, his or hers, offers his change, hers naming it as his;
+// « Oui » brings it back. Her start leaves his
 // files where they are; his keeps his year among the backups before it removes them.
 TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
 {
@@ -903,6 +910,8 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                 const QByteArray avant = lireOctets(d.donnees());
                 auto variables = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Le planning de lui"), false);
                 variables.insert(QString::fromLatin1(VARIABLE_ARRET), QString::fromLatin1(arret));
+                // A last change that only the killed save holds, not his autosave pass.
+                variables.insert(QString::fromLatin1(VARIABLE_TITRE_FIN), QStringLiteral("Son dernier planning"));
                 Seance tuee(d.dossier, {}, variables, lui);
                 ASSERT_TRUE(tuee.lis().attente);
                 tuee.termine(SIGKILL);
@@ -910,7 +919,7 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                 const QStringList siens = temporaires(d.dossier) + temporaires(d.sauvegardes());
                 ASSERT_FALSE(siens.isEmpty());
                 for (const QString &t : siens)
-                    EXPECT_EQ(titrePlanningActifFichier(t).toStdString(), "Le planning de lui") << t.toStdString();
+                    EXPECT_EQ(titrePlanningActifFichier(t).toStdString(), "Son dernier planning") << t.toStdString();
 
                 const Identite qui = saNouvelleSeance ? lui : elle;
                 Seance suivante(d.dossier, {},
@@ -924,7 +933,7 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                     << vu.dit();
                 EXPECT_FALSE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QStringLiteral("aucune copie"))) << vu.dit();
                 // « Oui »: his change in the data file.
-                EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Le planning de lui");
+                EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Son dernier planning");
                 if (saNouvelleSeance) {
                     // Kept among the backups as his own emergency copy, then removed.
                     EXPECT_EQ((temporaires(d.dossier) + temporaires(d.sauvegardes())).join(u' ').toStdString(), "");
@@ -933,7 +942,7 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                     ASSERT_EQ(copies.size(), 1);
                     EXPECT_EQ(copies.front().ownerId(), lui.uid);
                     EXPECT_EQ(titrePlanningActifFichier(copies.front().filePath()).toStdString(),
-                              "Le planning de lui");
+                              "Son dernier planning");
                 } else {
                     // His files, where they were.
                     for (const QString &t : siens) {

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace thrx {
 
 namespace {
@@ -95,9 +97,13 @@ bool nomCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture)
 
 QDateTime dateCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture)
 {
+    const QDateTime nom = dateNomCopie(aNom);
     // To the second, as a name dates.
-    return nomCopieCroyable(aNom, aDerniereEcriture) ? dateNomCopie(aNom)
-                                                     : aDerniereEcriture.addMSecs(-aDerniereEcriture.time().msec());
+    const QDateTime ecriture =
+        aDerniereEcriture.isValid() ? aDerniereEcriture.addMSecs(-aDerniereEcriture.time().msec()) : QDateTime();
+    if (!nom.isValid() || !ecriture.isValid())
+        return nom.isValid() ? nom : ecriture;
+    return std::min(nom, ecriture);
 }
 
 } // namespace thrx

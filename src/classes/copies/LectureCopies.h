@@ -128,7 +128,7 @@ bool estAnneeDuReleve(const TReleveDemarrage &aReleve, const QString &aChemin);
 struct TCandidatCopie
 {
     QString FChemin;
-    // By which it is ordered (dateCopieCroyable): its name's, else its last write.
+    // By which it is ordered (dateCopieCroyable): its name's, or its last write when earlier.
     QDateTime FDate;
     // An emergency copy, or what a save cut short left whole: no backup.
     bool FSecours = false;
@@ -158,7 +158,7 @@ std::vector<TCandidatCopie> candidatsCopies(const TReleveDemarrage &aReleve, boo
 struct TSauvegardePlusRecente
 {
     QString FChemin;
-    QDateTime FDate;       // of its name, unless not believed: of its last write (dateCopieCroyable)
+    QDateTime FDate;       // of its name, or of its last write when earlier (dateCopieCroyable)
     bool FSecours = false; // an emergency copy, or a save cut short (a temporary file): not a backup
     // Found by the previous run's record: written after its last save, whatever the dates
     // say; else found by the dates alone (written after the data file, to the millisecond).
