@@ -944,6 +944,12 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                     EXPECT_EQ(titrePlanningActifFichier(copies.front().filePath()).toStdString(),
                               "Son dernier planning");
                 } else {
+                    // His run told as his, her data file opening with his copy that she has just restored.
+                    EXPECT_TRUE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE,
+                                       QStringLiteral("ouverte par %1").arg(zk::nommeCompte(lui.uid))))
+                        << vu.dit();
+                    EXPECT_TRUE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QStringLiteral("que vous venez de restaurer")))
+                        << vu.dit();
                     // His files, where they were.
                     for (const QString &t : siens) {
                         EXPECT_TRUE(QFileInfo::exists(t)) << t.toStdString();

@@ -193,7 +193,7 @@ bool estAnneeDuReleve(const TReleveDemarrage &aReleve, const QString &aChemin)
 std::vector<TCandidatCopie> candidatsCopies(const TReleveDemarrage &aReleve, bool aSauvegardes)
 {
     std::vector<TCandidatCopie> liste;
-    // Dated by its name when believed, else by its last write, as the entry itself says it.
+    // Dated by its name, or by its last write when earlier, as the entry itself says it.
     const auto ajoute = [&liste](const QString &aChemin, const QString &aNom, bool aVu, const struct stat &aEtat,
                                  bool aSecours) {
         const QDateTime ecriture = aVu ? zk::derniereEcritureDe(aEtat) : QDateTime();
@@ -268,7 +268,7 @@ std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool 
 // are tried from the newest down to the first that is offered, one she refused included (offered
 // no more, it hides the older ones). A copy's name is never dated before its write (a name taken
 // moves it on): one dated before the data file's last write is no candidate, a later one is, once
-// its write is; a name not believed dates nothing, its write does.
+// its write is; a name dated after its write is dated by its write.
 std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aDonnees, const TReleveDemarrage &aReleve,
                                                              TCandidats aCandidats, TAuteurs aAuteurs = TAuteurs::tous)
 {
