@@ -112,9 +112,9 @@ TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<voi
     FCallbackEffacementFichier = std::move(aCallbackEffacementFichier);
     FCallbackRetablirLecture = std::move(aCallbackRetablirLecture);
     FCopies = std::move(aCopies);
-    prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlErreurDemarrage"), LARGEUR, p,
-                                    htmlPanneauErreurDemarrage(aCause, static_cast<bool>(FCallbackRetablirLecture),
-                                                               FCopies));
+    prepareHtPanelFenetrePrincipale(
+        *this, QStringLiteral("pnlErreurDemarrage"), LARGEUR, p,
+        htmlPanneauErreurDemarrage(aCause, static_cast<bool>(FCallbackRetablirLecture), FCopies));
     for (std::size_t i = 0; i < FCopies.size(); ++i)
         ajouteRoutine(routineCopieEntiere(i), [this, i] { callBackRestaurerCopieEntiere(i); });
     ajouteRoutine(QStringLiteral("RetablirLectureFichierDeDonnees"),

@@ -98,16 +98,16 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
          Attendue::sienne},
         {"his backup named in the future, copied there just now", true, true, false, false, true, false, false, false,
          Attendue::sienne, Plantee{future, maintenant, true}},
-        {"his backup named long after its write", true, true, false, false, true, false, false, false,
-         Attendue::sienne, Plantee{renommee, maintenant.addSecs(-3600), true}},
+        {"his backup named long after its write", true, true, false, false, true, false, false, false, Attendue::sienne,
+         Plantee{renommee, maintenant.addSecs(-3600), true}},
         {"his whole backup, truly newer: the last good save", true, true, false, false, true, false, false, false,
          Attendue::aucune, Plantee{sauvegarde, maintenant.addSecs(-30), true}},
         {"her backup renamed to a date in the future", true, true, false, false, false, false, false, false,
          Attendue::sienne, Plantee{future, maintenant.addSecs(-3600), false}},
         {"her backup named long after its write", true, true, false, false, false, false, false, false,
          Attendue::sienne, Plantee{renommee, maintenant.addSecs(-3600), false}},
-        {"her backup written before her copy, its name moved on by a taken one", true, true, false, false, false,
-         false, false, false, Attendue::sienne, Plantee{deplacee, maintenant.addSecs(-121), false}},
+        {"her backup written before her copy, its name moved on by a taken one", true, true, false, false, false, false,
+         false, false, Attendue::sienne, Plantee{deplacee, maintenant.addSecs(-121), false}},
     };
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
@@ -163,7 +163,8 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
             QStringList offertes;
             for (const TSauvegardePlusRecente &o : offresDonneesIllisibles(donnees, entieres, releve))
                 offertes << o.FChemin;
-            EXPECT_EQ(offertes.join(u' ').toStdString(), c.refusee ? std::string() : attendues.join(u' ').toStdString());
+            EXPECT_EQ(offertes.join(u' ').toStdString(),
+                      c.refusee ? std::string() : attendues.join(u' ').toStdString());
             for (const TSauvegardePlusRecente &entiere : entieres) {
                 EXPECT_EQ(entiere.FOctets, lireOctets(entiere.FChemin));
                 // Its writer: « vous » only when it is hers.

@@ -361,7 +361,8 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
                 // Saved an hour ago.
                 QFile f(donnees);
                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-                ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+                ASSERT_TRUE(
+                    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
             }
             const QByteArray avant = testsupport::lireOctets(donnees);
 
@@ -421,8 +422,8 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
             EXPECT_EQ(bilan.FOffre->FOctets, travail);
             EXPECT_FALSE(bilan.FPerdu) << messageTravailPerdu(*bilan.FPerdu).toStdString();
             // « Oui »: the change is in the data file again.
-            EXPECT_NO_THROW(restaureFichierDonnees(bilan.FOffre->FChemin, emplacements,
-                                                   TModesFonctionnement::tmfNormal, bilan.FOffre->FOctets));
+            EXPECT_NO_THROW(restaureFichierDonnees(bilan.FOffre->FChemin, emplacements, TModesFonctionnement::tmfNormal,
+                                                   bilan.FOffre->FOctets));
             EXPECT_EQ(testsupport::lireOctets(donnees), travail);
         });
 }

@@ -675,8 +675,7 @@ TEST(DemarrageDonneesIllisibles, LesCopiesEntieresSontChercheesUneFoisEtNommeesA
             const QString chemin = sauvegardes + aNom;
             ecrireOctets(chemin, aOctets);
             QFile f(chemin);
-            EXPECT_TRUE(f.open(QIODevice::ReadWrite) &&
-                        f.setFileTime(aEcriture, QFileDevice::FileModificationTime));
+            EXPECT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(aEcriture, QFileDevice::FileModificationTime));
             return chemin;
         };
         const QString sienne = place(thrx::renvoieNomFichierSecours(maintenant.addSecs(-120)),
@@ -725,7 +724,8 @@ TEST(DemarrageDonneesIllisibles, LesCopiesEntieresSontChercheesUneFoisEtNommeesA
         EXPECT_EQ(gRelectures, attendues);
 
         // Hers first, then his, each named with its writer.
-        const QString parLui = QStringLiteral("écrite par un autre compte que le vôtre (%1)").arg(nomAutreUtilisateur());
+        const QString parLui =
+            QStringLiteral("écrite par un autre compte que le vôtre (%1)").arg(nomAutreUtilisateur());
         ASSERT_EQ(offres.size(), c.sien == Sien::copiePlusRecente ? 2 : 1) << offres.join(u'\n').toStdString();
         EXPECT_TRUE(offres[0].contains(QStringLiteral("écrite par vous"))) << offres[0].toStdString();
         if (offres.size() == 2)

@@ -902,8 +902,7 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
     };
     for (const char *arret : {"synchro", "synchroCopie"})
         for (const bool saNouvelleSeance : {true, false}) {
-            const std::string ligne =
-                std::string(arret) + (saNouvelleSeance ? ", then his start" : ", then her start");
+            const std::string ligne = std::string(arret) + (saNouvelleSeance ? ", then his start" : ", then her start");
             essaieLigne(ligne, [&] {
                 const DossierDuGroupe d(groupe, 03770);
                 ASSERT_EQ(::chown(QFile::encodeName(d.donnees()).constData(), elle.uid, groupe), 0);

@@ -216,9 +216,9 @@ public:
                 continue;
             try {
                 // Named and dated by its write, as an emergency copy is by the time it is taken.
-                const QString nom = zk::ecrisCopie(lieu.FDossier,
-                                                   renvoieNomsCopie(TGenreCopie::secours, relue.FDerniereEcriture),
-                                                   relue.FOctets, relue.FDerniereEcriture);
+                const QString nom =
+                    zk::ecrisCopie(lieu.FDossier, renvoieNomsCopie(TGenreCopie::secours, relue.FDerniereEcriture),
+                                   relue.FOctets, relue.FDerniereEcriture);
                 ZK_TRACE(QStringLiteral("Travail d'une sauvegarde interrompue \"%1\" gardé").arg(aDossier.chemin(aNom)),
                          lieu.FChemin + nom);
                 if (!lieu.FNoms.contains(nom))
@@ -291,9 +291,11 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, TTravauxCoupes &aTra
             continue;
         }
         supprimeTemporaires(
-            lieu.FDossier, lieu.FChemin, lieu.FNoms, [](const QString &aCible) { return genreCopie(aCible).has_value(); },
+            lieu.FDossier, lieu.FChemin, lieu.FNoms,
+            [](const QString &aCible) { return genreCopie(aCible).has_value(); },
             [&](const QString &aNom) {
-                return !estTemporaireDeCopieOfferte(aNom) || aTravaux.peutPartir(lieu.FDossier, aNom, lieu.FLieu.FAdmis);
+                return !estTemporaireDeCopieOfferte(aNom) ||
+                       aTravaux.peutPartir(lieu.FDossier, aNom, lieu.FLieu.FAdmis);
             },
             aSupprimes);
     }

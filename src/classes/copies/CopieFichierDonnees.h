@@ -65,9 +65,9 @@ QString libelleNombreSauvegardes(int aNombre);
 // old file was kept.
 // aSauvegarde must not be the data file, and must be a backup or an emergency copy (or what a
 // save cut short left, beside the data file too) that no other user could have written: it is
-// read once through relisCopieOfferte, and those bytes are what is written. With aOctetsMontres (what a preview showed), a file that no longer
-// holds exactly them is refused. Any failure throws messageRestaurationNonFaite with its
-// reason, the data file unchanged.
+// read once through relisCopieOfferte, and those bytes are what is written. With aOctetsMontres
+// (what a preview showed), a file that no longer holds exactly them is refused. Any failure
+// throws messageRestaurationNonFaite with its reason, the data file unchanged.
 QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
                                TModesFonctionnement aModeFonctionnement,
                                const std::optional<QByteArray> &aOctetsMontres = std::nullopt);

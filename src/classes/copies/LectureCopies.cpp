@@ -175,8 +175,9 @@ const zk::TCopieRelue &relueDuReleve(const TReleveDemarrage &aReleve, const QStr
     auto it = aReleve.FRelues.find(cle);
     if (it == aReleve.FRelues.end())
         it = aReleve.FRelues
-                 .emplace(cle, TReleveDemarrage::TRelue{
-                                   relisCopieOfferte(aChemin, aReleve.FEmplacements, zk::TLectureOctets::avec), std::nullopt})
+                 .emplace(cle, TReleveDemarrage::TRelue{relisCopieOfferte(aChemin, aReleve.FEmplacements,
+                                                                          zk::TLectureOctets::avec),
+                                                        std::nullopt})
                  .first;
     return it->second.FCopie;
 }
@@ -207,7 +208,8 @@ std::vector<TCandidatCopie> candidatsCopies(const TReleveDemarrage &aReleve, boo
             const bool secours = genre == TGenreCopie::secours || estTemporaireDeCopieOfferte(nom);
             if (!secours && !(aSauvegardes && lieu.FParmiSauvegardes && genre == TGenreCopie::sauvegarde))
                 continue;
-            struct stat etat{};
+            struct stat etat
+            {};
             const bool vu = ::fstatat(lieu.FDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
                                       AT_SYMLINK_NOFOLLOW) == 0;
             ajoute(lieu.FChemin + nom, nom, vu, etat, secours);
@@ -217,7 +219,8 @@ std::vector<TCandidatCopie> candidatsCopies(const TReleveDemarrage &aReleve, boo
     const QString repertoire = renvoieRepertoireDonnees(aReleve.FEmplacements);
     for (const QString &nom : aReleve.FACote)
         if (estTemporaireDesDonnees(nom, aReleve.FEmplacements)) {
-            struct stat etat{};
+            struct stat etat
+            {};
             const bool vu = ::lstat(QFile::encodeName(repertoire + nom).constData(), &etat) == 0;
             ajoute(repertoire + nom, nom, vu, etat, true);
         }

@@ -10,7 +10,7 @@
 namespace thrx {
 
 std::vector<TSauvegardePlusRecente> copiesEntieresDonneesIllisibles(const QString &aCheminCompletFichier,
-                                                                     const TReleveDemarrage &aReleve)
+                                                                    const TReleveDemarrage &aReleve)
 {
     ZK_TRACE_ROUTINE("copiesEntieresDonneesIllisibles");
     ZK_TRACE(u"Fichier de données illisible", aCheminCompletFichier);

@@ -22,7 +22,7 @@ namespace thrx {
 // is traced. Her « Non » is not looked at: the unreadable file's panel names them whenever they
 // exist.
 std::vector<TSauvegardePlusRecente> copiesEntieresDonneesIllisibles(const QString &aCheminCompletFichier,
-                                                                     const TReleveDemarrage &aReleve);
+                                                                    const TReleveDemarrage &aReleve);
 
 // What the start offers, in that order, in place of the unreadable data file aCheminCompletFichier:
 // aCopies (copiesEntieresDonneesIllisibles, not looked for again) but those she refused (FRefus of
