@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace thrx {
 
@@ -42,9 +43,10 @@ struct TPenseBeteFenetrePrincipale
     QString FFormatNonPrisEnCharge;
     // Why the data file could not be read, when it could not (the start-up panel says it).
     std::optional<TCauseIllisible> FCauseIllisible;
-    // The newest whole copy of the unreadable data file, whoever wrote it (none: no such copy):
-    // the start-up panel names it and can restore it.
-    std::optional<TSauvegardePlusRecente> FCopieEntiere;
+    // The whole copies of the unreadable data file that the start found, whoever wrote them, hers
+    // first (copiesEntieresDonneesIllisibles; empty: no such copy): the start-up panel names each
+    // and can restore it.
+    std::vector<TSauvegardePlusRecente> FCopiesEntieres;
     // The data file is a link to this path, which does not exist (empty otherwise): nothing is
     // written there, nor the file erased or replaced, until she asks for a new year there.
     QString FLienSansCible;

@@ -213,17 +213,26 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         if (bilan.FPerdu)
             bilan.FPerdu->FCopieRestauree = reponse.FRestauree;
     }
-    // A data file left half-written by a killed save, whoever's: the newest whole copy of the year
-    // is offered before the unreadable file's panel, which names it too when she does not take it.
+    // A data file left half-written by a killed save, whoever's: the newest whole copies of the year,
+    // looked for once, are offered before the unreadable file's panel, which names them too when she
+    // does not take them. Hers first: a « Non » to it offers the next.
     const std::optional<TCauseIllisible> &cause = FContexte.FPenseBete.FCauseIllisible;
     if (!FContexte.FDonnees && cause && *cause != TCauseIllisible::lectureRefusee && !FContexte.visionneuse() && releve)
         executeAvecGarde("TFormPrincipale.proposeCopieDonneesIllisibles", [&] {
-            FContexte.FPenseBete.FCopieEntiere = copieEntiereDonneesIllisibles(FContexte.nomFichierDonnees(), *releve);
-            reponse =
-                proposeSauvegardeAutomatiqueRecente(offreDonneesIllisibles(FContexte.nomFichierDonnees(), *releve));
+            std::vector<TSauvegardePlusRecente> &copies = FContexte.FPenseBete.FCopiesEntieres;
+            copies = copiesEntieresDonneesIllisibles(FContexte.nomFichierDonnees(), *releve);
+            for (const TSauvegardePlusRecente &offre :
+                 offresDonneesIllisibles(FContexte.nomFichierDonnees(), copies, *releve)) {
+                reponse = proposeSauvegardeAutomatiqueRecente(offre);
+                if (FContexte.FDonnees || reponse.FRefusee.isEmpty() || TSignauxArret::signalRecu())
+                    break;
+            }
             if (FContexte.FDonnees)
-                FContexte.FPenseBete.FCopieEntiere.reset();
+                copies.clear();
         });
+    // What the start read back for its questions is not kept for the run.
+    if (releve)
+        releve->FRelues.clear();
     // Her year placed elsewhere at her last failed close: named, and offered back.
     if (!FContexte.visionneuse() && releve && !TSignauxArret::signalRecu())
         executeAvecGarde("TFormPrincipale.proposeCopieAilleurs", [&] { proposeCopieAilleurs(reponse); });
@@ -704,7 +713,7 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
     }
     FContexte.FDonnees.reset();
     FContexte.FPenseBete.FCauseIllisible.reset();
-    FContexte.FPenseBete.FCopieEntiere.reset();
+    FContexte.FPenseBete.FCopiesEntieres.clear();
     ouvrirDonnees();
 }
 

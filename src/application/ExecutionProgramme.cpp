@@ -4,6 +4,7 @@
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/application/SignauxArret.h"
+#include "src/classes/CommandLine.h"
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
@@ -18,6 +19,46 @@
 #include <cstdio>
 
 namespace thrx {
+
+std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArguments,
+                                                      const QProcessEnvironment &aEnvironnement)
+{
+    const QString programme = QString::fromLatin1(zk::buildinfo::nomProgramme);
+    bool plateformeChoisie = false;
+    const TResultatLigneCommande analyse = analyseLigneCommande(sansOptionsQt(aArguments, &plateformeChoisie));
+    const auto defini = [&aEnvironnement](const char *aVariable) {
+        return !aEnvironnement.value(QString::fromLatin1(aVariable)).isEmpty();
+    };
+    const bool affichage =
+        plateformeChoisie || defini("QT_QPA_PLATFORM") || defini("DISPLAY") || defini("WAYLAND_DISPLAY");
+    if (!analyse.valide()) {
+        // With a display, the run's own check says it in a box too: she may have started it from
+        // a menu, where nobody reads the standard error.
+        if (affichage)
+            return std::nullopt;
+        return TReponseSansFenetre{
+            2, QString(),
+            QStringLiteral("%1\u00A0: %2\n« %1 --help » liste les options.\n").arg(programme, analyse.FErreur)};
+    }
+    switch (analyse.FDemande) {
+    case TDemandeLigneCommande::Version:
+        return TReponseSansFenetre{
+            0, QStringLiteral("%1 %2\n").arg(programme, QString::fromLatin1(zk::buildinfo::versionTexte)), QString()};
+    case TDemandeLigneCommande::Aide:
+        return TReponseSansFenetre{0, texteAideLigneCommande(), QString()};
+    case TDemandeLigneCommande::Lancement:
+        break;
+    }
+    if (affichage)
+        return std::nullopt;
+    return TReponseSansFenetre{
+        1, QString(),
+        QStringLiteral(
+            "%1\u00A0: le programme a besoin d'une session graphique, et il n'en trouve aucune.\n"
+            "Ni DISPLAY ni WAYLAND_DISPLAY n'est défini, et aucune plateforme d'affichage n'est choisie\n"
+            "(QT_QPA_PLATFORM ou l'option -platform\u00A0; QT_QPA_PLATFORM=offscreen le lance sans écran).\n")
+            .arg(programme)};
+}
 
 int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,
                      const std::function<void(TFormPrincipale &)> &aApresCreation)

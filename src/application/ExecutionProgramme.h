@@ -8,13 +8,31 @@
 // the window runs, it closes the window as its close request does, with the save.
 #include "src/application/DemarrageProgramme.h"
 
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace thrx {
 
 class TFormPrincipale;
+
+// What the program answers before its application object, which aborts where no display can be
+// reached: its exit status and what it writes on its standard output and error.
+struct TReponseSansFenetre
+{
+    int FCode = 0;
+    QString FSortie;
+    QString FErreurs;
+};
+
+// The answer to a line that needs no window (-version, -help), to a line it does not understand
+// when no display could show a box, and the end of a start with no display to open the window on
+// (no DISPLAY nor WAYLAND_DISPLAY, no platform chosen); nothing when the run goes on. aArguments
+// are main's, Qt's own options included.
+std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArguments,
+                                                      const QProcessEnvironment &aEnvironnement);
 
 // aApresCreation (tests) runs on the window once made, before the warnings of the start.
 int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,

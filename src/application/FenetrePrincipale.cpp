@@ -478,16 +478,21 @@ bool TFormPrincipale::miseAJourPanneauErreurDemarrage()
         if (!visionneuse() && p.FCauseIllisible == TCauseIllisible::lectureRefusee &&
             lectureRetablissable(FContexte.nomFichierDonnees()))
             retablir = [this] { callbackRetablirLectureFichierDonnees(); };
-        // The newest whole year, whoever wrote it: named, with the way to restore it.
-        const QString copie = p.FCopieEntiere ? texteCopieEntiere(*p.FCopieEntiere) : QString();
-        std::function<void()> restaurerCopie;
-        if (p.FCopieEntiere && !visionneuse())
-            restaurerCopie = [this] { callbackRestaurerCopieEntiere(); };
+        // The newest whole years, whoever wrote them: each named, with its writer and the way to
+        // restore it.
+        std::vector<TCopieEntierePanneau> copies;
+        for (std::size_t i = 0; i < p.FCopiesEntieres.size(); ++i) {
+            const TSauvegardePlusRecente &copie = p.FCopiesEntieres[i];
+            std::function<void()> restaurer;
+            if (!visionneuse())
+                restaurer = [this, i] { callbackRestaurerCopieEntiere(i); };
+            copies.push_back({texteCopieEntiere(copie), ecrivainCopie(copie), std::move(restaurer)});
+        }
         FPanneauErreurDemarrage = new TPanelErreurDemarrage(
             FPnlAffichage, [this] { FMenus->ouvreRestaurationFichierDonnees(); },
             [this](bool) { callbackEffacementFichierDonnees(); }, p.FFormatNonPrisEnCharge,
-            p.FCauseIllisible ? texteCauseIllisible(*p.FCauseIllisible) : QString(), std::move(retablir), copie,
-            std::move(restaurerCopie));
+            p.FCauseIllisible ? texteCauseIllisible(*p.FCauseIllisible) : QString(), std::move(retablir),
+            std::move(copies));
     }
     FPanneauErreurDemarrage->show();
     montrePnlAffichage();
@@ -933,27 +938,28 @@ void TFormPrincipale::callbackNouvelleAnneeALaPlaceDuLien()
     FFermeture->effacerFichierDeDonneesEtRedemarrer();
 }
 
-void TFormPrincipale::callbackRestaurerCopieEntiere()
+void TFormPrincipale::callbackRestaurerCopieEntiere(std::size_t aIndice)
 {
-    const std::optional<TSauvegardePlusRecente> &copie = FContexte.FPenseBete.FCopieEntiere;
-    if (visionneuse() || !copie)
+    const std::vector<TSauvegardePlusRecente> &copies = FContexte.FPenseBete.FCopiesEntieres;
+    if (visionneuse() || aIndice >= copies.size())
         return;
+    const TSauvegardePlusRecente &copie = copies[aIndice];
     if (!FContexte.confirme(QStringLiteral("Remplacer le fichier de données illisible par la copie entière « %1 », "
                                            "écrite par %2\u00A0? Le fichier illisible sera gardé tel quel dans vos "
                                            "sauvegardes, puis le programme redémarrera.")
-                                .arg(QDir::toNativeSeparators(copie->FChemin), ecrivainCopie(*copie))))
+                                .arg(QDir::toNativeSeparators(copie.FChemin), ecrivainCopie(copie))))
         return;
     QString conserve;
     try {
         // The bytes read when the copy was checked at the start: a file changed since is refused.
-        conserve = restaureFichierDonnees(copie->FChemin, FContexte.emplacements(),
-                                          FContexte.FPenseBete.FModeFonctionnement, copie->FOctets);
+        conserve = restaureFichierDonnees(copie.FChemin, FContexte.emplacements(),
+                                          FContexte.FPenseBete.FModeFonctionnement, copie.FOctets);
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Restauration impossible", e.message());
         zk::afficheErreur(e.message());
         return;
     }
-    ZK_TRACE(u"Copie entière restaurée à la place du fichier de données illisible", copie->FChemin);
+    ZK_TRACE(u"Copie entière restaurée à la place du fichier de données illisible", copie.FChemin);
     if (const QString ou = messageCopieHorsSauvegardes(conserve, FContexte.emplacements()); !ou.isEmpty()) {
         const std::unique_ptr<QMessageBox> boite = zk::creeMessage(
             zk::TTypeMessage::tmInformation, QStringLiteral("Vos données ont été restaurées.\n\n") + ou, this);

@@ -136,9 +136,9 @@ public:
     void callbackEffacementFichierDonnees();
     // Gives her back the permission to read the data file, then restarts to read it.
     void callbackRetablirLectureFichierDonnees();
-    // The whole copy that the start-up panel names restored over the unreadable data file (kept
-    // aside first), after her « Oui », then a restart on it.
-    void callbackRestaurerCopieEntiere();
+    // The aIndice-th whole copy that the start-up panel names restored over the unreadable data
+    // file (kept aside first), after her « Oui », then a restart on it.
+    void callbackRestaurerCopieEntiere(std::size_t aIndice);
     // The data file a link to nothing: a new year there, once she said so in so many words.
     void callbackNouvelleAnneeALEmplacementDuLien();
     // A file now where the link leads: offered to open, as « Réessayer » does; false when none is there.

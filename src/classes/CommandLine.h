@@ -40,12 +40,21 @@ struct TCommandLine
     bool operator==(const TCommandLine &) const = default;
 };
 
+// What a line asks besides a run: its version or its help, which the program answers on its
+// standard output before any window, display or not (-version, -help, -h).
+enum class TDemandeLigneCommande {
+    Lancement,
+    Version,
+    Aide,
+};
+
 // What the parsing of the program's arguments gave: the options, or the French message
 // that says what is wrong (an unknown option, a missing or non-integer value, an
 // unexpected argument). The rules are not applied yet.
 struct TResultatLigneCommande
 {
     TCommandLine FCommandLine;
+    TDemandeLigneCommande FDemande = TDemandeLigneCommande::Lancement;
     QString FErreur; // empty when the arguments were understood
 
     bool valide() const { return FErreur.isEmpty(); }
@@ -56,5 +65,14 @@ struct TResultatLigneCommande
 // ("-l"); names and aliases are matched as written. The three options with a value take
 // it from the next argument.
 TResultatLigneCommande analyseLigneCommande(const QStringList &aArguments);
+
+// The text of -help: how to start the program, then every option in the man page's order, each
+// with its alias, its value and what it does.
+QString texteAideLigneCommande();
+
+// aArguments less the options that Qt's application object takes for itself (-platform xcb,
+// -style Fusion, -reverse...), each with its value: what the program reads once that object has
+// removed them. aPlateforme, when given, tells whether one of them chose the display platform.
+QStringList sansOptionsQt(const QStringList &aArguments, bool *aPlateforme = nullptr);
 
 } // namespace thrx

@@ -8,7 +8,18 @@
 
 namespace thrx {
 
-QStringList htmlPanneauErreurDemarrage(const QString &aCause, bool aRetablir, const QString &aCopieEntiere)
+namespace {
+
+// The routine of the aIndice-th whole copy's button.
+QString routineCopieEntiere(std::size_t aIndice)
+{
+    return QStringLiteral("RestaurerCopieEntiere") + (aIndice == 0 ? QString() : QString::number(aIndice + 1));
+}
+
+} // namespace
+
+QStringList htmlPanneauErreurDemarrage(const QString &aCause, bool aRetablir,
+                                       const std::vector<TCopieEntierePanneau> &aCopies)
 {
     QStringList l;
     l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Erreur de démarrage"), QString(), true) + zk::THtml::br(1);
@@ -20,14 +31,18 @@ QStringList htmlPanneauErreurDemarrage(const QString &aCause, bool aRetablir, co
         l << QStringLiteral(
                  "Il n'est pas endommagé pour autant\u00A0: vous pouvez retrouver l'autorisation de le lire.") +
                  zk::THtml::br(2);
-    if (!aCopieEntiere.isEmpty())
-        l << aCopieEntiere.toHtmlEscaped() + zk::THtml::br(2);
+    for (const TCopieEntierePanneau &copie : aCopies)
+        l << copie.FTexte.toHtmlEscaped() + zk::THtml::br(2);
     l << QStringLiteral("Que souhaitez-vous faire\u00A0?") + zk::THtml::br(1);
-    if (!aCopieEntiere.isEmpty()) {
+    for (std::size_t i = 0; i < aCopies.size(); ++i) {
+        // With several, whose each one is: a colleague's never passes for hers.
+        const QString libelle =
+            aCopies.size() == 1
+                ? QStringLiteral("Restaurer cette copie entière et redémarrer")
+                : QStringLiteral("Restaurer la copie entière écrite par %1 et redémarrer").arg(aCopies[i].FEcrivain);
         l << zk::THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
         l << zk::THtPanelBuilder::htmlBoutonCliquable(
-            IMAGE_RESTAURER_FICHIER, QStringLiteral("RestaurerCopieEntiere"),
-            QStringLiteral("Restaurer cette copie entière et redémarrer"),
+            IMAGE_RESTAURER_FICHIER, routineCopieEntiere(i), libelle,
             QStringLiteral("Pour remplacer le fichier de données illisible par cette copie entière, le fichier "
                            "illisible étant gardé tel quel dans vos sauvegardes (confirmation demandée)"),
             QString(), false);
@@ -81,8 +96,7 @@ TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<voi
                                              std::function<void(bool)> aCallbackEffacementFichier,
                                              const QString &aFormatNonPrisEnCharge, const QString &aCause,
                                              std::function<void()> aCallbackRetablirLecture,
-                                             const QString &aCopieEntiere,
-                                             std::function<void()> aCallbackRestaurerCopie)
+                                             std::vector<TCopieEntierePanneau> aCopies)
     : zk::THtPanel(aParent)
 {
     ZK_TRACE_ROUTINE("TPanelErreurDemarrage.Create");
@@ -97,11 +111,12 @@ TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<voi
     FCallbackRestaurerFichier = std::move(aCallbackRestaurerFichier);
     FCallbackEffacementFichier = std::move(aCallbackEffacementFichier);
     FCallbackRetablirLecture = std::move(aCallbackRetablirLecture);
-    FCallbackRestaurerCopie = std::move(aCallbackRestaurerCopie);
+    FCopies = std::move(aCopies);
     prepareHtPanelFenetrePrincipale(
         *this, QStringLiteral("pnlErreurDemarrage"), LARGEUR, p,
-        htmlPanneauErreurDemarrage(aCause, static_cast<bool>(FCallbackRetablirLecture), aCopieEntiere));
-    ajouteRoutine(QStringLiteral("RestaurerCopieEntiere"), [this] { callBackRestaurerCopieEntiere(); });
+        htmlPanneauErreurDemarrage(aCause, static_cast<bool>(FCallbackRetablirLecture), FCopies));
+    for (std::size_t i = 0; i < FCopies.size(); ++i)
+        ajouteRoutine(routineCopieEntiere(i), [this, i] { callBackRestaurerCopieEntiere(i); });
     ajouteRoutine(QStringLiteral("RetablirLectureFichierDeDonnees"),
                   [this] { callBackRetablirLectureFichierDeDonnees(); });
     ajouteRoutine(QStringLiteral("RestaurerFichierDeDonnees"), [this] { callBackRestaurerFichierDeDonnees(); });
@@ -125,11 +140,11 @@ void TPanelErreurDemarrage::callBackEffacerFichierDeDonnees()
     });
 }
 
-void TPanelErreurDemarrage::callBackRestaurerCopieEntiere()
+void TPanelErreurDemarrage::callBackRestaurerCopieEntiere(std::size_t aIndice)
 {
     executeAvecGarde("TPanelErreurDemarrage.callBackRestaurerCopieEntiere", [&] {
-        if (FCallbackRestaurerCopie)
-            FCallbackRestaurerCopie();
+        if (aIndice < FCopies.size() && FCopies[aIndice].FRestaurer)
+            FCopies[aIndice].FRestaurer();
     });
 }
 

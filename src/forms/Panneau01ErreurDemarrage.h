@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace thrx {
 
@@ -16,11 +17,21 @@ namespace thrx {
 inline constexpr int IMAGE_RESTAURER_FICHIER = 7;
 inline constexpr int IMAGE_EFFACER_FICHIER = 8;
 
+// A whole copy of the year that the panel names: what it says of it (where, by whom, when), who
+// wrote it (« vous », or the other account), and its button's routine (none: the button does nothing).
+struct TCopieEntierePanneau
+{
+    QString FTexte;
+    QString FEcrivain;
+    std::function<void()> FRestaurer;
+};
+
 // The panel's HTML lines, "<body>" to "</body>": aCause says why the file cannot be read (empty:
-// not said); aRetablir offers its read permission back; aCopieEntiere names a whole copy of the
-// year (empty: none), which it offers to restore first.
+// not said); aRetablir offers its read permission back; aCopies names whole copies of the year
+// (none: no such copy), each with a button that restores it, offered first; with several, each
+// button names its copy's writer.
 QStringList htmlPanneauErreurDemarrage(const QString &aCause = QString(), bool aRetablir = false,
-                                       const QString &aCopieEntiere = QString());
+                                       const std::vector<TCopieEntierePanneau> &aCopies = {});
 // The same for a file of format aFormat, which this program cannot read.
 QStringList htmlPanneauFormatNonPrisEnCharge(const QString &aFormat);
 
@@ -33,24 +44,24 @@ public:
     // aCallbackEffacementFichier gets true: the file is damaged. With aFormatNonPrisEnCharge,
     // the newer-format panel: no button, no callback. aCause: why the file cannot be read;
     // aCallbackRetablirLecture, when given, is the button that gives its read permission back;
-    // aCopieEntiere, when not empty, names a whole copy of the year, and aCallbackRestaurerCopie
-    // is the button that restores it, so that « Effacer » is never the only way out shown.
+    // aCopies names whole copies of the year, each with the button that restores it, so that
+    // « Effacer » is never the only way out shown.
     TPanelErreurDemarrage(QWidget *aParent, std::function<void()> aCallbackRestaurerFichier,
                           std::function<void(bool)> aCallbackEffacementFichier,
                           const QString &aFormatNonPrisEnCharge = QString(), const QString &aCause = QString(),
-                          std::function<void()> aCallbackRetablirLecture = {}, const QString &aCopieEntiere = QString(),
-                          std::function<void()> aCallbackRestaurerCopie = {});
+                          std::function<void()> aCallbackRetablirLecture = {},
+                          std::vector<TCopieEntierePanneau> aCopies = {});
 
     void callBackRestaurerFichierDeDonnees();
     void callBackEffacerFichierDeDonnees();
     void callBackRetablirLectureFichierDeDonnees();
-    void callBackRestaurerCopieEntiere();
+    void callBackRestaurerCopieEntiere(std::size_t aIndice);
 
 private:
     std::function<void()> FCallbackRestaurerFichier;
     std::function<void(bool)> FCallbackEffacementFichier;
     std::function<void()> FCallbackRetablirLecture;
-    std::function<void()> FCallbackRestaurerCopie;
+    std::vector<TCopieEntierePanneau> FCopies;
 };
 
 } // namespace thrx

@@ -5,6 +5,7 @@
 #include "src/forms/Panneau06FichierDonneesIntrouvable.h"
 #include "src/interface/RoutinesFormulaires.h"
 
+#include "zk/src/AuteurLienInconnu.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
@@ -17,11 +18,12 @@ namespace thrx {
 QStringList htmlPanneauLienDonneesAutreCompte(const QString &aFichier, const zk::TLiensASoi &aLien, bool aEcriture)
 {
     const bool dossier = aLien.FMotif == zk::TRefusLien::dossier;
+    const zk::TPartageAuteurInconnu partage{aLien.FMontagePresume};
     const QString titre =
-        dossier                 ? QStringLiteral("Un dossier d'un autre compte sur le chemin de vos données")
-        : aLien.FMontagePresume ? QStringLiteral("Un lien qui mène hors du montage à la place de vos données")
-        : aLien.FAuteurInconnu  ? QStringLiteral("Un lien qui mène hors du partage à la place de vos données")
-                                : QStringLiteral("Un lien d'un autre compte à la place de vos données");
+        dossier ? QStringLiteral("Un dossier d'un autre compte sur le chemin de vos données")
+        : aLien.FAuteurInconnu
+            ? QStringLiteral("Un lien qui mène %1 à la place de vos données").arg(zk::horsDuPartage(partage))
+            : QStringLiteral("Un lien d'un autre compte à la place de vos données");
     const QString suite =
         QStringLiteral("restaurez une sauvegarde ou commencez une nouvelle année\u00A0: votre fichier "
                        "de données sera écrit à la place du lien, sans rien lire ni modifier là où il "
@@ -40,16 +42,8 @@ QStringList htmlPanneauLienDonneesAutreCompte(const QString &aFichier, const zk:
                  "Un dossier qu'un autre compte a fait là où d'autres peuvent écrire peut mener n'importe "
                  "où\u00A0: gardez votre fichier de données dans un dossier à vous, puis réessayez. Sinon, ") +
                  suite + zk::THtml::br(2);
-    else if (aLien.FMontagePresume)
-        l << QStringLiteral(
-                 "Ce montage peut montrer un même propriétaire pour tous ses fichiers\u00A0: le programme ne "
-                 "peut pas savoir qui a fait ce lien sur ce montage, et ne suit aucun lien qui en sort. "
-                 "Pour continuer, ") +
-                 suite + zk::THtml::br(2);
     else if (aLien.FAuteurInconnu)
-        l << QStringLiteral("Ce partage montre un même propriétaire pour tous ses fichiers\u00A0: le programme ne peut "
-                            "pas savoir qui a fait ce lien, et ne suit aucun lien qui en sort. Pour continuer, ") +
-                 suite + zk::THtml::br(2);
+        l << zk::explicationAuteurLienInconnu(partage) + QStringLiteral(" Pour continuer, ") + suite + zk::THtml::br(2);
     else
         l << QStringLiteral(
                  "Si ce lien est le vôtre (votre fichier de données gardé ailleurs), recréez-le depuis votre "

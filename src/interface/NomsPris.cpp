@@ -1,5 +1,6 @@
 #include "src/interface/NomsPris.h"
 
+#include "zk/src/AuteurLienInconnu.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/FichierASoi.h"
 #include "zk/src/ProprietaireASoi.h"
@@ -70,13 +71,11 @@ QString descriptionNomPris(const TNomPris &aPris)
     case TGenreNomPris::lien:
         break;
     }
-    QString lien = aPris.FASoi             ? QStringLiteral("un de vos liens symboliques")
-                   : aPris.FMontagePresume ? QStringLiteral("un lien symbolique qui mène hors du montage (le programme "
-                                                            "ne peut pas savoir qui a fait ce lien sur ce montage)")
-                   : aPris.FAuteurInconnu  ? QStringLiteral("un lien symbolique qui mène hors du partage (ce partage "
-                                                             "montre un même propriétaire pour tous ses fichiers et ne "
-                                                             "peut pas dire qui a fait ce lien)")
-                                           : QStringLiteral("un lien symbolique ") + autreCompte;
+    const zk::TPartageAuteurInconnu partage{aPris.FMontagePresume};
+    QString lien = aPris.FASoi            ? QStringLiteral("un de vos liens symboliques")
+                   : aPris.FAuteurInconnu ? QStringLiteral("un lien symbolique qui mène %1 (%2)")
+                                                .arg(zk::horsDuPartage(partage), zk::raisonAuteurLienInconnu(partage))
+                                          : QStringLiteral("un lien symbolique ") + autreCompte;
     if (!aPris.FCible.isEmpty())
         lien += QStringLiteral(", vers « %1 »").arg(QDir::toNativeSeparators(aPris.FCible));
     if (!aPris.FCibleExiste)

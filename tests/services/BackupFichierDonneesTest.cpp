@@ -393,15 +393,18 @@ TEST_F(BackupFichierDonneesTest, UneSauvegardeIllisibleNeCachePasUneLisible)
     creeDansRepertoire(lisible, "lisible");
     for (int i = 1; i <= 3; ++i)
         creeDansRepertoire(renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(60 + i)), "illisible");
-    TReleveDemarrage releve = releveDemarrage(FEmplacements);
-    releve.FLisible = [](const QString &, const QByteArray &aOctets) { return aOctets != "illisible"; };
-    const auto recente = renvoieSauvegardePlusRecente(FSource, releve);
+    const auto regarde = [this] {
+        TReleveDemarrage releve = releveDemarrage(FEmplacements);
+        releve.FLisible = [](const QString &, const QByteArray &aOctets) { return aOctets != "illisible"; };
+        return releve;
+    };
+    const auto recente = renvoieSauvegardePlusRecente(FSource, regarde());
     ASSERT_TRUE(recente);
     EXPECT_EQ(recente->FChemin, repertoire() + lisible);
     EXPECT_EQ(recente->FOctets, "lisible");
-    // None readable: nothing offered.
+    // None readable: nothing offered, at the next look (a look reads each copy once).
     testsupport::ecrireOctets(repertoire() + lisible, "illisible");
-    EXPECT_FALSE(renvoieSauvegardePlusRecente(FSource, releve));
+    EXPECT_FALSE(renvoieSauvegardePlusRecente(FSource, regarde()));
 }
 
 // In a folder that others may write (a group's), their files with a backup's name are neither

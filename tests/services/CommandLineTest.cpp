@@ -94,7 +94,9 @@ TEST(CommandLine, AnalyseEtRegles)
         QStringList arguments;
         std::function<void(TCommandLine &)> attendu; // from the default options
         QString erreurContient;                      // empty: accepted
+        thrx::TDemandeLigneCommande demande = thrx::TDemandeLigneCommande::Lancement;
     };
+    using D = thrx::TDemandeLigneCommande;
     const std::vector<Cas> cas{
         {{"-c", "-n", "-d"}, [](TCommandLine &c) { c.Capture = true; }, {}},
         {{"-lc", "-lsc", "500"}, [](TCommandLine &) {}, {}},
@@ -129,6 +131,16 @@ TEST(CommandLine, AnalyseEtRegles)
         {{"-rr"}, {}, "Il manque la valeur de l'option -rr"},
         {{"-Inconnue"}, {}, "Option inconnue\u00A0: -Inconnue"},
         {{"fichier.txt"}, {}, "Argument inattendu\u00A0: fichier.txt"},
+        // The version and the help, asked with one dash or two, whatever the other options.
+        {{"--version"}, [](TCommandLine &) {}, {}, D::Version},
+        {{"-version", "-l"}, [](TCommandLine &c) { c.Loguer = true; }, {}, D::Version},
+        {{"--help"}, [](TCommandLine &) {}, {}, D::Aide},
+        {{"-h"}, [](TCommandLine &) {}, {}, D::Aide},
+        {{"--version", "-help"}, [](TCommandLine &) {}, {}, D::Aide},
+        // -v is the viewer's alias, as it always was; -V is nothing.
+        {{"-v"}, [](TCommandLine &c) { c.Visionneuse = true; }, {}, D::Lancement},
+        {{"-V"}, {}, "Option inconnue\u00A0: -V"},
+        {{"--version", "-Inconnue"}, {}, "Option inconnue\u00A0: -Inconnue"},
     };
     for (const Cas &c : cas)
         testsupport::essaieLigne(c.arguments.join(' ').toStdString(), [&] {
@@ -139,9 +151,65 @@ TEST(CommandLine, AnalyseEtRegles)
                 return;
             }
             ASSERT_TRUE(r.valide()) << r.FErreur.toStdString();
+            EXPECT_EQ(r.FDemande, c.demande);
             r.FCommandLine.appliqueReglesCoherence();
             TCommandLine attendu;
             c.attendu(attendu);
             EXPECT_EQ(r.FCommandLine, attendu);
         });
+}
+
+// Qt's application object takes its own options off the line before the program reads it: read
+// before that object exists, the line is the same without them, and -platform says that a display
+// platform was chosen.
+TEST(CommandLine, OptionsDeQtRetirees)
+{
+    struct Cas
+    {
+        QStringList arguments;
+        QStringList reste;
+        bool plateforme;
+    };
+    const std::vector<Cas> cas{
+        {{"Horaxis", "-platform", "xcb", "-l"}, {"Horaxis", "-l"}, true},
+        {{"Horaxis", "--platform", "offscreen", "--version"}, {"Horaxis", "--version"}, true},
+        {{"Horaxis", "-style=Fusion", "-reverse", "-v"}, {"Horaxis", "-v"}, false},
+        {{"Horaxis", "-style", "Fusion", "-rr", "/tmp/d", "-qwindowtitle", "Titre"},
+         {"Horaxis", "-rr", "/tmp/d"},
+         false},
+        {{"Horaxis", "-display", ":1", "-name", "h", "-session", "s", "-nograb"}, {"Horaxis"}, false},
+        // Without its value, Qt leaves it: the program then says it does not know it.
+        {{"Horaxis", "-v", "-platform"}, {"Horaxis", "-v", "-platform"}, false},
+        {{"-platform", "Horaxis"}, {"-platform", "Horaxis"}, false}, // the program's own name
+        {{"Horaxis", "-Visionneuse", "-Numeros"}, {"Horaxis", "-Visionneuse", "-Numeros"}, false},
+    };
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.arguments.join(' '), [&] {
+            bool plateforme = !c.plateforme;
+            EXPECT_EQ(thrx::sansOptionsQt(c.arguments, &plateforme), c.reste);
+            EXPECT_EQ(plateforme, c.plateforme);
+        });
+}
+
+// Each option that the help lists is one the parser takes, with its value when it names one; and
+// the help names the version and the help themselves.
+TEST(CommandLine, AideListeDesOptionsComprises)
+{
+    const QString aide = thrx::texteAideLigneCommande();
+    EXPECT_TRUE(aide.startsWith(QStringLiteral("Utilisation\u00A0: Horaxis [options]\n"))) << aide.toStdString();
+    QStringList options;
+    for (const QString &ligne : aide.split(QLatin1Char('\n')))
+        if (ligne.startsWith(QLatin1String("  -")))
+            options << ligne;
+    EXPECT_TRUE(options.contains(QStringLiteral("  --version")));
+    EXPECT_TRUE(options.contains(QStringLiteral("  --help, -h")));
+    for (const QString &ligne : options)
+        for (const QString &nom : ligne.section(QLatin1Char('<'), 0, 0).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            testsupport::essaieLigne(nom.trimmed(), [&] {
+                QStringList arguments{QStringLiteral("Horaxis"), nom.trimmed()};
+                if (ligne.contains(QLatin1Char('<')))
+                    arguments << QStringLiteral("1");
+                const thrx::TResultatLigneCommande r = thrx::analyseLigneCommande(arguments);
+                EXPECT_TRUE(r.valide()) << r.FErreur.toStdString();
+            });
 }

@@ -1,7 +1,8 @@
 // A save killed while it rewrote the data file in place: the data file is half-written, and every
 // start, whoever's, offers the newest whole copy of the year that lies on disk, naming its writer,
 // until the data file is whole again; never a copy older than the last good save, nor one that
-// somebody who may not write the data file could have written.
+// somebody who may not write the data file could have written. A colleague's file never hides hers,
+// and a name's date never outranks a copy truly newer.
 #include "src/classes/copies/OffreDonneesIllisibles.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
@@ -23,6 +24,16 @@
 using namespace thrx;
 using namespace testsupport;
 
+namespace {
+
+bool fixeDateEcriture(const QString &aChemin, const QDateTime &aDate)
+{
+    QFile f(aChemin);
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(aDate, QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
 TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcrivain)
 {
     const DossierTemporaire dossier;
@@ -41,7 +52,19 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
     const QString sienne = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-120));
     const QString collegue = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-60));
     const QString sauvegarde = sauvegardes + renvoieNomFichierBackup(maintenant.addSecs(-30));
-    enum class Attendue { aucune, sienne, collegue };
+    // A backup whose name's date is not to be believed: after now, or long after its write.
+    const QString future = sauvegardes + QStringLiteral("2099_01_01_00_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QString renommee = sauvegardes + renvoieNomFichierBackup(maintenant.addSecs(-10));
+    // An autosave pass of the second before hers, its name taken: moved on by a second.
+    const QString deplacee = sauvegardes + renvoieNomFichierBackup(maintenant.addSecs(-119));
+    enum class Attendue { aucune, sienne, collegue, lesDeux };
+    // A backup planted beside her copy: its name, its last write, whether it is the colleague's.
+    struct Plantee
+    {
+        QString chemin;
+        QDateTime ecriture;
+        bool deCollegue;
+    };
     struct Cas
     {
         const char *nom;
@@ -54,13 +77,15 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
         bool enregistreApres; // her record notes a save of the data file after every copy
         bool refusee;         // her « Non » to the copy offered
         Attendue attendue;
+        std::optional<Plantee> plantee = std::nullopt;
     };
     const Cas cas[] = {
         {"her save killed in the middle of the rewrite", true, true, false, false, false, false, false, false,
          Attendue::sienne},
         {"his save killed: his copy, named as his", false, false, true, true, true, false, false, false,
          Attendue::collegue},
-        {"his copy newer than hers", true, true, true, true, true, false, false, false, Attendue::collegue},
+        {"his copy newer than hers: both named, hers first", true, true, true, true, true, false, false, false,
+         Attendue::lesDeux},
         {"his copy not whole: hers, older", true, true, true, false, true, false, false, false, Attendue::sienne},
         {"an account outside the group: never offered", false, false, true, true, false, false, false, false,
          Attendue::aucune},
@@ -71,13 +96,27 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
         {"hers not whole, nothing older", true, false, false, false, false, false, false, false, Attendue::aucune},
         {"refused by her: named, not offered again", true, true, false, false, false, false, false, true,
          Attendue::sienne},
+        {"his backup named in the future, copied there just now", true, true, false, false, true, false, false, false,
+         Attendue::sienne, Plantee{future, maintenant, true}},
+        {"his backup named long after its write", true, true, false, false, true, false, false, false, Attendue::sienne,
+         Plantee{renommee, maintenant.addSecs(-3600), true}},
+        {"his whole backup, truly newer: the last good save", true, true, false, false, true, false, false, false,
+         Attendue::aucune, Plantee{sauvegarde, maintenant.addSecs(-30), true}},
+        {"her backup renamed to a date in the future", true, true, false, false, false, false, false, false,
+         Attendue::sienne, Plantee{future, maintenant.addSecs(-3600), false}},
+        {"her backup named long after its write", true, true, false, false, false, false, false, false,
+         Attendue::sienne, Plantee{renommee, maintenant.addSecs(-3600), false}},
+        {"her backup written before her copy, its name moved on by a taken one", true, true, false, false, false, false,
+         false, false, Attendue::sienne, Plantee{deplacee, maintenant.addSecs(-121), false}},
     };
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
-            for (const QString &f : {sienne, collegue, sauvegarde, session, ini})
+            for (const QString &f : {sienne, collegue, sauvegarde, future, renommee, deplacee, session, ini})
                 QFile::remove(f);
-            if (c.siennePresente)
+            if (c.siennePresente) {
                 ecrireOctets(sienne, c.sienneEntiere ? QByteArray("son travail entier") : QByteArray("illisible"));
+                ASSERT_TRUE(fixeDateEcriture(sienne, maintenant.addSecs(-120)));
+            }
             if (c.deCollegue) {
                 ecrireOctets(collegue, c.collegueEntiere ? QByteArray("le sien") : QByteArray("illisible"));
                 if (!donneAUnCollegue(collegue))
@@ -85,6 +124,13 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
             }
             if (c.sauvegardeApres)
                 ecrireOctets(sauvegarde, "une sauvegarde entière");
+            if (c.plantee) {
+                // Any year of his, whole, under a backup's name.
+                ecrireOctets(c.plantee->chemin, "une année entière");
+                ASSERT_TRUE(fixeDateEcriture(c.plantee->chemin, c.plantee->ecriture));
+                if (c.plantee->deCollegue && !donneAUnCollegue(c.plantee->chemin))
+                    return preparationRefusee(c.nom);
+            }
             const std::optional<AnnuaireGroupesFactice> annuaire(
                 std::in_place, std::map<gid_t, std::set<uid_t>>{
                                    {::getegid(), c.collegueAdmis ? std::set<uid_t>{::geteuid(), autreUtilisateur()}
@@ -102,27 +148,34 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
                 ASSERT_TRUE(memoriseSauvegardeRefusee(ini, sienne));
             TReleveDemarrage releve = releveDemarrage(emplacements);
             releve.FLisible = [](const QString &, const QByteArray &aOctets) { return aOctets != "illisible"; };
-            const QString attendue = c.attendue == Attendue::sienne     ? sienne
-                                     : c.attendue == Attendue::collegue ? collegue
-                                                                        : QString();
-            // The newest whole copy, named by the panel whenever it exists, her « Non » or not.
-            const auto entiere = copieEntiereDonneesIllisibles(donnees, releve);
-            EXPECT_EQ(entiere ? entiere->FChemin.toStdString() : std::string(), attendue.toStdString());
-            // What the start offers: never a copy she refused.
-            const auto offre = offreDonneesIllisibles(donnees, releve);
-            EXPECT_EQ(offre ? offre->FChemin.toStdString() : std::string(),
-                      c.refusee ? std::string() : attendue.toStdString());
-            if (!entiere)
-                return;
-            EXPECT_EQ(entiere->FOctets, lireOctets(entiere->FChemin));
-            // Its writer: « vous » only when it is hers.
-            const bool sienneTrouvee = entiere->FChemin == sienne;
-            EXPECT_EQ(entiere->FASoi, sienneTrouvee);
-            EXPECT_EQ(ecrivainCopie(*entiere).toStdString(), sienneTrouvee
-                                                                 ? std::string("vous")
-                                                                 : QStringLiteral("un autre compte que le vôtre (%1)")
-                                                                       .arg(zk::nommeUtilisateur(autreUtilisateur()))
-                                                                       .toStdString());
-            EXPECT_TRUE(texteCopieEntiere(*entiere).contains(QDir::toNativeSeparators(entiere->FChemin)));
+            QStringList attendues;
+            if (c.attendue == Attendue::sienne || c.attendue == Attendue::lesDeux)
+                attendues << sienne;
+            if (c.attendue == Attendue::collegue || c.attendue == Attendue::lesDeux)
+                attendues << collegue;
+            // The newest whole copies, hers first, named by the panel whenever they exist, her « Non » or not.
+            const std::vector<TSauvegardePlusRecente> entieres = copiesEntieresDonneesIllisibles(donnees, releve);
+            QStringList trouvees;
+            for (const TSauvegardePlusRecente &e : entieres)
+                trouvees << e.FChemin;
+            EXPECT_EQ(trouvees.join(u' ').toStdString(), attendues.join(u' ').toStdString());
+            // What the start offers, from that one search: never a copy she refused.
+            QStringList offertes;
+            for (const TSauvegardePlusRecente &o : offresDonneesIllisibles(donnees, entieres, releve))
+                offertes << o.FChemin;
+            EXPECT_EQ(offertes.join(u' ').toStdString(),
+                      c.refusee ? std::string() : attendues.join(u' ').toStdString());
+            for (const TSauvegardePlusRecente &entiere : entieres) {
+                EXPECT_EQ(entiere.FOctets, lireOctets(entiere.FChemin));
+                // Its writer: « vous » only when it is hers.
+                const bool sienneTrouvee = entiere.FChemin == sienne;
+                EXPECT_EQ(entiere.FASoi, sienneTrouvee);
+                EXPECT_EQ(ecrivainCopie(entiere).toStdString(),
+                          sienneTrouvee ? std::string("vous")
+                                        : QStringLiteral("un autre compte que le vôtre (%1)")
+                                              .arg(zk::nommeUtilisateur(autreUtilisateur()))
+                                              .toStdString());
+                EXPECT_TRUE(texteCopieEntiere(entiere).contains(QDir::toNativeSeparators(entiere.FChemin)));
+            }
         });
 }

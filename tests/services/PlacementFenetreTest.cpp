@@ -142,3 +142,63 @@ TEST(PlacementFenetre, SurUnPartageAUnSeulProprietaireSaPlaceDAvantEstLue)
     EXPECT_EQ(thrx::lisPlacementFenetre(sien, thrx::renvoieNomFichierIniAnterieur(emplacements)), apres);
     zk::oublieProprietairesASoi();
 }
+
+// The settings at the common name (« Horaxis.ini », a placement and a refused offer in it) that are
+// another account's, in a folder accounts use in turn or on a mount where all she sees is hers:
+// her settings are her own file beside them, and nothing of that file is read as hers, neither the
+// window's placement nor the refused offer, before her own file exists. Only a common file that
+// reads as hers is her settings of before (its placement alone on a share that shows one owner).
+TEST(PlacementFenetre, LesReglagesDUnAutreCompteAuNomCommunNeSontPasLesSiens)
+{
+    enum class Lieu { aTourDeRole, montagePresume, partageImpose };
+    const struct
+    {
+        const char *nom;
+        Lieu lieu;
+        bool dUnAutre;    // the common file another account's
+        bool communSien;  // her settings are the common file itself
+        bool placementLu; // its placement read as hers
+        bool refusLu;     // its refused offer read as hers
+    } cas[] = {
+        {"à tour de rôle, les siens", Lieu::aTourDeRole, false, true, true, true},
+        {"à tour de rôle, ceux d'un autre compte", Lieu::aTourDeRole, true, false, false, false},
+        {"montage où tout est à elle, les siens d'avant", Lieu::montagePresume, false, false, true, false},
+        {"montage où tout est à elle, ceux d'un autre compte", Lieu::montagePresume, true, false, false, false},
+        // There anybody's file reads as hers: taken for hers of before, its refused offer never.
+        {"partage qui la montre pour tout fichier, ceux d'un autre compte", Lieu::partageImpose, true, false, true,
+         false},
+    };
+    const TPlacementFenetre place{70, 80, 900, 700, false};
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            const testsupport::DossierTemporaire dossier;
+            const thrx::TEmplacementsFichiers emplacements(dossier.racine());
+            const QString commun = thrx::renvoieNomFichierIni(emplacements);
+            const QString copie = dossier.chemin("copie.hrxdonnees");
+            testsupport::ecrireOctets(copie, "copie");
+            ASSERT_TRUE(thrx::ecrisPlacementFenetre(commun, place));
+            ASSERT_TRUE(thrx::memoriseSauvegardeRefusee(commun, copie));
+            // Readable by all: only its owner keeps it from being hers.
+            ASSERT_EQ(::chmod(QFile::encodeName(commun).constData(), 0644), 0);
+            if (c.dUnAutre && !testsupport::donneAUnAutreUtilisateur(commun))
+                return testsupport::preparationRefusee(c.nom);
+            struct stat etat
+            {};
+            ASSERT_EQ(::stat(QFile::encodeName(dossier.racine()).constData(), &etat), 0);
+            if (c.lieu == Lieu::partageImpose)
+                zk::fixeProprietaireUnique(etat.st_dev, ::geteuid());
+            if (c.lieu != Lieu::aTourDeRole)
+                zk::inscritProprietaireASoi(etat, c.lieu == Lieu::montagePresume ? zk::TProprietairesMontage::inconnus
+                                                                                 : zk::TProprietairesMontage::imposes);
+            const QString ini = thrx::renvoieNomFichierIni(emplacements);
+            EXPECT_EQ(ini == commun, c.communSien) << ini.toStdString();
+            const QString anterieur = thrx::renvoieNomFichierIniAnterieur(emplacements);
+            EXPECT_EQ(anterieur.toStdString(), c.placementLu && !c.communSien ? commun.toStdString() : "");
+            // What the window and the start read.
+            EXPECT_EQ(thrx::lisPlacementFenetre(ini, anterieur),
+                      c.placementLu ? std::optional<TPlacementFenetre>(place) : std::nullopt);
+            EXPECT_EQ(thrx::lisSauvegardeRefusee(ini).has_value(), c.refusLu);
+            EXPECT_EQ(thrx::estSauvegardeRefusee(ini, copie), c.refusLu);
+            zk::oublieProprietairesASoi();
+        });
+}

@@ -1,11 +1,19 @@
 // Saves and autosave passes killed in the middle of a write, and at random moments (kill -9
 // of a process that saves in a loop): the temporary files they leave are all removed by the
-// clean-up of the next start, and the data file and the backups left are whole.
+// clean-up of the next start, and the data file and the backups left are whole. Killed during the
+// sync of its temporary file, a save leaves its year whole there: the next start keeps it as an
+// emergency copy before it removes it, and offers it.
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/copies/ApercuDonnees.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/LectureCopies.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"
 #include "tests/support/TestSupport.h"
 
@@ -243,4 +251,183 @@ TEST(SauvegardesInterrompues, AucunFichierTemporaireApresLeNettoyageDuDemarrage)
     verifieLisible(renvoieNomFichierDonnees(emplacements));
     for (const QString &nom : listeFichiersBackup(renvoieRepertoireSauvegarde(emplacements)))
         verifieLisible(renvoieRepertoireSauvegarde(emplacements) + nom);
+}
+
+namespace {
+
+// What a child stops in, just before the sync of its temporary file: the save of the data file,
+// or an autosave pass's backup.
+enum class Synchro { donnees, sauvegardeAutomatique };
+
+[[noreturn]] void arreteAvantSynchro(const QString &aFichierTemporaire)
+{
+    gEcrituresAvantArret = 1;
+    arreteDansLaCopie(aFichierTemporaire);
+    _exit(2);
+}
+
+// The child: her run reads the data file, notes a change in her record, then saves it once, or
+// makes one autosave pass, stopped just before the sync of its temporary file, where a kill then
+// leaves it whole. Never returns.
+[[noreturn]] void sauveJusquALaSynchro(const TEmplacementsFichiers &aEmplacements, int aTube, Synchro aSynchro)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    gTube = aTube;
+    if (aSynchro == Synchro::donnees)
+        zk::TFichierAtomique::fixeCrochetAvantValidation([](const zk::TFichierAtomique &aFichier) {
+            if (QFileInfo(aFichier.cible()).fileName() == QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"))
+                arreteAvantSynchro(aFichier.fichierTemporaire());
+        });
+    else
+        zk::fixeCrochetCopieAvantRenommage([](const QString &aFichierTemporaire) {
+            if (estTemporaireDeCopieOfferte(QFileInfo(aFichierTemporaire).fileName()))
+                arreteAvantSynchro(aFichierTemporaire);
+        });
+    try {
+        TEtapesLectureDonnees etapes;
+        TDonneesProgramme donnees(renvoieNomFichierDonnees(aEmplacements), DEMARRAGE, etapes, TActionDemarrage::sans,
+                                  TActionChargementDonnees::sans);
+        TSuiviSession suivi(renvoieNomFichierSession(aEmplacements));
+        suivi.demarre();
+        donnees.fixeSuiviSession(&suivi);
+        donnees.listePostsIt().ajoutePostIt(QStringLiteral("son changement"), QString(200, u'y'), 0, 0, true,
+                                            zk::TColor{0});
+        suivi.noteModification();
+        if (aSynchro == Synchro::donnees) {
+            donnees.sauve(renvoieNomFichierDonnees(aEmplacements), DECALAGE_FICHIER_DONNEES,
+                          TActionQuitterProgramme::sans, TActionSauverDonnees::avec, TFichierBinaireActions::sans,
+                          DECALAGE_FICHIER_ACTIONS, aEmplacements);
+        } else {
+            const TDonneesSerialisees octets = donnees.serialise(
+                renvoieRepertoireSauvegarde(aEmplacements), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, aEmplacements);
+            TSauvegardeAutomatique::sauveOctetsDansLesBackups(aEmplacements, TModesFonctionnement::tmfNormal,
+                                                              octets.FOctets, &suivi);
+        }
+    } catch (...) {
+        _exit(1);
+    }
+    // Never stopped: the parent reads the pipe's end and fails.
+    _exit(3);
+}
+
+// The emergency copies of her backup folder.
+QStringList copiesDeSecours(const TEmplacementsFichiers &aEmplacements)
+{
+    QStringList copies;
+    for (const QString &nom : QDir(renvoieRepertoireSauvegarde(aEmplacements)).entryList(QDir::Files | QDir::Hidden))
+        if (estNomFichierSecours(nom))
+            copies << renvoieRepertoireSauvegarde(aEmplacements) + nom;
+    return copies;
+}
+
+} // namespace
+
+// Her run killed in the slowest step of a save, the sync of its temporary file, in a folder of her
+// own: the atomic save of the data file, then an autosave pass. The file holds that save's year
+// whole: the next start keeps it among her backups as an emergency copy, removes it, and offers it
+// (« Oui » brings the change back; a « Non » leaves it there, listed by the restore screen), and
+// tells no loss. A file cut in the middle, or one older than the data file, is removed as any
+// leftover, and nothing is offered.
+TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
+{
+    enum class Apres { rien, coupe, donneesEcritesDepuis };
+    struct Cas
+    {
+        const char *nom;
+        Synchro synchro;
+        Apres apres;
+    };
+    const Cas cas[] = {
+        {"the data file's save, killed in its sync", Synchro::donnees, Apres::rien},
+        {"an autosave pass, killed in its sync", Synchro::sauvegardeAutomatique, Apres::rien},
+        {"the data file's save, its temporary file cut in the middle", Synchro::donnees, Apres::coupe},
+        {"an autosave pass, its temporary file cut in the middle", Synchro::sauvegardeAutomatique, Apres::coupe},
+        {"the data file's save, the data file written since", Synchro::donnees, Apres::donneesEcritesDepuis},
+    };
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            testsupport::DossierTemporaire dossier;
+            const testsupport::VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
+            const testsupport::VariableEnvironnement tmp("TMPDIR", dossier.chemin(QStringLiteral("tmp")));
+            QDir().mkpath(dossier.chemin(QStringLiteral("tmp")));
+            const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
+            ASSERT_TRUE(creeRepertoireDonnees(emplacements));
+            ASSERT_TRUE(creeRepertoireSauvegarde(emplacements));
+            const QString donnees = renvoieNomFichierDonnees(emplacements);
+            {
+                TDonneesProgramme premiere(DEMARRAGE);
+                premiere.sauve(donnees, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                               TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS,
+                               emplacements);
+            }
+            {
+                // Saved an hour ago.
+                QFile f(donnees);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(
+                    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+            }
+            const QByteArray avant = testsupport::lireOctets(donnees);
+
+            int tube[2];
+            ASSERT_EQ(::pipe2(tube, O_CLOEXEC), 0);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                ::close(tube[0]);
+                sauveJusquALaSynchro(emplacements, tube[1], c.synchro);
+            }
+            ::close(tube[1]);
+            const Enfant enfant{pid, tube[0]};
+            const QString temporaire = lisLigne(enfant.tube);
+            ASSERT_TRUE(tueEnfant(enfant));
+            ASSERT_FALSE(temporaire.isEmpty()) << "the child stopped before its sync";
+            QByteArray travail = testsupport::lireOctets(temporaire);
+            ASSERT_NE(travail, avant);
+            verifieLisible(temporaire);
+            if (c.apres == Apres::coupe) {
+                travail.truncate(travail.size() / 2);
+                testsupport::ecrireOctets(temporaire, travail);
+            } else if (c.apres == Apres::donneesEcritesDepuis) {
+                QFile f(donnees);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+            }
+
+            // Her next start: its look, its cleaning, its questions.
+            TReleveDemarrage releve = releveDemarrage(emplacements);
+            releve.FLisible = [](const QString &aChemin, const QByteArray &aOctets) {
+                return TApercuDonnees(aChemin, aOctets).donneesLisibles();
+            };
+            const QStringList supprimes = nettoieFichiersTemporaires(releve);
+            EXPECT_FALSE(QFileInfo::exists(temporaire)) << "removed, once kept";
+            EXPECT_TRUE(supprimes.contains(temporaire)) << supprimes.join(u' ').toStdString();
+            const TBilanDemarrage bilan = bilanDemarrage(donnees, releve);
+            const QStringList copies = copiesDeSecours(emplacements);
+            if (c.apres != Apres::rien) {
+                EXPECT_TRUE(copies.isEmpty()) << copies.join(u' ').toStdString();
+                EXPECT_FALSE(bilan.FOffre) << bilan.FOffre->FChemin.toStdString();
+                EXPECT_EQ(testsupport::lireOctets(donnees), avant);
+                return;
+            }
+            // Kept whole among her backups, as an emergency copy of hers, which the restore screen lists.
+            ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+            EXPECT_EQ(testsupport::lireOctets(copies.front()), travail);
+            EXPECT_EQ(QFileInfo(copies.front()).ownerId(), ::geteuid());
+            const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(emplacements);
+            EXPECT_TRUE(std::any_of(liste.cbegin(), liste.cend(), [&](const TSauvegardeRestaurable &r) {
+                return r.FChemin == copies.front() && r.FRaisonRefus.isEmpty() && r.FAutreCompte.isEmpty();
+            }));
+            // Offered as her work, and nothing said lost.
+            ASSERT_TRUE(bilan.FOffre);
+            EXPECT_EQ(bilan.FOffre->FChemin, copies.front());
+            EXPECT_TRUE(bilan.FOffre->FSecours);
+            EXPECT_TRUE(bilan.FOffre->FASoi);
+            EXPECT_EQ(bilan.FOffre->FOctets, travail);
+            EXPECT_FALSE(bilan.FPerdu) << messageTravailPerdu(*bilan.FPerdu).toStdString();
+            // « Oui »: the change is in the data file again.
+            EXPECT_NO_THROW(restaureFichierDonnees(bilan.FOffre->FChemin, emplacements, TModesFonctionnement::tmfNormal,
+                                                   bilan.FOffre->FOctets));
+            EXPECT_EQ(testsupport::lireOctets(donnees), travail);
+        });
 }

@@ -9,6 +9,7 @@
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LectureCopies.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "tests/support/Captures.h"
 #include "tests/support/EntreesPlantees.h"
@@ -22,6 +23,7 @@
 #include "zk/src/classes/THorloge.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -644,4 +646,132 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         essaieLigne(c.etat, [&] { ligne(c); });
         ::chmod(QFile::encodeName(thrx::renvoieRepertoireSauvegarde(FEmplacements)).constData(), 0700);
     }
+}
+
+namespace {
+
+// The copies the start read back, by path, and how many times each.
+std::map<QString, int> gRelectures;
+
+void noteRelecture(const QString &aChemin)
+{
+    ++gRelectures[QFileInfo(aChemin).absoluteFilePath()];
+}
+
+} // namespace
+
+// A data file left half-written by a killed save, in a data folder her group shares, under a folder
+// whose name reads as markup (« <b>x</b> & »): the start looks for the whole copies once, each
+// candidate read once; the box offers hers, then a colleague's newer one, each named with its
+// writer; the panel names the same copies, their paths as written, a button for each. A
+// colleague's backup named in the future (a copy of any year of his) takes nothing away.
+TEST(DemarrageDonneesIllisibles, LesCopiesEntieresSontChercheesUneFoisEtNommeesAvecLeurEcrivain)
+{
+    initialiseApparenceProgramme();
+    const DossierTemporaire dossier;
+    const VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
+    const VariableEnvironnement tmp("TMPDIR", dossier.chemin(QStringLiteral("tmp")));
+    QDir().mkpath(dossier.chemin(QStringLiteral("tmp")));
+    const QString balises = dossier.chemin(QStringLiteral("<b>x</b> &"));
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    enum class Sien { rien, sauvegardeFuture, copiePlusRecente };
+    struct Cas
+    {
+        const char *nom;
+        Sien sien;
+    };
+    const Cas cas[] = {
+        {"her whole copy, a newer one cut short, an older backup", Sien::rien},
+        {"and his backup named in the future, copied there just now", Sien::sauvegardeFuture},
+        {"and his newer whole emergency copy", Sien::copiePlusRecente},
+    };
+    const auto ligne = [&](const Cas &c) {
+        QDir(balises).removeRecursively();
+        const QString repertoire = dossierDonneesFactice(balises);
+        ASSERT_EQ(::chmod(QFile::encodeName(repertoire).constData(), 02775), 0);
+        const thrx::TEmplacementsFichiers emplacements(repertoire);
+        const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(emplacements);
+        QDir().mkpath(sauvegardes);
+        const auto place = [&](const QString &aNom, const QByteArray &aOctets, const QDateTime &aEcriture) {
+            const QString chemin = sauvegardes + aNom;
+            ecrireOctets(chemin, aOctets);
+            QFile f(chemin);
+            EXPECT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(aEcriture, QFileDevice::FileModificationTime));
+            return chemin;
+        };
+        const QString sienne = place(thrx::renvoieNomFichierSecours(maintenant.addSecs(-120)),
+                                     anneeIntitulee(QStringLiteral("Son planning entier")), maintenant.addSecs(-120));
+        QByteArray coupee = anneeIntitulee(QStringLiteral("Coupé"));
+        coupee.truncate(coupee.size() / 2);
+        const QString coupeeChemin =
+            place(thrx::renvoieNomFichierSecours(maintenant.addSecs(-30)), coupee, maintenant.addSecs(-30));
+        place(thrx::renvoieNomFichierBackup(maintenant.addSecs(-3600)), fichierDonneesFactice(),
+              maintenant.addSecs(-3600));
+        QString laSienne;
+        QStringList lues{coupeeChemin, sienne};
+        if (c.sien == Sien::sauvegardeFuture) {
+            laSienne = place(QStringLiteral("2099_01_01_00_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
+                             anneeIntitulee(QStringLiteral("Une année de lui")), maintenant);
+            lues.prepend(laSienne);
+        } else if (c.sien == Sien::copiePlusRecente) {
+            laSienne = place(thrx::renvoieNomFichierSecours(maintenant.addSecs(-60)),
+                             anneeIntitulee(QStringLiteral("Le planning de lui")), maintenant.addSecs(-60));
+            lues << laSienne;
+        }
+        if (!laSienne.isEmpty() && !donneAUnCollegue(laSienne))
+            return preparationRefusee(c.nom);
+        const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), autreUtilisateur()}}});
+        // Half of a save written in place.
+        QByteArray abime = fichierDonneesFactice();
+        abime.truncate(abime.size() / 2);
+        ecrireOctets(thrx::renvoieNomFichierDonnees(emplacements), abime);
+
+        QStringList offres;
+        // « Non » to each.
+        const BoitesSuccessives::TAction non = [&offres](QMessageBox &aBoite) {
+            offres << aBoite.text();
+            aBoite.button(QMessageBox::No)->click();
+        };
+        const BoitesSuccessives boites(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), {non, non});
+        gRelectures.clear();
+        thrx::fixeCrochetRelectureSauvegarde(noteRelecture);
+        auto f = lanceFenetrePrincipale(argumentsProgramme(repertoire));
+        thrx::fixeCrochetRelectureSauvegarde(nullptr);
+        f->show();
+        // Each candidate read once, from the newest down to hers.
+        std::map<QString, int> attendues;
+        for (const QString &chemin : std::as_const(lues))
+            attendues[chemin] = 1;
+        EXPECT_EQ(gRelectures, attendues);
+
+        // Hers first, then his, each named with its writer.
+        const QString parLui =
+            QStringLiteral("écrite par un autre compte que le vôtre (%1)").arg(nomAutreUtilisateur());
+        ASSERT_EQ(offres.size(), c.sien == Sien::copiePlusRecente ? 2 : 1) << offres.join(u'\n').toStdString();
+        EXPECT_TRUE(offres[0].contains(QStringLiteral("écrite par vous"))) << offres[0].toStdString();
+        if (offres.size() == 2)
+            EXPECT_TRUE(offres[1].contains(parLui)) << offres[1].toStdString();
+
+        ASSERT_NE(f->panneauErreurDemarrage(), nullptr);
+        const QString texte = f->panneauErreurDemarrage()->toPlainText();
+        // The path as written: markup in a folder's name is text.
+        EXPECT_TRUE(texte.contains(QStringLiteral("« %1 »").arg(sienne))) << texte.toStdString();
+        EXPECT_TRUE(contientLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RestaurerCopieEntiere")));
+        EXPECT_EQ(contientLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RestaurerCopieEntiere2")),
+                  c.sien == Sien::copiePlusRecente);
+        if (c.sien == Sien::copiePlusRecente) {
+            EXPECT_TRUE(texte.contains(QStringLiteral("« %1 »").arg(laSienne))) << texte.toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("Restaurer la copie entière écrite par vous et redémarrer")))
+                << texte.toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("Restaurer la copie entière %1 et redémarrer").arg(parLui)))
+                << texte.toStdString();
+            enregistre(*f, QStringLiteral("copies_entieres_deux_ecrivains.png"));
+        } else {
+            EXPECT_TRUE(texte.contains(QStringLiteral("Restaurer cette copie entière et redémarrer")))
+                << texte.toStdString();
+            EXPECT_FALSE(texte.contains(QStringLiteral("Une année de lui"))) << texte.toStdString();
+        }
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] { ligne(c); });
 }

@@ -25,6 +25,7 @@
 #include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/CopieEcrite.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/IdentiteFichier.h"
 #include "zk/src/ProprietaireASoi.h"
@@ -70,10 +71,15 @@ const char *const VARIABLE_GROUPE = "HORAXIS_TEST_PARTAGE_GROUPE";
 // owner for every file).
 const char *const VARIABLE_PROPRIETAIRE = "HORAXIS_TEST_PARTAGE_PROPRIETAIRE";
 // "copie" or "milieu": a save of the data file in place stops once its copy is whole, or in the
-// middle of its write, and waits ("ATTENTE") to be killed.
+// middle of its write; "synchro" or "synchroCopie": a save of the data file stops just before the
+// sync of its temporary file, or of its copy's (a save in place), every byte written there; then
+// it waits ("ATTENTE") to be killed.
 const char *const VARIABLE_ARRET = "HORAXIS_TEST_PARTAGE_ARRET";
 // "non": the start's offer of a copy is answered « Non » (« Oui » by default).
 const char *const VARIABLE_OFFRE = "HORAXIS_TEST_PARTAGE_OFFRE";
+// The planning's title a last change gives just before the close (none unless set): the close's
+// save holds it, no autosave pass does.
+const char *const VARIABLE_TITRE_FIN = "HORAXIS_TEST_PARTAGE_TITRE_FIN";
 
 void dit(const QString &aLigne)
 {
@@ -84,6 +90,14 @@ void dit(const QString &aLigne)
 QString surUneLigne(QString aTexte)
 {
     return aTexte.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
+}
+
+// Says it waits, then waits to be killed.
+[[noreturn]] void attendsDEtreTue()
+{
+    dit(QStringLiteral("ATTENTE"));
+    for (;;)
+        ::pause();
 }
 
 } // namespace
@@ -117,15 +131,21 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
         zk::fixeProprietaireUnique(etat.st_dev, proprietaire.toUInt());
     }
     if (const QString arret = qEnvironmentVariable(VARIABLE_ARRET); !arret.isEmpty()) {
-        const auto attends = [](const zk::TFichierAtomique &) {
-            dit(QStringLiteral("ATTENTE"));
-            for (;;)
-                ::pause();
-        };
+        const auto attends = [](const zk::TFichierAtomique &) { attendsDEtreTue(); };
         if (arret == QStringLiteral("copie"))
             zk::TFichierAtomique::fixeCrochetAvantEcritureSurPlace(attends);
-        else
+        else if (arret == QStringLiteral("milieu"))
             zk::TFichierAtomique::fixeCrochetPendantEcritureSurPlace(attends);
+        else if (arret == QStringLiteral("synchro"))
+            zk::TFichierAtomique::fixeCrochetAvantValidation([](const zk::TFichierAtomique &aFichier) {
+                if (QFileInfo(aFichier.cible()).fileName() == QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"))
+                    attendsDEtreTue();
+            });
+        else
+            zk::fixeCrochetCopieAvantRenommage([](const QString &aTemporaire) {
+                if (QFileInfo(aTemporaire).fileName().startsWith(QStringLiteral(".secours_")))
+                    attendsDEtreTue();
+            });
     }
     initialiseApparenceProgramme();
     QPointer<thrx::TFormPrincipale> fenetre;
@@ -220,10 +240,13 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
             dit(QStringLiteral("DEMARRAGE %1\t%2")
                     .arg(QString::number(demarrage && demarrage->isVisible() ? 1 : 0),
                          demarrage ? surUneLigne(demarrage->toolTip()) : QString()));
-            if (qEnvironmentVariableIsSet(VARIABLE_ATTENTE))
+            if (qEnvironmentVariableIsSet(VARIABLE_ATTENTE)) {
                 dit(QStringLiteral("ATTENTE"));
-            else
-                fenetre->close();
+                return;
+            }
+            if (const QString fin = qEnvironmentVariable(VARIABLE_TITRE_FIN); !fin.isEmpty() && fenetre->donnees())
+                modifieTitrePlanningActif(*fenetre, fin);
+            fenetre->close();
         }
     });
     script.start(20);
@@ -853,6 +876,92 @@ TEST(DossierPartage, LaCopieEntiereDUneSauvegardeTueeEstProposeeAChaqueDemarrage
     })) << gardes.join(u' ').toStdString();
     sien.termine(SIGTERM);
     EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore le sien");
+}
+
+// In a sticky folder (03770, made by root), her data file: his save is killed in the sync of its
+// temporary data file, or in the sync of his copy's temporary file (a save in place), before
+// either has its name: his year lies whole there, with a last change that no autosave pass holds,
+// the data file as it was. The next start, his or hers, offers his change, hers naming it as his;
+// « Oui » brings it back. Her start leaves his
+// files where they are; his keeps his year among the backups before it removes them.
+TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
+{
+    std::string raison;
+    const std::optional<uid_t> second = deuxAutresComptes(raison);
+    if (!second)
+        GTEST_SKIP() << raison;
+    initialiseApparenceProgramme();
+    const gid_t groupe = autreGroupe();
+    const Identite elle{autreUtilisateur(), groupe};
+    const Identite lui{*second, groupe};
+    // The temporary files of a save of the data file or of a copy, in aDossier.
+    const auto temporaires = [](const QString &aDossier) {
+        QStringList noms;
+        for (const QString &nom : QDir(aDossier).entryList(QDir::Files | QDir::Hidden))
+            if (!zk::TFichierAtomique::cibleDuFichierTemporaire(nom).isEmpty() &&
+                !nom.contains(QStringLiteral(".session.")))
+                noms << aDossier + QLatin1Char('/') + nom;
+        return noms;
+    };
+    for (const char *arret : {"synchro", "synchroCopie"})
+        for (const bool saNouvelleSeance : {true, false}) {
+            const std::string ligne = std::string(arret) + (saNouvelleSeance ? ", then his start" : ", then her start");
+            essaieLigne(ligne, [&] {
+                const DossierDuGroupe d(groupe, 03770);
+                ASSERT_EQ(::chown(QFile::encodeName(d.donnees()).constData(), elle.uid, groupe), 0);
+                const QByteArray avant = lireOctets(d.donnees());
+                auto variables = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Le planning de lui"), false);
+                variables.insert(QString::fromLatin1(VARIABLE_ARRET), QString::fromLatin1(arret));
+                // A last change that only the killed save holds, not his autosave pass.
+                variables.insert(QString::fromLatin1(VARIABLE_TITRE_FIN), QStringLiteral("Son dernier planning"));
+                Seance tuee(d.dossier, {}, variables, lui);
+                ASSERT_TRUE(tuee.lis().attente);
+                tuee.termine(SIGKILL);
+                EXPECT_EQ(lireOctets(d.donnees()), avant) << "the data file as it was";
+                const QStringList siens = temporaires(d.dossier) + temporaires(d.sauvegardes());
+                ASSERT_FALSE(siens.isEmpty());
+                for (const QString &t : siens)
+                    EXPECT_EQ(titrePlanningActifFichier(t).toStdString(), "Son dernier planning") << t.toStdString();
+
+                const Identite qui = saNouvelleSeance ? lui : elle;
+                Seance suivante(d.dossier, {},
+                                variablesDuGroupe(groupe, elle, lui, QStringLiteral("Encore un planning"), true), qui);
+                const Compte vu = suivante.lis();
+                ASSERT_TRUE(vu.attente) << vu.dit();
+                EXPECT_TRUE(vu.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                                   saNouvelleSeance ? QStringLiteral("Une copie de secours de vos données")
+                                                    : QStringLiteral("écrite par un autre compte que le vôtre (%1)")
+                                                          .arg(zk::nommeUtilisateur(lui.uid))))
+                    << vu.dit();
+                EXPECT_FALSE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QStringLiteral("aucune copie"))) << vu.dit();
+                // « Oui »: his change in the data file.
+                EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Son dernier planning");
+                if (saNouvelleSeance) {
+                    // Kept among the backups as his own emergency copy, then removed.
+                    EXPECT_EQ((temporaires(d.dossier) + temporaires(d.sauvegardes())).join(u' ').toStdString(), "");
+                    const QFileInfoList copies =
+                        QDir(d.sauvegardes()).entryInfoList({QStringLiteral("secours_*")}, QDir::Files);
+                    ASSERT_EQ(copies.size(), 1);
+                    EXPECT_EQ(copies.front().ownerId(), lui.uid);
+                    EXPECT_EQ(titrePlanningActifFichier(copies.front().filePath()).toStdString(),
+                              "Son dernier planning");
+                } else {
+                    // His run told as his, her data file opening with his copy that she has just restored.
+                    EXPECT_TRUE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE,
+                                       QStringLiteral("ouverte par %1").arg(zk::nommeCompte(lui.uid))))
+                        << vu.dit();
+                    EXPECT_TRUE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QStringLiteral("que vous venez de restaurer")))
+                        << vu.dit();
+                    // His files, where they were.
+                    for (const QString &t : siens) {
+                        EXPECT_TRUE(QFileInfo::exists(t)) << t.toStdString();
+                        EXPECT_EQ(QFileInfo(t).ownerId(), lui.uid) << t.toStdString();
+                    }
+                }
+                suivante.termine(SIGTERM);
+                EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore un planning");
+            });
+        }
 }
 
 // A share that shows one owner for every file (an export that squashes every account, a mount

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 using thrx::TFormPrincipale;
 using namespace testsupport;
@@ -84,6 +86,7 @@ protected:
         FHorsPartage = dossierSurUnAutrePeripherique(FDossier.racine());
         if (!FHorsPartage)
             return false;
+        FPresume = aPresume;
         struct stat etat
         {};
         EXPECT_EQ(::stat(QFile::encodeName(FDossier.racine()).constData(), &etat), 0);
@@ -97,6 +100,7 @@ protected:
     {
         zk::oublieProprietairesASoi();
         FHorsPartage.reset();
+        FPresume = false;
         EssaiFenetrePrincipale::TearDown();
     }
     // Her notes as they were, copied nowhere (a backup, a copy kept aside), her year set aside intact.
@@ -112,11 +116,14 @@ protected:
         if (QFileInfo::exists(misDeCote()))
             EXPECT_EQ(lireOctets(misDeCote()), fichierDonneesFactice());
     }
-    // Says whose link it is (or that the share cannot tell) and where it leads.
+    // Says whose link it is (or that the share, or the program on that mount, cannot tell) and where
+    // it leads.
     void ditLeLien(const QString &aTexte) const
     {
-        EXPECT_TRUE(aTexte.contains(FHorsPartage ? QStringLiteral("ne peut pas dire qui a fait ce lien")
-                                                 : nomAutreUtilisateur()))
+        EXPECT_TRUE(aTexte.contains(
+            !FHorsPartage ? nomAutreUtilisateur()
+            : FPresume    ? QStringLiteral("le programme ne peut pas savoir qui a fait ce lien sur ce montage")
+                          : QStringLiteral("ne peut pas dire qui a fait ce lien")))
             << aTexte.toStdString();
         EXPECT_TRUE(aTexte.contains(notes())) << aTexte.toStdString();
     }
@@ -150,6 +157,7 @@ protected:
     static constexpr const char *NOTES = "Élise : bien, Hugo : à revoir\n";
     QByteArray FSauvegarde;
     std::unique_ptr<QTemporaryDir> FHorsPartage;
+    bool FPresume = false;
 };
 
 } // namespace
@@ -184,11 +192,13 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
         {"partage, en consultation des données", Choix::consultation, true},
         {"partage, son propre lien vers son année gardée dans le partage", Choix::sonPropreLien, true},
         {"montage qui peut imposer son compte, Réessayer", Choix::reessayer, true, true},
+        {"montage qui peut imposer son compte, Restaurer", Choix::restaurer, true, true},
     };
     for (const auto &c : cas)
         essaieLigne(c.nom, [&] {
             zk::oublieProprietairesASoi();
             FHorsPartage.reset();
+            FPresume = false;
             if (c.partage && !surUnPartage(c.presume))
                 return ligneSautee(c.nom, RAISON_SANS_AUTRE_PERIPHERIQUE);
             ASSERT_NO_FATAL_FAILURE(prepare());
@@ -246,7 +256,27 @@ TEST_F(LienDonneesAutreCompte, LeDemarrageDitLeLienEtNeLitRienAuTravers)
                                        .arg(fichierDonnees(), lien)))
                     << texte.toStdString();
                 EXPECT_FALSE(texte.contains(QStringLiteral("illisible"))) << texte.toStdString();
-                // Each word true of the place: a mount that only may force its owners is not said to.
+                // Its title and what she may do, each word true of the place: a mount that only may force
+                // its owners is not said to.
+                const auto [titre, quoiFaire] =
+                    c.presume ? std::pair{QStringLiteral("Un lien qui mène hors du montage à la place de vos données"),
+                                          QStringLiteral("Ce montage peut montrer un même propriétaire pour tous ses "
+                                                         "fichiers : le programme ne peut pas savoir qui a fait ce "
+                                                         "lien sur ce montage, et ne suit aucun lien qui en sort. "
+                                                         "Pour continuer, ")}
+                    : c.partage
+                        ? std::pair{QStringLiteral("Un lien qui mène hors du partage à la place de vos données"),
+                                    QStringLiteral("Ce partage montre un même propriétaire pour tous ses fichiers : le "
+                                                   "programme ne peut pas savoir qui a fait ce lien, et ne suit aucun "
+                                                   "lien qui en sort. Pour continuer, ")}
+                        : std::pair{QStringLiteral("Un lien d'un autre compte à la place de vos données"),
+                                    QStringLiteral("Si ce lien est le vôtre (votre fichier de données gardé ailleurs), "
+                                                   "recréez-le depuis votre compte, puis réessayez. Sinon, ")};
+                // The title: the line above what stands at the name.
+                const QStringList lignes = texte.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                const qsizetype ici = lignes.indexOf(QRegularExpression(QStringLiteral("^À l'emplacement .*")));
+                EXPECT_EQ(lignes.value(ici - 1).trimmed().toStdString(), titre.toStdString()) << texte.toStdString();
+                EXPECT_TRUE(texte.contains(quoiFaire)) << texte.toStdString();
                 if (c.presume)
                     EXPECT_FALSE(texte.contains(QStringLiteral("partage montre un même propriétaire")))
                         << texte.toStdString();

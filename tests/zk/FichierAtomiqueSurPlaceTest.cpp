@@ -85,6 +85,10 @@ bool prepare(Dossier &aDossier)
            donneAUnAutreUtilisateur(aDossier.cible);
 }
 
+// How the folder's device reads to the child: as it is, as a share that shows the other account
+// for every file, or as a mount where all the child sees is its own, which may force its account or not.
+enum class TPartage { aucun, proprietaireUnique, montagePresume };
+
 // How the child saves.
 struct Sauvegarde
 {
@@ -98,8 +102,7 @@ struct Sauvegarde
     // The errors that the syncs of the copy and of the file written in place answer (0: none).
     int echecSynchronisationCopie = 0;
     int echecSynchronisationSurPlace = 0;
-    // The folder taken for a share that shows one owner for every file, the other account.
-    bool partageAUnProprietaire = false;
+    TPartage partage = TPartage::aucun;
 };
 
 struct Issue
@@ -142,8 +145,14 @@ Issue sauveCommeUnTiers(const Dossier &aDossier, const TIdentiteFichier &aAttend
             TFichierAtomique::fixeCrochetPendantEcritureSurPlace(crochet);
         struct stat partage
         {};
-        if (aSauvegarde.partageAUnProprietaire && ::stat(QFile::encodeName(aDossier.chemin).constData(), &partage) == 0)
-            fixeProprietaireUnique(partage.st_dev, autreUtilisateur());
+        if (aSauvegarde.partage != TPartage::aucun &&
+            ::stat(QFile::encodeName(aDossier.chemin).constData(), &partage) == 0) {
+            const bool presume = aSauvegarde.partage == TPartage::montagePresume;
+            fixeProprietaireUnique(partage.st_dev, presume ? tiers : autreUtilisateur());
+            // Registered as the start registers such a mount.
+            if (presume)
+                inscritProprietaireASoi(partage, TProprietairesMontage::inconnus);
+        }
         fixeEchecSynchronisationCopie(aSauvegarde.echecSynchronisationCopie);
         TFichierAtomique::fixeEchecSynchronisationSurPlace(aSauvegarde.echecSynchronisationSurPlace);
         const auto dis = [](const QString &aMessage) {
@@ -291,14 +300,16 @@ TEST(FichierAtomiqueSurPlace, UnFichierChangeOuNonSynchroniseGardeLaCopie)
         enum class Geste { aucun, fichierRemplace, lienPose, octetChange } geste;
         int echecCopie;
         int echecSurPlace;
-        bool partage = false; // on a share that shows the other account for every file
+        TPartage partage = TPartage::aucun;
     };
     using G = Cas::Geste;
     for (const Cas &c :
          {Cas{"another file put at the name before it is opened", TArret::avantRenommage, G::fichierRemplace, 0, 0},
           Cas{"another account's link put at the name before it is opened", TArret::avantRenommage, G::lienPose, 0, 0},
           Cas{"a link put at the name, on a share that shows one owner", TArret::avantRenommage, G::lienPose, 0, 0,
-              true},
+              TPartage::proprietaireUnique},
+          Cas{"a link put at the name, on a mount where all the saver sees is its own", TArret::avantRenommage,
+              G::lienPose, 0, 0, TPartage::montagePresume},
           Cas{"a byte changed by another once the first half is written", TArret::auMilieu, G::octetChange, 0, 0},
           Cas{"the copy's sync fails", TArret::aucun, G::aucun, EIO, 0},
           Cas{"the sync of the file written in place fails", TArret::aucun, G::aucun, 0, EIO}})
@@ -319,7 +330,7 @@ TEST(FichierAtomiqueSurPlace, UnFichierChangeOuNonSynchroniseGardeLaCopie)
             sauvegarde.copieDuProgramme = true;
             sauvegarde.echecSynchronisationCopie = c.echecCopie;
             sauvegarde.echecSynchronisationSurPlace = c.echecSurPlace;
-            sauvegarde.partageAUnProprietaire = c.partage;
+            sauvegarde.partage = c.partage;
             bool fait = true;
             if (c.geste == G::fichierRemplace)
                 // The other account's own save, renamed over the name: writable by the third one too.
@@ -376,10 +387,22 @@ TEST(FichierAtomiqueSurPlace, UnFichierChangeOuNonSynchroniseGardeLaCopie)
             }
             if (c.geste == G::lienPose) {
                 EXPECT_TRUE(QFileInfo(dossier.cible).isSymLink());
-                // Named as the link it is, with its target and its owner where the owner tells who made it.
-                EXPECT_EQ(issue.message.contains(nomAutreUtilisateur()), !c.partage) << message;
-                EXPECT_EQ(issue.message.contains(QStringLiteral("ne peut pas dire qui a fait ce lien")), c.partage)
-                    << message;
+                // Named as the link it is, with its target and its owner where the owner tells who made it;
+                // elsewhere, word for word what the place cannot tell: a share that shows one owner, or a
+                // mount that only may force its owners.
+                EXPECT_EQ(issue.message.contains(nomAutreUtilisateur()), c.partage == TPartage::aucun) << message;
+                if (c.partage != TPartage::aucun)
+                    EXPECT_EQ(issue.message.toStdString(),
+                              QStringLiteral("Impossible d'écrire le fichier \"%1\"\u00A0: c'est désormais un lien "
+                                             "symbolique qui mène à \"%2\", mis à sa place pendant "
+                                             "l'enregistrement\u00A0; %3, et il n'a pas été suivi")
+                                  .arg(dossier.cible, ailleurs,
+                                       c.partage == TPartage::montagePresume
+                                           ? QStringLiteral("le programme ne peut pas savoir qui a fait ce lien sur "
+                                                            "ce montage")
+                                           : QStringLiteral("ce partage montre un même propriétaire pour tous ses "
+                                                            "fichiers et ne peut pas dire qui a fait ce lien"))
+                                  .toStdString());
                 EXPECT_TRUE(issue.message.contains(QStringLiteral("\"%1\"").arg(ailleurs))) << message;
                 EXPECT_FALSE(issue.message.contains(QStringLiteral("tourne en rond"))) << message;
             }

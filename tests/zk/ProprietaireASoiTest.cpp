@@ -9,6 +9,7 @@
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/FichierASoi.h"
+#include "zk/src/FichierIni.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -81,8 +83,9 @@ TEST(ProprietaireASoi, LeSeulProprietaireDUnPartageEstLeSienApresSonEssai)
 // own file reading with another owner, or an entry named after another account (his settings, his
 // session record) reading as hers, shows one forced; another account's entry with its own owner
 // shows real ones, and that mount is her folder as any other, her link leading out of it followed;
-// where all she sees is hers, the mount may force her account or not: the careful rule stays (a
-// link leading out is not followed) and its reason says that the program cannot know. Elsewhere,
+// where all she sees is hers, her own settings named after her account included, the mount may
+// force her account or not: the careful rule stays (a link leading out is not followed), its reason
+// says that the program cannot know, and her settings are read from her file. Elsewhere,
 // owners are real. Real mounts (bindfs), each row skipped where FUSE is not available.
 TEST(ProprietaireASoi, CeQuUnMontageMontreDeSesProprietaires)
 {
@@ -95,9 +98,12 @@ TEST(ProprietaireASoi, CeQuUnMontageMontreDeSesProprietaires)
         bool fichierDUnAutre; // an entry of another account, with its own owner
         bool nomDUnAutre;     // his settings file, named after his account
         zk::TProprietairesMontage attendu;
+        bool sesReglages = false; // her own settings file, named after her account, read there
     };
     const Cas cas[] = {
         {"forcé à son compte, rien d'autre", Montage::force, false, false, false, zk::TProprietairesMontage::inconnus},
+        {"forcé à son compte, ses propres réglages", Montage::force, false, false, false,
+         zk::TProprietairesMontage::inconnus, true},
         {"forcé à son compte, les réglages d'un autre", Montage::force, false, false, true,
          zk::TProprietairesMontage::imposes},
         {"forcé à un autre compte", Montage::force, true, false, false, zk::TProprietairesMontage::imposes},
@@ -122,6 +128,9 @@ TEST(ProprietaireASoi, CeQuUnMontageMontreDeSesProprietaires)
             }
             if (c.nomDUnAutre)
                 ecrireOctets(source + QStringLiteral("/Horaxis.%1.ini").arg(autreUtilisateur()), "[position]\n");
+            const QString sesReglages = QStringLiteral("/Horaxis.%1.ini").arg(::geteuid());
+            if (c.sesReglages)
+                ecrireOctets(source + sesReglages, "[position]\nleft=33\n");
             std::optional<MontageBindfs> montage;
             QString point = source;
             if (c.montage != Montage::aucun) {
@@ -151,6 +160,12 @@ TEST(ProprietaireASoi, CeQuUnMontageMontreDeSesProprietaires)
             ::unlink(essai.constData());
             const bool unique = c.attendu != zk::TProprietairesMontage::reels;
             EXPECT_EQ(zk::estPartageProprietaireUnique(etat.st_dev), unique);
+            if (c.sesReglages) {
+                // Her own file there: her settings, read as hers.
+                const zk::TFichierIni reglages(point + sesReglages);
+                EXPECT_EQ(reglages.raisonLecture().toStdString(), "");
+                EXPECT_EQ(reglages.valeur(QStringLiteral("position/left")).toInt(), 33);
+            }
             const QString nomDehors = point + QStringLiteral("/dehors");
             const zk::TLiensASoi dehors = zk::suisLiensASoi(nomDehors);
             EXPECT_EQ(dehors.FRefuse, unique) << dehors.raison(nomDehors).toStdString();
@@ -166,6 +181,55 @@ TEST(ProprietaireASoi, CeQuUnMontageMontreDeSesProprietaires)
                 const zk::TLiensASoi dedans = zk::suisLiensASoi(point + QStringLiteral("/dedans"));
                 EXPECT_FALSE(dedans.FRefuse) << dedans.raison(point + QStringLiteral("/dedans")).toStdString();
             }
+            zk::oublieProprietairesASoi();
+        });
+}
+
+// An SMB mount where her new file reads as hers shows real owners only with its Unix or POSIX
+// extensions and no forced owner: its options as /proc/self/mountinfo shows them for its device
+// (after the type and the source; the client writes « nounix », « noforceuid », « mapposix » too),
+// another mount's options telling nothing of it. Forced or not listed, it is a share that shows one
+// owner, never a presumed one.
+TEST(ProprietaireASoi, LesOptionsDUnMontageSmbDisentSesProprietaires)
+{
+    const dev_t peripherique = makedev(0, 4242);
+    const QByteArray autres = "22 28 0:21 / /proc rw,relatime - proc proc rw\n"
+                              "28 1 259:2 / / rw,relatime shared:1 - ext4 /dev/nvme0n1p2 rw,errors=remount-ro\n"
+                              "61 28 0:4243 / /mnt/autre rw,relatime - cifs //serveur/autre rw,vers=1.0,unix\n";
+    const auto montage = [&](const char *aOptions) {
+        return autres +
+               "60 28 0:4242 / /mnt/salle\\040des\\040profs rw,relatime shared:30 - cifs //serveur/vie "
+               "rw,vers=3.1.1,cache=strict,username=elle," +
+               QByteArray(aOptions) + ",serverino,rsize=4194304,wsize=4194304,actimeo=1\n";
+    };
+    const struct
+    {
+        const char *nom;
+        QByteArray montages;
+        zk::TProprietairesMontage attendu;
+    } cas[] = {
+        {"unix", montage("uid=1000,noforceuid,gid=1000,noforcegid,unix,posixpaths,mapposix"),
+         zk::TProprietairesMontage::reels},
+        {"posix", montage("uid=1000,noforceuid,gid=1000,noforcegid,posix"), zk::TProprietairesMontage::reels},
+        {"unix,forceuid", montage("uid=1000,forceuid,gid=1000,noforcegid,unix,posixpaths"),
+         zk::TProprietairesMontage::imposes},
+        {"posix,forceuid", montage("uid=1000,forceuid,gid=1000,forcegid,posix"), zk::TProprietairesMontage::imposes},
+        {"aucune extension", montage("uid=1000,noforceuid,gid=1000,noforcegid,nounix,mapposix"),
+         zk::TProprietairesMontage::imposes},
+        {"pas dans la liste", autres, zk::TProprietairesMontage::imposes},
+    };
+    for (const auto &c : cas)
+        essaieLigne(c.nom, [&] {
+            const zk::TProprietairesMontage vu = zk::proprietairesMontageSmb(c.montages, peripherique);
+            EXPECT_EQ(static_cast<int>(vu), static_cast<int>(c.attendu));
+            // Her file made there, registered as the start registers it.
+            struct stat sien
+            {};
+            sien.st_dev = peripherique;
+            sien.st_uid = ::geteuid();
+            zk::inscritProprietaireASoi(sien, vu);
+            EXPECT_EQ(zk::estPartageProprietaireUnique(peripherique), c.attendu != zk::TProprietairesMontage::reels);
+            EXPECT_FALSE(zk::estProprietaireUniquePresume(peripherique));
             zk::oublieProprietairesASoi();
         });
 }

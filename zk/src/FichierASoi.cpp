@@ -1,5 +1,6 @@
 #include "zk/src/FichierASoi.h"
 
+#include "zk/src/AuteurLienInconnu.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
@@ -128,15 +129,11 @@ QString TLiensASoi::raison(const QString &aNom) const
                                  "d'autres peuvent écrire, pour mener à \"%3\"\u00A0; ce chemin n'a pas été suivi")
             .arg(FChemin, proprietaire, FDestination);
     // Who made it, when that can be known, and where it leads.
+    const TPartageAuteurInconnu partage{FMontagePresume};
     const QString lien =
-        FMontagePresume
-            ? QString::fromUtf8("qui mène hors du montage, à \"%1\"\u00A0; le programme ne peut pas savoir qui a fait "
-                                "ce lien sur ce montage")
-                  .arg(FDestination)
-        : FAuteurInconnu
-            ? QString::fromUtf8("qui mène hors du partage, à \"%1\"\u00A0; ce partage montre un même propriétaire pour "
-                                "tous ses fichiers et ne peut pas dire qui a fait ce lien")
-                  .arg(FDestination)
+        FAuteurInconnu
+            ? QString::fromUtf8("qui mène %1, à \"%2\"\u00A0; %3")
+                  .arg(horsDuPartage(partage), FDestination, raisonAuteurLienInconnu(partage))
             : QString::fromUtf8("d'un autre utilisateur (%1), qui mène à \"%2\"").arg(proprietaire, FDestination);
     if (FChemin == aNom)
         return QString::fromUtf8("c'est un lien symbolique %1\u00A0; il n'a pas été suivi").arg(lien);

@@ -78,16 +78,13 @@ unsigned long typeSysteme(int aFichier)
     return static_cast<unsigned long>(systeme.f_type) & 0xFFFFFFFFUL;
 }
 
-// The options of the file system mounted as device aPeripherique (/proc/self/mountinfo, after
-// the type and the source), empty when it is not listed.
-QStringList optionsMontage(dev_t aPeripherique)
+// The options of the file system mounted as device aPeripherique in aMontages (the text of
+// /proc/self/mountinfo: after the type and the source), empty when it is not listed.
+QStringList optionsMontage(const QByteArray &aMontages, dev_t aPeripherique)
 {
-    QFile montages(QStringLiteral("/proc/self/mountinfo"));
-    if (!montages.open(QIODevice::ReadOnly))
-        return {};
     const QString numero =
         QStringLiteral("%1:%2").arg(QString::number(major(aPeripherique)), QString::number(minor(aPeripherique)));
-    for (const QByteArray &ligne : montages.readAll().split('\n')) {
+    for (const QByteArray &ligne : aMontages.split('\n')) {
         const QStringList champs = QString::fromUtf8(ligne).split(QLatin1Char(' '));
         const qsizetype separateur = champs.indexOf(QStringLiteral("-"));
         if (champs.size() > 2 && champs.at(2) == numero && separateur > 0 && separateur + 3 < champs.size())
@@ -133,12 +130,9 @@ TProprietairesMontage proprietairesMontage(int aFichier, const QString &aDossier
     if (fichier.st_uid != ::geteuid())
         return TProprietairesMontage::imposes;
     if (type != SYSTEME_FUSE) {
-        // SMB shows its server's owners only with its Unix extensions, and none when forced.
-        const QStringList options = optionsMontage(fichier.st_dev);
-        const bool extensionsUnix =
-            options.contains(QStringLiteral("unix")) || options.contains(QStringLiteral("posix"));
-        return extensionsUnix && !options.contains(QStringLiteral("forceuid")) ? TProprietairesMontage::reels
-                                                                               : TProprietairesMontage::imposes;
+        QFile montages(QStringLiteral("/proc/self/mountinfo"));
+        return proprietairesMontageSmb(montages.open(QIODevice::ReadOnly) ? montages.readAll() : QByteArray(),
+                                       fichier.st_dev);
     }
     // A mount that forces one owner shows it on every entry: another owner there shows real ones,
     // and an entry named after another account that reads as hers shows one forced to her.
@@ -162,6 +156,15 @@ TProprietairesMontage proprietairesMontage(int aFichier, const QString &aDossier
     return nomDUnAutre         ? TProprietairesMontage::imposes
            : autreProprietaire ? TProprietairesMontage::reels
                                : TProprietairesMontage::inconnus;
+}
+
+TProprietairesMontage proprietairesMontageSmb(const QByteArray &aMontages, dev_t aPeripherique)
+{
+    // SMB shows its server's owners only with its Unix extensions, and none when forced.
+    const QStringList options = optionsMontage(aMontages, aPeripherique);
+    const bool extensionsUnix = options.contains(QStringLiteral("unix")) || options.contains(QStringLiteral("posix"));
+    return extensionsUnix && !options.contains(QStringLiteral("forceuid")) ? TProprietairesMontage::reels
+                                                                           : TProprietairesMontage::imposes;
 }
 
 bool estPartageProprietaireUnique(dev_t aPeripherique)

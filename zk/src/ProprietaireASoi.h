@@ -4,6 +4,7 @@
 // mount with a forced owner), the owner that a file this run made there reads with. The start
 // registers it from the file it writes to test the data folder: on that device, that owner is
 // hers, and the program works there as in a folder of her own.
+#include <QByteArray>
 #include <QString>
 
 #include <sys/types.h>
@@ -36,6 +37,10 @@ bool proprietaireImposable(int aFichier);
 // its owners: read from the folder's entries on that mount (their owners, the account numbers the
 // program puts in its files' names: « Horaxis.1001.ini ») and, for SMB, its mount options.
 TProprietairesMontage proprietairesMontage(int aFichier, const QString &aDossier);
+// What an SMB mount, device aPeripherique, shows of its owners where her new file reads as hers,
+// from its options in aMontages (the text of /proc/self/mountinfo): real ones with its Unix or POSIX
+// extensions and no forced owner (forceuid), else one forced; forced too when it is not listed.
+TProprietairesMontage proprietairesMontageSmb(const QByteArray &aMontages, dev_t aPeripherique);
 // Whether every entry of device aPeripherique reads with one owner (an owner registered there, or
 // the test hook below): who made an entry there cannot be known.
 bool estPartageProprietaireUnique(dev_t aPeripherique);

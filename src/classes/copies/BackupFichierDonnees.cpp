@@ -3,12 +3,14 @@
 #include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/CopiesInterne.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LienDonnees.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/FichierASoi.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
@@ -21,6 +23,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -183,16 +186,91 @@ QStringList fichiersRemplaces(const TEmplacementsFichiers &aEmplacements)
 
 namespace {
 
+// The whole years among the temporary files of hers that a killed save left (a kill during their
+// sync leaves them whole): each is kept as an emergency copy of hers before it goes, so that a
+// « Non » to the offer, or a box closed unanswered, leaves her work on disk, listed by the restore
+// screen. A file that is no year (cut in the middle), no newer than the data file or holding its
+// very bytes, or already kept from another temporary file, simply goes.
+class TTravauxCoupes
+{
+public:
+    explicit TTravauxCoupes(TReleveDemarrage &aReleve) : FReleve(aReleve) {}
+
+    // Whether the temporary file aNom of aDossier (its writers aAdmis) may go: no whole year of
+    // hers to keep, or kept. A whole year that no place took stays where it is (traced), offered there.
+    bool peutPartir(const zk::TDossierOuvert &aDossier, const QString &aNom, const zk::TEcrivains &aAdmis)
+    {
+        // Without a reader of years, none is taken for one: cleaned as any leftover.
+        if (!FReleve.FLisible)
+            return true;
+        const zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, aAdmis, zk::TLectureOctets::avec,
+                                                     zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+        if (!relue.estSure() || !relue.FASoi || !FReleve.FLisible(aDossier.chemin(aNom), relue.FOctets))
+            return true;
+        if (!plusRecenteQueLesDonnees(relue))
+            return true;
+        const zk::TEmpreinteOctets empreinte = zk::TEmpreinteOctets::de(relue.FOctets);
+        if (FGardes.contains(empreinte))
+            return true;
+        for (TLieuReleve &lieu : FReleve.FLieux) {
+            if (!lieu.FRaison.isEmpty())
+                continue;
+            try {
+                // Named and dated by its write, as an emergency copy is by the time it is taken.
+                const QString nom =
+                    zk::ecrisCopie(lieu.FDossier, renvoieNomsCopie(TGenreCopie::secours, relue.FDerniereEcriture),
+                                   relue.FOctets, relue.FDerniereEcriture);
+                ZK_TRACE(QStringLiteral("Travail d'une sauvegarde interrompue \"%1\" gardé").arg(aDossier.chemin(aNom)),
+                         lieu.FChemin + nom);
+                if (!lieu.FNoms.contains(nom))
+                    lieu.FNoms << nom;
+                FGardes << empreinte;
+                return true;
+            } catch (const zk::Exception &e) {
+                ZK_TRACE(u"Travail d'une sauvegarde interrompue non gardé dans ce lieu", e.message());
+            }
+        }
+        ZK_TRACE(u"Travail d'une sauvegarde interrompue laissé en place", aDossier.chemin(aNom));
+        return false;
+    }
+
+private:
+    // Written after the data file's last write, with other bytes: the data file holds no such year.
+    // Through her links only: another account's link on the way is not read through.
+    bool plusRecenteQueLesDonnees(const zk::TCopieRelue &aRelue)
+    {
+        if (!FDonnees) {
+            FDonnees.emplace();
+            const QString donnees = renvoieNomFichierDonnees(FReleve.FEmplacements);
+            if (const QFileInfo info(donnees); info.isFile() && !lienAutreCompte(donnees)) {
+                FDonnees->first = info.lastModified();
+                QFile fichier(donnees);
+                if (fichier.open(QIODevice::ReadOnly))
+                    FDonnees->second = zk::TEmpreinteOctets::de(fichier.readAll());
+            }
+        }
+        return (!FDonnees->first.isValid() || aRelue.FDerniereEcriture > FDonnees->first) &&
+               !(zk::TEmpreinteOctets::de(aRelue.FOctets) == FDonnees->second);
+    }
+
+    TReleveDemarrage &FReleve;
+    // The data file's last write and bytes, looked at once, at the first whole year.
+    std::optional<std::pair<QDateTime, zk::TEmpreinteOctets>> FDonnees;
+    // What was kept: the same year left by two temporary files (a save in place writes it twice) is kept once.
+    QList<zk::TEmpreinteOctets> FGardes;
+};
+
 // Removes from aDossier (named aChemin, ending with "/"), whose names are aNoms, the temporary
 // files whose target's name passes aCible, hers only (zk::effaceSiASoi: another account's file or
-// a link stays); adds the removed ones to aSupprimes and takes them out of aNoms.
-template <typename F>
+// a link stays), once aPeutPartir(name) says so; adds the removed ones to aSupprimes and takes
+// them out of aNoms.
+template <typename F, typename P>
 void supprimeTemporaires(const zk::TDossierOuvert &aDossier, const QString &aChemin, QStringList &aNoms, F aCible,
-                         QStringList &aSupprimes)
+                         P aPeutPartir, QStringList &aSupprimes)
 {
     aNoms.removeIf([&](const QString &aNom) {
         const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(aNom);
-        if (cible.isEmpty() || !aCible(cible))
+        if (cible.isEmpty() || !aCible(cible) || !aPeutPartir(aNom))
             return false;
         if (const QString raison = zk::effaceSiASoi(aDossier, aNom); !raison.isEmpty()) {
             ZK_TRACE(QStringLiteral("Fichier temporaire laissé en place \"%1\" : %2").arg(aChemin + aNom, raison));
@@ -206,7 +284,7 @@ void supprimeTemporaires(const zk::TDossierOuvert &aDossier, const QString &aChe
 // The temporary files of copies cut short in the places where copies are written (the backup
 // folder, the state folder, the user's own folders of the temporary folder), removed from each
 // folder as the start opened and checked it: a place refused is left alone, nothing in it looked at.
-void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, QStringList &aSupprimes)
+void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, TTravauxCoupes &aTravaux, QStringList &aSupprimes)
 {
     for (TLieuReleve &lieu : aReleve.FLieux) {
         if (!lieu.FRaison.isEmpty()) {
@@ -214,7 +292,12 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, QStringList &aSuppri
             continue;
         }
         supprimeTemporaires(
-            lieu.FDossier, lieu.FChemin, lieu.FNoms, [](const QString &aCible) { return genreCopie(aCible).has_value(); },
+            lieu.FDossier, lieu.FChemin, lieu.FNoms,
+            [](const QString &aCible) { return genreCopie(aCible).has_value(); },
+            [&](const QString &aNom) {
+                return !estTemporaireDeCopieOfferte(aNom) ||
+                       aTravaux.peutPartir(lieu.FDossier, aNom, lieu.FLieu.FAdmis);
+            },
             aSupprimes);
     }
 }
@@ -294,6 +377,22 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     // Beside the data file lie the copies kept aside too (a replaced data file among them): its
     // names as the start listed them.
     const QString dossierDonnees = QFileInfo(renvoieNomFichierDonnees(emplacements)).absolutePath();
+    TTravauxCoupes travaux(aReleve);
+    const zk::TEcrivains ecrivainsDonnees = renvoieEcrivainsDonnees(emplacements);
+    // The data file's saves write beside it, and beside the file her own links lead it to.
+    QList<QFileInfo> donneesEcrites{QFileInfo(renvoieNomFichierDonnees(emplacements))};
+    try {
+        if (const zk::TLiensASoi liens = zk::suisLiensASoi(renvoieNomFichierDonnees(emplacements)); !liens.FRefuse)
+            donneesEcrites << QFileInfo(liens.FChemin);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(e.message());
+    }
+    const auto sauvegardeDesDonnees = [&donneesEcrites](const QString &aDossier, const QString &aNom) {
+        const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(aNom);
+        return std::any_of(donneesEcrites.cbegin(), donneesEcrites.cend(), [&](const QFileInfo &aDonnees) {
+            return aDonnees.absolutePath() == aDossier && aDonnees.fileName() == cible;
+        });
+    };
     for (auto it = cibles.cbegin(); it != cibles.cend(); ++it) {
         const QSet<QString> &noms = it.value();
         const bool copies = it.key() == dossierDonnees;
@@ -301,9 +400,13 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
         if (!dossier.FDescripteur.estOuvert())
             continue;
         QStringList ailleurs = copies ? QStringList() : listeACote(it.key());
+        // A save of the data file cut short, there or where her links lead it: its year kept first.
         supprimeTemporaires(
             dossier, it.key() + QLatin1Char('/'), copies ? aReleve.FACote : ailleurs,
             [&noms, copies](const QString &aCible) { return noms.contains(aCible) || (copies && genreCopie(aCible)); },
+            [&](const QString &aNom) {
+                return !sauvegardeDesDonnees(it.key(), aNom) || travaux.peutPartir(dossier, aNom, ecrivainsDonnees);
+            },
             supprimes);
     }
     // The autosave's file, then the copies kept beside the data file until the backups take
@@ -361,7 +464,7 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
             }
         }
     }
-    supprimeTemporairesDesLieux(aReleve, supprimes);
+    supprimeTemporairesDesLieux(aReleve, travaux, supprimes);
     // The copies it wrote are in her notes: the look says so too.
     if (!aCopier.isEmpty())
         aReleve.FNotes = lisNotesPersonnelles(emplacements);

@@ -227,7 +227,7 @@ QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFi
         refuseFichierDonneesCommeSource(aSauvegarde, aEmplacements);
         // What another user could have written is never restored: the bytes written are those
         // read from the file as it was checked.
-        const zk::TCopieRelue copie = relisSauvegarde(aSauvegarde, aEmplacements, zk::TLectureOctets::avec);
+        const zk::TCopieRelue copie = relisCopieOfferte(aSauvegarde, aEmplacements, zk::TLectureOctets::avec);
         if (!copie.estSure())
             throw zk::Exception(copie.FRaison);
         if (aOctetsMontres && *aOctetsMontres != copie.FOctets)

@@ -63,11 +63,11 @@ QString libelleNombreSauvegardes(int aNombre);
 // Keeps the data file (conserveAvantRemplacement: among the backups, or apart when it could
 // not be read or their folder is refused), then copies aSauvegarde over it; answers where the
 // old file was kept.
-// aSauvegarde must not be the data file, and must be a backup or an emergency copy that
-// no other user could have written: it is read once through relisSauvegarde, and those bytes
-// are what is written. With aOctetsMontres (what a preview showed), a file that no longer
-// holds exactly them is refused. Any failure throws messageRestaurationNonFaite with its
-// reason, the data file unchanged.
+// aSauvegarde must not be the data file, and must be a backup or an emergency copy (or what a
+// save cut short left, beside the data file too) that no other user could have written: it is
+// read once through relisCopieOfferte, and those bytes are what is written. With aOctetsMontres
+// (what a preview showed), a file that no longer holds exactly them is refused. Any failure
+// throws messageRestaurationNonFaite with its reason, the data file unchanged.
 QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
                                TModesFonctionnement aModeFonctionnement,
                                const std::optional<QByteArray> &aOctetsMontres = std::nullopt);

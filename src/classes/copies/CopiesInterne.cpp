@@ -7,6 +7,7 @@
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ModesCreation.h"
 #include "zk/src/RoutinesWindows.h"
+#include "zk/src/classes/TFichierAtomique.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -32,6 +33,12 @@ bool estCopie(const QString &aNom, bool TDescriptionGenreCopie::*aPropriete)
 {
     const TDescriptionGenreCopie *d = descriptionCopie(aNom);
     return d && d->*aPropriete;
+}
+
+bool estTemporaireDesDonnees(const QString &aNom, const TEmplacementsFichiers &aEmplacements)
+{
+    const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(aNom);
+    return !cible.isEmpty() && cible == QFileInfo(renvoieNomFichierDonnees(aEmplacements)).fileName();
 }
 
 zk::TDossierOuvert ouvreRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements,

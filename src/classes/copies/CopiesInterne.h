@@ -28,6 +28,9 @@ namespace thrx {
 
 // True when aNom (bare name) is that of a copy of a kind that passes aPropriete.
 bool estCopie(const QString &aNom, bool TDescriptionGenreCopie::*aPropriete);
+// True when aNom (bare name) is the temporary file of a save of the data file (zk::TFichierAtomique):
+// cut short during its sync, it holds that save's year whole.
+bool estTemporaireDesDonnees(const QString &aNom, const TEmplacementsFichiers &aEmplacements);
 
 // The backup folder opened and checked, as reading opens it (made when missing with
 // TCreationDossier::avec). Fails with a zk::Exception that gives the reason of the refusal.

@@ -1,8 +1,11 @@
 #include "src/classes/copies/GenresCopies.h"
 
 #include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/THorloge.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace thrx {
 
@@ -71,11 +74,36 @@ std::optional<TGenreCopie> genreCopieTemporaire(const QString &aNom)
     return cible.isEmpty() ? std::nullopt : genreCopie(cible);
 }
 
+bool estTemporaireDeCopieOfferte(const QString &aNom)
+{
+    const std::optional<TGenreCopie> genre = genreCopieTemporaire(aNom);
+    return genre && descriptionGenreCopie(*genre).FOfferte;
+}
+
 QDateTime dateNomCopie(const QString &aNom)
 {
     const TDescriptionGenreCopie *d = descriptionCopie(aNom);
     return d ? QDateTime::fromString(aNom.mid(d->FPrefixe.size(), FORMAT_DATE_NOM.size()), FORMAT_DATE_NOM)
              : QDateTime();
+}
+
+bool nomCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture)
+{
+    const QDateTime nom = dateNomCopie(aNom);
+    const QDateTime limite = zk::THorloge::maintenant().addSecs(ECART_NOM_COPIE_CROYABLE_SECONDES);
+    return nom.isValid() && nom <= limite &&
+           (!aDerniereEcriture.isValid() || nom <= aDerniereEcriture.addSecs(ECART_NOM_COPIE_CROYABLE_SECONDES));
+}
+
+QDateTime dateCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture)
+{
+    const QDateTime nom = dateNomCopie(aNom);
+    // To the second, as a name dates.
+    const QDateTime ecriture =
+        aDerniereEcriture.isValid() ? aDerniereEcriture.addMSecs(-aDerniereEcriture.time().msec()) : QDateTime();
+    if (!nom.isValid() || !ecriture.isValid())
+        return nom.isValid() ? nom : ecriture;
+    return std::min(nom, ecriture);
 }
 
 } // namespace thrx

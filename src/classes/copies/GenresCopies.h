@@ -80,8 +80,30 @@ const TDescriptionGenreCopie *descriptionCopie(const QString &aNom);
 // The kind of the copy that the temporary file aNom (bare name) was to become; none when it
 // is no temporary file of a copy.
 std::optional<TGenreCopie> genreCopieTemporaire(const QString &aNom);
+// Whether aNom is the temporary file of a copy of a kind that the start offers (an emergency copy,
+// a backup: FOfferte): cut short during its sync, it holds that copy whole. The other kinds keep
+// a data file that is still where it was.
+bool estTemporaireDeCopieOfferte(const QString &aNom);
 
 // The date and time that the name of a copy gives (local), invalid for any other name.
 QDateTime dateNomCopie(const QString &aNom);
+
+// How far a copy's name may date it after now, or after its own last write, and still be
+// believed: a name taken moves a copy's date on by a second at a time, and a clock set by hand
+// or a file system's coarse dates (two seconds on FAT) stay well within it.
+inline constexpr qint64 ECART_NOM_COPIE_CROYABLE_SECONDES = 120;
+// Whether the name of the copy aNom, last written at aDerniereEcriture, dates it believably: no
+// later than now (zk::THorloge) nor than that write by more than that margin. A name that does
+// was given by somebody else than the program that wrote it (a file renamed or copied under a
+// later date), or by a clock far ahead of the file system's: such a backup says nothing of when
+// the data file was last good.
+bool nomCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture);
+// The date by which the copy aNom, last written at aDerniereEcriture, is ordered among the
+// others: its name's, or its last write (to the second, as a name dates) when that is earlier, as
+// for any other name (a temporary file, which has no name of its own yet). A copy is named before
+// or as it is written: a name dated after its write was moved on (a name taken by other bytes, a
+// second at a time), given by a clock ahead of the file system's, or given by somebody else (a
+// file renamed, or copied in under a later date), and never puts the copy before one written later.
+QDateTime dateCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture);
 
 } // namespace thrx

@@ -17,6 +17,7 @@
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
+#include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
 
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <atomic>
 #include <new>
+#include <tuple>
 #include <utility>
 
 #include <cerrno>
@@ -136,66 +138,153 @@ QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichi
     return relisSauvegardeDansLieu(aChemin, aEmplacements, zk::TLectureOctets::sans).FRaison;
 }
 
-zk::TCopieRelue relisSauvegardeAuReleve(const QString &aChemin, const TReleveDemarrage &aReleve,
-                                        zk::TLectureOctets aLecture)
+namespace {
+
+// Whether aChemin lies beside the data file.
+bool aCoteDesDonnees(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
 {
-    zk::TCopieRelue copie = relisSauvegardeDansLieu(aChemin, aReleve.FEmplacements, aLecture);
-    attribueAuteurCopie(copie, aChemin, aReleve.FNotes);
-    return copie;
+    return QDir(QFileInfo(aChemin).absolutePath()) == QDir(renvoieRepertoireDonnees(aEmplacements));
 }
 
-namespace {
+// Whose aCopie, read back from aChemin, is: from aNotes when given (the look's one reading of
+// them), else from her notes read for it.
+void attribueSelon(zk::TCopieRelue &aCopie, const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                   const TNotesPersonnelles *aNotes)
+{
+    if (aNotes)
+        attribueAuteurCopie(aCopie, aChemin, *aNotes);
+    else
+        attribueAuteurCopie(aCopie, aChemin, aEmplacements);
+}
 
 // aChemin read back wherever the start finds copies: beside the data file, checked against
 // whoever may write the data file; elsewhere as a backup or an emergency copy (relisSauvegarde).
-// Whose it is, from her notes as the look read them.
+zk::TCopieRelue relisCopieTrouvee(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                                  const TNotesPersonnelles *aNotes, zk::TLectureOctets aLecture)
+{
+    const QFileInfo info(aChemin);
+    zk::TCopieRelue copie =
+        aCoteDesDonnees(aChemin, aEmplacements)
+            ? zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), renvoieEcrivainsDonnees(aEmplacements),
+                                        aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
+            : relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture);
+    attribueSelon(copie, aChemin, aEmplacements, aNotes);
+    return copie;
+}
+
 zk::TCopieRelue relisCopieTrouvee(const QString &aChemin, const TReleveDemarrage &aReleve, zk::TLectureOctets aLecture)
 {
-    const TEmplacementsFichiers &emplacements = aReleve.FEmplacements;
-    const QFileInfo info(aChemin);
-    if (QDir(info.absolutePath()) == QDir(renvoieRepertoireDonnees(emplacements))) {
-        zk::TCopieRelue copie =
-            zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), renvoieEcrivainsDonnees(emplacements),
-                                      aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
-        attribueAuteurCopie(copie, aChemin, aReleve.FNotes);
+    return relisCopieTrouvee(aChemin, aReleve.FEmplacements, &aReleve.FNotes, aLecture);
+}
+
+zk::TCopieRelue relisCopieOfferteSelon(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                                       const TNotesPersonnelles *aNotes, zk::TLectureOctets aLecture)
+{
+    if (aCoteDesDonnees(aChemin, aEmplacements) &&
+        !estTemporaireDesDonnees(QFileInfo(aChemin).fileName(), aEmplacements)) {
+        zk::TCopieRelue copie = relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture);
+        attribueSelon(copie, aChemin, aEmplacements, aNotes);
         return copie;
     }
-    return relisSauvegardeAuReleve(aChemin, aReleve, aLecture);
+    return relisCopieTrouvee(aChemin, aEmplacements, aNotes, aLecture);
 }
 
 } // namespace
 
-namespace {
-
-// The date of a copy's name, else the file's last write.
-QDateTime dateSauvegarde(const QString &aChemin)
+zk::TCopieRelue relisCopieOfferte(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                                  zk::TLectureOctets aLecture)
 {
-    const QDateTime date = dateNomCopie(QFileInfo(aChemin).fileName());
-    return date.isValid() ? date : QFileInfo(aChemin).lastModified();
+    return relisCopieOfferteSelon(aChemin, aEmplacements, nullptr, aLecture);
 }
+
+const zk::TCopieRelue &relueDuReleve(const TReleveDemarrage &aReleve, const QString &aChemin)
+{
+    const QString cle = QFileInfo(aChemin).absoluteFilePath();
+    auto it = aReleve.FRelues.find(cle);
+    if (it == aReleve.FRelues.end())
+        it = aReleve.FRelues
+                 .emplace(cle, TReleveDemarrage::TRelue{relisCopieOfferteSelon(aChemin, aReleve.FEmplacements,
+                                                                               &aReleve.FNotes,
+                                                                               zk::TLectureOctets::avec),
+                                                        std::nullopt})
+                 .first;
+    return it->second.FCopie;
+}
+
+bool estAnneeDuReleve(const TReleveDemarrage &aReleve, const QString &aChemin)
+{
+    const zk::TCopieRelue &copie = relueDuReleve(aReleve, aChemin);
+    std::optional<bool> &annee = aReleve.FRelues[QFileInfo(aChemin).absoluteFilePath()].FAnnee;
+    if (!annee)
+        annee = !aReleve.FLisible || aReleve.FLisible(aChemin, copie.FOctets);
+    return *annee;
+}
+
+std::vector<TCandidatCopie> candidatsCopies(const TReleveDemarrage &aReleve, bool aSauvegardes)
+{
+    std::vector<TCandidatCopie> liste;
+    // Dated by its name, or by its last write when earlier, as the entry itself says it.
+    const auto ajoute = [&liste](const QString &aChemin, const QString &aNom, bool aVu, const struct stat &aEtat,
+                                 bool aSecours) {
+        const QDateTime ecriture = aVu ? zk::derniereEcritureDe(aEtat) : QDateTime();
+        liste.push_back({aChemin, dateCopieCroyable(aNom, ecriture), aSecours, nomCopieCroyable(aNom, ecriture)});
+    };
+    for (const TLieuReleve &lieu : aReleve.FLieux) {
+        if (!lieu.FRaison.isEmpty())
+            continue;
+        for (const QString &nom : lieu.FNoms) {
+            const std::optional<TGenreCopie> genre = genreCopie(nom);
+            const bool secours = genre == TGenreCopie::secours || estTemporaireDeCopieOfferte(nom);
+            if (!secours && !(aSauvegardes && lieu.FParmiSauvegardes && genre == TGenreCopie::sauvegarde))
+                continue;
+            struct stat etat
+            {};
+            const bool vu = ::fstatat(lieu.FDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
+                                      AT_SYMLINK_NOFOLLOW) == 0;
+            ajoute(lieu.FChemin + nom, nom, vu, etat, secours);
+        }
+    }
+    // What a save of the data file cut short left beside it.
+    const QString repertoire = renvoieRepertoireDonnees(aReleve.FEmplacements);
+    for (const QString &nom : aReleve.FACote)
+        if (estTemporaireDesDonnees(nom, aReleve.FEmplacements)) {
+            struct stat etat
+            {};
+            const bool vu = ::lstat(QFile::encodeName(repertoire + nom).constData(), &etat) == 0;
+            ajoute(repertoire + nom, nom, vu, etat, true);
+        }
+    std::sort(liste.begin(), liste.end(), [](const TCandidatCopie &a, const TCandidatCopie &b) {
+        return std::tie(a.FDate, a.FSecours, a.FChemin) > std::tie(b.FDate, b.FSecours, b.FChemin);
+    });
+    return liste;
+}
+
+namespace {
 
 enum class TCandidats : bool { copiesSecours, tous };
 // Whose copies a look by the dates takes: hers alone, or anybody's that reading admits.
 enum class TAuteurs : bool { siens, tous };
 
-// aChemin read back as the start offers it: checked as opened, its bytes a data file that can be
-// read (a file that is no year hides nothing older).
+// aChemin read back as the start offers it (relueDuReleve): checked as opened, its bytes a data
+// file that can be read (a file that is no year hides nothing older).
 std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool aApresDerniereSauvegarde,
                                                    const TReleveDemarrage &aReleve)
 {
-    const auto &lisible = aReleve.FLisible;
-    const zk::TCopieRelue copie = relisSauvegardeAuReleve(aChemin, aReleve, zk::TLectureOctets::avec);
+    const zk::TCopieRelue &copie = relueDuReleve(aReleve, aChemin);
     if (!copie.estSure()) {
         ZK_TRACE(u"Sauvegarde ignorée : un autre utilisateur pourrait l'avoir écrite", copie.FRaison);
         return std::nullopt;
     }
-    if (lisible && !lisible(aChemin, copie.FOctets)) {
+    if (!estAnneeDuReleve(aReleve, aChemin)) {
         ZK_TRACE(u"Sauvegarde ignorée : elle ne peut pas être lue", aChemin);
         return std::nullopt;
     }
+    const QString nom = QFileInfo(aChemin).fileName();
+    // A save cut short is offered as an emergency copy: the work of a run that ended without it.
     return TSauvegardePlusRecente{aChemin,
-                                  dateSauvegarde(aChemin),
-                                  estNomFichierSecours(QFileInfo(aChemin).fileName()),
+                                  dateCopieCroyable(nom, copie.FDerniereEcriture),
+                                  estNomFichierSecours(nom) ||
+                                      !zk::TFichierAtomique::cibleDuFichierTemporaire(nom).isEmpty(),
                                   aApresDerniereSauvegarde,
                                   QDateTime(),
                                   copie.FOctets,
@@ -206,35 +295,25 @@ std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool 
 
 // The newest backup or emergency copy written after the data file (the emergency copies alone
 // with TCandidats::copiesSecours) and that the start may offer (relueOfferte): emergency copies
-// in every place, backups among the backups, from the places as the start listed them: nothing
-// in a place refused is looked at, whatever it holds. The names are tried from the newest down to
-// the first that is offered, one she refused included (offered no more, it hides the older
-// ones). A copy's name is never dated before its write (a name taken moves it on): a name dated
-// before the data file's last write is no candidate, a later one is, once its write is.
+// and saves cut short in every place, backups among the backups, from the places as the start
+// listed them (candidatsCopies): nothing in a place refused is looked at, whatever it holds. They
+// are tried from the newest down to the first that is offered, one she refused included (offered
+// no more, it hides the older ones). A copy's name is never dated before its write (a name taken
+// moves it on): one dated before the data file's last write is no candidate, a later one is, once
+// its write is; a name dated after its write is dated by its write.
 std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aDonnees, const TReleveDemarrage &aReleve,
                                                              TCandidats aCandidats, TAuteurs aAuteurs = TAuteurs::tous)
 {
     const QDateTime ecritureDonnees = aDonnees.lastModified();
-    const QString nomDonnees = renvoieNomFichierBackup(ecritureDonnees);
-    // Each candidate by its name's date, a backup's name, then its full name.
-    std::vector<std::pair<QString, QString>> candidats;
-    for (const TLieuReleve &lieu : aReleve.FLieux) {
-        if (!lieu.FRaison.isEmpty())
-            continue;
-        for (const QString &nom : lieu.FNoms) {
-            const TDescriptionGenreCopie *d = descriptionCopie(nom);
-            const bool admis = d && d->FOfferte &&
-                               (d->FGenre == TGenreCopie::secours ||
-                                (lieu.FParmiSauvegardes && aCandidats == TCandidats::tous));
-            if (admis && nom.mid(d->FPrefixe.size()) >= nomDonnees)
-                candidats.emplace_back(nom.mid(d->FPrefixe.size()), lieu.FChemin + nom);
-        }
-    }
-    std::sort(candidats.begin(), candidats.end());
-    for (auto it = candidats.crbegin(); it != candidats.crend(); ++it)
-        if (auto offerte = relueOfferte(it->second, false, aReleve);
+    // To the second, as a name dates.
+    const QDateTime seuil = ecritureDonnees.addMSecs(-ecritureDonnees.time().msec());
+    for (const TCandidatCopie &c : candidatsCopies(aReleve, aCandidats == TCandidats::tous)) {
+        if (c.FDate < seuil)
+            break;
+        if (auto offerte = relueOfferte(c.FChemin, false, aReleve);
             offerte && offerte->FDerniereEcriture > ecritureDonnees && (aAuteurs == TAuteurs::tous || offerte->FASoi))
             return offerte;
+    }
     return std::nullopt;
 }
 
@@ -693,9 +772,12 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                                  "normalement\u00A0: les modifications faites par %1 depuis le dernier "
                                  "enregistrement du fichier de données, le %2 à %3, ont pu être perdues. Les copies "
                                  "que ce compte a pu faire restent dans le dossier des sauvegardes, où il peut les "
-                                 "restaurer. Le fichier de données s'ouvre tel qu'il a été enregistré à ce "
-                                 "moment-là.")
-                      .arg(aTravail.FCompteSeance, date, heure);
+                                 "restaurer. %4")
+                      .arg(aTravail.FCompteSeance, date, heure,
+                           aTravail.FCopieRestauree.isEmpty()
+                               ? QStringLiteral("Le fichier de données s'ouvre tel qu'il a été enregistré à ce "
+                                                "moment-là.")
+                               : ouverture);
     } else if (!aTravail.FCopieDisparue.isEmpty()) {
         const bool temporaire = aTravail.FCopieDisparue.startsWith(zk::renvoieDossierTemporaire());
         message =

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,12 @@ void fixeCrochetRelectureSauvegarde(TCrochetRelectureSauvegarde aCrochet);
 // Why aChemin may not be read back as a backup or an emergency copy (in French), empty
 // when it may: relisSauvegarde's reason, nothing read.
 QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
+// aChemin read back as the start may offer it: a backup or an emergency copy (relisSauvegarde),
+// or what a save of the data file cut short left beside it (a kill during its sync leaves it
+// whole), checked against whoever may write the data file. Any other file beside the data file is
+// refused as relisSauvegarde refuses it.
+zk::TCopieRelue relisCopieOfferte(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                                  zk::TLectureOctets aLecture);
 
 // Her last « Non » to an offer of the start as an older version kept it, in the section
 // "sauvegardeRefusee" of her settings (memoriseSauvegardeRefusee): the file and its last-write time
@@ -106,13 +113,44 @@ struct TReleveDemarrage
     // record notes it only before she has notes (an upgrade), and never on a share that shows one
     // owner, where anybody may write that record.
     TCopieAilleurs FCopieAilleurs;
+    // The copies read back for the start's questions, by absolute path: each read once
+    // (relueDuReleve), then whether it reads as a year asked once (estAnneeDuReleve). Kept while
+    // the start asks them, then emptied: the bytes are not kept for the run.
+    struct TRelue
+    {
+        zk::TCopieRelue FCopie;
+        std::optional<bool> FAnnee;
+    };
+    mutable std::map<QString, TRelue> FRelues;
 };
 // aTemoin: the lock file's bytes as this run found them (TVerrouFichier::contenuPrecedent).
 TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, const QByteArray &aTemoin = {});
-// relisSauvegarde for the start, whose copies are judged from the one reading of her notes that
-// its look holds (FNotes of aReleve).
-zk::TCopieRelue relisSauvegardeAuReleve(const QString &aChemin, const TReleveDemarrage &aReleve,
-                                        zk::TLectureOctets aLecture);
+
+// aChemin read back for the start's offers (relisCopieOfferte, with its bytes), once for the
+// look aReleve: a later question gets the same answer from the same bytes.
+const zk::TCopieRelue &relueDuReleve(const TReleveDemarrage &aReleve, const QString &aChemin);
+// Whether those bytes read as a year (FLisible of the look; none: any bytes are), asked once.
+bool estAnneeDuReleve(const TReleveDemarrage &aReleve, const QString &aChemin);
+
+// A copy that may hold the newest year, as the start's look lists it.
+struct TCandidatCopie
+{
+    QString FChemin;
+    // By which it is ordered (dateCopieCroyable): its name's, or its last write when earlier.
+    QDateTime FDate;
+    // An emergency copy, or what a save cut short left whole: no backup.
+    bool FSecours = false;
+    // Its name dates it believably (nomCopieCroyable): a backup whose name does not is no last
+    // good save of anybody's.
+    bool FNomCroyable = false;
+};
+// Every copy that may hold the newest year, newest first (an emergency copy before a backup of
+// the same second): the emergency copies in every place admitted, the temporary files that a
+// copy of a kind the start offers left there when cut short and those that a save of the data
+// file left beside it (a kill during their sync leaves them whole), then, with aSauvegardes, the
+// backups of the backup folder. Nothing in a place refused; each one's date looked at without
+// opening it.
+std::vector<TCandidatCopie> candidatsCopies(const TReleveDemarrage &aReleve, bool aSauvegardes);
 
 // The work that a run ended without its last save left, when it differs from the data
 // file aCheminCompletFichier. With the previous run's record (TSuiviSession): its autosave
@@ -128,8 +166,8 @@ zk::TCopieRelue relisSauvegardeAuReleve(const QString &aChemin, const TReleveDem
 struct TSauvegardePlusRecente
 {
     QString FChemin;
-    QDateTime FDate;       // of its name
-    bool FSecours = false; // an emergency copy, not a backup
+    QDateTime FDate;       // of its name, or of its last write when earlier (dateCopieCroyable)
+    bool FSecours = false; // an emergency copy, or a save cut short (a temporary file): not a backup
     // Found by the previous run's record: written after its last save, whatever the dates
     // say; else found by the dates alone (written after the data file, to the millisecond).
     bool FApresDerniereSauvegarde = false;

@@ -1,5 +1,6 @@
 #include "src/classes/copies/LienDonnees.h"
 
+#include "zk/src/AuteurLienInconnu.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -30,17 +31,13 @@ QString descriptionLienAutreCompte(const zk::TLiensASoi &aLien, const QString &a
                               "dossier où d'autres peuvent écrire, et mène à « %3 »")
             .arg(chemin, proprietaire, destination);
     if (aLien.FAuteurInconnu) {
-        const QString partage =
-            aLien.FMontagePresume
-                ? QStringLiteral("le programme ne peut pas savoir qui a fait ce lien sur ce montage")
-                : QStringLiteral("ce partage montre un même propriétaire pour tous ses fichiers et ne "
-                                 "peut pas dire qui a fait ce lien");
-        const QString lieu = aLien.FMontagePresume ? QStringLiteral("montage") : QStringLiteral("partage");
+        const zk::TPartageAuteurInconnu partage{aLien.FMontagePresume};
+        const QString raison = zk::raisonAuteurLienInconnu(partage);
         if (aLien.FChemin == aFichier)
-            return QStringLiteral("un lien symbolique qui mène hors du %1, à « %2 » (%3)")
-                .arg(lieu, destination, partage);
-        return QStringLiteral("un lien qui passe par le lien symbolique « %1 », qui mène hors du %2, à « %3 » (%4)")
-            .arg(chemin, lieu, destination, partage);
+            return QStringLiteral("un lien symbolique qui mène %1, à « %2 » (%3)")
+                .arg(zk::horsDuPartage(partage), destination, raison);
+        return QStringLiteral("un lien qui passe par le lien symbolique « %1 », qui mène %2, à « %3 » (%4)")
+            .arg(chemin, zk::horsDuPartage(partage), destination, raison);
     }
     if (aLien.FChemin == aFichier)
         return QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1), qui mène à « %2 »")

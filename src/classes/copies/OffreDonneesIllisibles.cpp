@@ -1,79 +1,49 @@
 #include "src/classes/copies/OffreDonneesIllisibles.h"
 
 #include "src/classes/copies/AuteurCopie.h"
-#include "src/classes/copies/CopiesGardees.h"
-#include "src/classes/copies/GenresCopies.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QDir>
-#include <QFileInfo>
 
-#include <algorithm>
-#include <tuple>
-#include <vector>
+#include <optional>
 
 namespace thrx {
 
-namespace {
-
-struct TCandidate
-{
-    QDateTime FDate; // of its name
-    bool FSecours;
-    QString FChemin;
-};
-
-// Every copy that may hold the newest year, newest first: the emergency copies in every place
-// admitted, the backups in the backup folder; an emergency copy before a backup of the same second.
-std::vector<TCandidate> candidates(const TReleveDemarrage &aReleve)
-{
-    std::vector<TCandidate> liste;
-    for (const TLieuReleve &lieu : aReleve.FLieux) {
-        if (!lieu.FRaison.isEmpty())
-            continue;
-        for (const QString &nom : lieu.FNoms) {
-            const std::optional<TGenreCopie> genre = genreCopie(nom);
-            const bool secours = genre == TGenreCopie::secours;
-            if (secours || (genre == TGenreCopie::sauvegarde && lieu.FParmiSauvegardes))
-                liste.push_back({dateNomCopie(nom), secours, lieu.FChemin + nom});
-        }
-    }
-    std::sort(liste.begin(), liste.end(), [](const TCandidate &a, const TCandidate &b) {
-        return std::tie(a.FDate, a.FSecours, a.FChemin) > std::tie(b.FDate, b.FSecours, b.FChemin);
-    });
-    return liste;
-}
-
-} // namespace
-
-std::optional<TSauvegardePlusRecente> copieEntiereDonneesIllisibles(const QString &aCheminCompletFichier,
+std::vector<TSauvegardePlusRecente> copiesEntieresDonneesIllisibles(const QString &aCheminCompletFichier,
                                                                     const TReleveDemarrage &aReleve)
 {
-    ZK_TRACE_ROUTINE("copieEntiereDonneesIllisibles");
+    ZK_TRACE_ROUTINE("copiesEntieresDonneesIllisibles");
     ZK_TRACE(u"Fichier de données illisible", aCheminCompletFichier);
     // Her last save noted, to the second of a copy's name: what was taken before it is older.
     QDateTime sauvegarde = aReleve.FDerniereSauvegardeNotee;
     if (sauvegarde.isValid())
         sauvegarde = sauvegarde.addMSecs(-sauvegarde.time().msec());
-    for (const TCandidate &c : candidates(aReleve)) {
+    std::optional<TSauvegardePlusRecente> plusRecente;
+    std::optional<TSauvegardePlusRecente> sienne;
+    for (const TCandidatCopie &c : candidatsCopies(aReleve, true)) {
         if (sauvegarde.isValid() && c.FDate < sauvegarde) {
-            ZK_TRACE(u"Aucune copie entière prise après le dernier enregistrement noté du fichier de données",
+            ZK_TRACE(u"Aucune autre copie entière prise après le dernier enregistrement noté du fichier de données",
                      sauvegarde.toString(Qt::ISODate));
-            return std::nullopt;
+            break;
         }
-        const zk::TCopieRelue copie = relisSauvegardeAuReleve(c.FChemin, aReleve, zk::TLectureOctets::avec);
+        const zk::TCopieRelue &copie = relueDuReleve(aReleve, c.FChemin);
         if (!copie.estSure()) {
             ZK_TRACE(u"Copie non proposée : un autre utilisateur pourrait l'avoir écrite", copie.FRaison);
             continue;
         }
-        if (aReleve.FLisible && !aReleve.FLisible(c.FChemin, copie.FOctets)) {
+        if (!estAnneeDuReleve(aReleve, c.FChemin)) {
             ZK_TRACE(u"Copie non proposée : elle ne se lit pas comme une année entière", c.FChemin);
             continue;
         }
         if (!c.FSecours) {
+            // Another account's name that lies about its date says nothing of when the data file was good.
+            if (!copie.FASoi && !c.FNomCroyable) {
+                ZK_TRACE(u"Sauvegarde d'un autre compte au nom non daté de façon croyable : ignorée", c.FChemin);
+                continue;
+            }
             ZK_TRACE(u"La copie entière la plus récente est une sauvegarde : aucune copie de secours plus récente",
                      c.FChemin);
-            return std::nullopt;
+            break;
         }
         TSauvegardePlusRecente offre;
         offre.FChemin = c.FChemin;
@@ -83,30 +53,50 @@ std::optional<TSauvegardePlusRecente> copieEntiereDonneesIllisibles(const QStrin
         offre.FDerniereEcriture = copie.FDerniereEcriture;
         offre.FASoi = copie.FASoi;
         offre.FProprietaire = copie.FProprietaire;
-        ZK_TRACE(u"Copie entière la plus récente du fichier de données illisible", c.FChemin);
-        return offre;
+        ZK_TRACE(u"Copie entière du fichier de données illisible", c.FChemin);
+        if (!plusRecente) {
+            plusRecente = std::move(offre);
+            // Hers the newest: nothing older is named.
+            if (plusRecente->FASoi)
+                break;
+        } else if (offre.FASoi) {
+            sienne = std::move(offre);
+            break;
+        }
     }
-    ZK_TRACE(u"Aucune copie entière du fichier de données illisible");
-    return std::nullopt;
+    std::vector<TSauvegardePlusRecente> copies;
+    if (sienne)
+        copies.push_back(std::move(*sienne));
+    if (plusRecente)
+        copies.push_back(std::move(*plusRecente));
+    if (copies.empty())
+        ZK_TRACE(u"Aucune copie entière du fichier de données illisible");
+    return copies;
 }
 
-std::optional<TSauvegardePlusRecente> offreDonneesIllisibles(const QString &aCheminCompletFichier,
-                                                             const TReleveDemarrage &aReleve)
+std::vector<TSauvegardePlusRecente> offresDonneesIllisibles(const QString &aCheminCompletFichier,
+                                                            const std::vector<TSauvegardePlusRecente> &aCopies,
+                                                            const TReleveDemarrage &aReleve)
 {
-    if (std::optional<TSauvegardePlusRecente> copie = copieEntiereDonneesIllisibles(aCheminCompletFichier, aReleve)) {
-        if (!estRefuseeAuReleve(aReleve, copie->FChemin))
-            return copie;
+    std::vector<TSauvegardePlusRecente> offres;
+    for (const TSauvegardePlusRecente &copie : aCopies) {
         // Refused by her: the panel still names it, her next « Oui » there restores it.
-        ZK_TRACE(u"Copie entière déjà refusée : non proposée à nouveau", copie->FChemin);
-        return std::nullopt;
+        if (estRefuseeAuReleve(aReleve, copie.FChemin))
+            ZK_TRACE(u"Copie entière déjà refusée : non proposée à nouveau", copie.FChemin);
+        else
+            offres.push_back(copie);
     }
+    if (!aCopies.empty())
+        return offres;
     // Her autosave that her record names; an emergency copy is the rule above's to decide.
     std::optional<TSauvegardePlusRecente> offre = renvoieSauvegardePlusRecente(aCheminCompletFichier, aReleve);
     if (offre && (!offre->FASoi || offre->FSecours)) {
         ZK_TRACE(u"Copie non proposée à la place du fichier de données illisible", offre->FChemin);
-        return std::nullopt;
+        return offres;
     }
-    return offre;
+    if (offre)
+        offres.push_back(std::move(*offre));
+    return offres;
 }
 
 QString ecrivainCopie(const TSauvegardePlusRecente &aCopie)

@@ -5,31 +5,36 @@
 // colleague's start, however it ends, takes the offer away from the next start of any account.
 #include "src/classes/copies/LectureCopies.h"
 
-#include <optional>
+#include <vector>
 
 namespace thrx {
 
-// The newest whole emergency copy of the data file aCheminCompletFichier (unreadable): among the
-// copies of aReleve (emergency copies in every place admitted, backups in the backup folder), the
-// newest by its name's date that reads back whole, trusted as every copy read back is
-// (relisSauvegarde: nobody who could not write the data file could have written it), when it is
-// an emergency copy (secours_…) and not taken before her record's last save of the data file. A
-// backup newer than every emergency copy is the last good save: then none. Whoever wrote it: its
-// writer is FProprietaire, hers when FASoi. Why none is traced. Her « Non » to it is not looked
-// at: the unreadable file's panel names it whenever it exists.
-std::optional<TSauvegardePlusRecente> copieEntiereDonneesIllisibles(const QString &aCheminCompletFichier,
+// The whole copies that stand for the unreadable data file aCheminCompletFichier, looked for once
+// per start: among the copies of aReleve (candidatsCopies: emergency copies and saves cut short in
+// every place admitted and beside the data file, backups in the backup folder), from the newest
+// down, each read back once as every copy is (relueDuReleve: nobody who could not write the data
+// file could have written it) and kept when it reads as a year. The newest such copy that is an
+// emergency copy or a save cut short, whoever wrote it (its writer FProprietaire, hers when
+// FASoi); when it is another account's, her own newest whole one too, placed first: a colleague's
+// file never hides hers. None taken before her record's last save of the data file, nor older than
+// the last good save: the newest whole backup whose name dates it believably, or any whole backup
+// of hers (another account's backup named after now, or long after its write, is none). Why none
+// is traced. Her « Non » is not looked at: the unreadable file's panel names them whenever they
+// exist.
+std::vector<TSauvegardePlusRecente> copiesEntieresDonneesIllisibles(const QString &aCheminCompletFichier,
                                                                     const TReleveDemarrage &aReleve);
 
-// The copy that the start offers in place of the unreadable data file aCheminCompletFichier:
-// copieEntiereDonneesIllisibles unless she refused that very file (FRefus of aReleve); without
-// such a copy, her own autosave that the start offers of her record (renvoieSauvegardePlusRecente),
-// never another account's nor an emergency copy by that way. None when there is neither.
-std::optional<TSauvegardePlusRecente> offreDonneesIllisibles(const QString &aCheminCompletFichier,
-                                                             const TReleveDemarrage &aReleve);
+// What the start offers, in that order, in place of the unreadable data file aCheminCompletFichier:
+// aCopies (copiesEntieresDonneesIllisibles, not looked for again) but those she refused (FRefus of
+// aReleve); without any, her own autosave that the start offers of her record
+// (renvoieSauvegardePlusRecente), never another account's nor an emergency copy by that way.
+std::vector<TSauvegardePlusRecente> offresDonneesIllisibles(const QString &aCheminCompletFichier,
+                                                            const std::vector<TSauvegardePlusRecente> &aCopies,
+                                                            const TReleveDemarrage &aReleve);
 
 // Who wrote aCopie, as the offers say it: « vous », or « un autre compte que le vôtre (bob, 1001) ».
 QString ecrivainCopie(const TSauvegardePlusRecente &aCopie);
-// What the unreadable file's panel says of aCopie (copieEntiereDonneesIllisibles), in French:
+// What the unreadable file's panel says of aCopie (copiesEntieresDonneesIllisibles), in French:
 // where it is, who wrote it and when.
 QString texteCopieEntiere(const TSauvegardePlusRecente &aCopie);
 

@@ -1,5 +1,6 @@
 #include "zk/src/classes/TFichierAtomique.h"
 
+#include "zk/src/AuteurLienInconnu.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/Descripteur.h"
@@ -125,10 +126,8 @@ QString raisonLienMisALaPlace(int aDossier, const QByteArray &aNom, const QStrin
     if (estPartageProprietaireUnique(etat.st_dev))
         return QString::fromUtf8("c'est désormais un lien symbolique qui mène à \"%1\", mis à sa place pendant "
                                  "l'enregistrement\u00A0; %2, et il n'a pas été suivi")
-            .arg(destination, estProprietaireUniquePresume(etat.st_dev)
-                                  ? QString::fromUtf8("le programme ne peut pas savoir qui a fait ce lien sur ce montage")
-                                  : QString::fromUtf8("ce partage montre un même propriétaire pour tous ses fichiers "
-                                                      "et ne peut pas dire qui a fait ce lien"));
+            .arg(destination,
+                 raisonAuteurLienInconnu(TPartageAuteurInconnu{estProprietaireUniquePresume(etat.st_dev)}));
     if (estProprietaireASoi(etat))
         return QString::fromUtf8("c'est désormais un lien symbolique, qui mène à \"%1\", mis à sa place pendant "
                                  "l'enregistrement\u00A0; il n'a pas été suivi")
