@@ -100,8 +100,10 @@ protected:
             .filePath(renvoieNomFichierBackup(QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addDays(aJour)));
     }
     // The menu's restore with the newest backup chosen in its screen: the question asked before
-    // restoring, answered « Non »; empty when none was asked.
-    QString questionRestaurationRefusee(TModificationsNonEnregistrees aModifications) const
+    // restoring, answered « Non » (aNonParDefaut: whether it was its default button); empty when none
+    // was asked.
+    QString questionRestaurationRefusee(TModificationsNonEnregistrees aModifications,
+                                        bool *aNonParDefaut = nullptr) const
     {
         QString question;
         testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
@@ -118,6 +120,8 @@ protected:
             [&](QWidget *w) {
                 auto *boite = qobject_cast<QMessageBox *>(w);
                 question = boite->text();
+                if (aNonParDefaut)
+                    *aNonParDefaut = boite->defaultButton() == boite->button(QMessageBox::No);
                 boite->button(QMessageBox::No)->click();
             });
         EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
@@ -947,32 +951,8 @@ TEST_F(EcransDonnees, RestaurerDitQuandLeFichierDeDonneesEstPlusRecent)
                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
                 ASSERT_TRUE(f.setFileTime(ecriture, QFileDevice::FileModificationTime));
             }
-            QString question;
             bool nonParDefaut = false;
-            testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
-                w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
-                w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
-            });
-            testsupport::ModaleAttendue confirmation(
-                [](QWidget *w) {
-                    auto *boite = qobject_cast<QMessageBox *>(w);
-                    return boite && boite->text().startsWith(QStringLiteral("Voulez-vous vraiment remplacer"));
-                },
-                [&](QWidget *w) {
-                    auto *boite = qobject_cast<QMessageBox *>(w);
-                    question = boite->text();
-                    nonParDefaut = boite->defaultButton() == boite->button(QMessageBox::No);
-                    QTest::keyClick(boite, Qt::Key_Return);
-                });
-            testsupport::ModaleAttendue avis(
-                [](QWidget *w) {
-                    auto *boite = qobject_cast<QMessageBox *>(w);
-                    return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
-                },
-                [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
-            EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements,
-                                                          TModesFonctionnement::tmfNormal,
-                                                          TModificationsNonEnregistrees::sans, nullptr));
+            const QString question = questionRestaurationRefusee(TModificationsNonEnregistrees::sans, &nonParDefaut);
             ASSERT_FALSE(question.isEmpty());
             const QString plusRecent =
                 QStringLiteral("Votre fichier de données actuel, enregistré le %1, est plus récent que cette sauvegarde.")
