@@ -45,6 +45,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 using namespace thrx;
@@ -1506,4 +1507,40 @@ TEST_F(CopiesDeSecours, UneCopieAilleursNeSeLitPasAuDelaDUneAnnee)
     const TCopieAilleursRelue relue = relisCopieAilleurs(copie);
     EXPECT_TRUE(relue.FOctets.isEmpty());
     EXPECT_TRUE(relue.FRaison.contains(QStringLiteral("trop volumineuse"))) << relue.FRaison.toStdString();
+}
+
+// Her year saved elsewhere as her record beside the data file names it is taken only before she
+// has notes (the first start after an upgrade), and never on a share that shows one owner, where
+// anybody may write that record: her notes are the word on it.
+TEST_F(CopiesDeSecours, LaCopieAilleursDuSuiviNeCompteQuAvantSesNotes)
+{
+    TCopieAilleurs copie;
+    copie.FChemin = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    copie.FDate = QDateTime::currentDateTime();
+    copie.FPeripherique = 1;
+    copie.FInode = 2;
+    copie.FEmpreinte = zk::TEmpreinteOctets::de("copie");
+    {
+        TSuiviSession suivi(renvoieNomFichierSession(FEmplacements));
+        suivi.demarre();
+        suivi.noteCopieAilleurs(copie);
+    }
+    struct stat dossier
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(FEmplacements)).constData(), &dossier), 0);
+    for (const auto &[nom, notes, partage, lue] : {std::tuple{"sans notes", false, false, true},
+                                                   std::tuple{"avec ses notes", true, false, false},
+                                                   std::tuple{"sur un partage à un seul propriétaire", false, true, false}})
+        essaieLigne(nom, [&, notes = notes, partage = partage, lue = lue] {
+            QFile::remove(renvoieNomFichierNotes(FEmplacements));
+            if (notes)
+                ASSERT_TRUE(noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("donnees")));
+            if (partage)
+                zk::fixeProprietaireUnique(dossier.st_dev, ::geteuid());
+            const TReleveDemarrage releve = releveDemarrage(FEmplacements);
+            zk::oublieProprietairesASoi();
+            EXPECT_EQ(releve.FCopieAilleurs.estNotee(), lue);
+            if (lue)
+                EXPECT_EQ(releve.FCopieAilleurs, copie);
+        });
 }
