@@ -19,6 +19,7 @@
 #include "src/classes/copies/FichierIllisible.h"
 #include "src/classes/copies/LectureCopies.h"
 #include "src/classes/copies/LienDonnees.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/OffreDonneesIllisibles.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -472,6 +473,18 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
         quoi = aRecente->FSecours ? genre + QStringLiteral(" de vos données, plus récente que votre fichier de "
                                                            "données, existe")
                                   : genre + QStringLiteral(" plus récente que votre fichier de données existe");
+    // A data file saved after the copy, as far as the change times tell (sauveeApres), is never
+    // replaced unsaid: « Non » is then the default, and where it would be kept is named.
+    const bool plusRecentes = sauveeApres && !FContexte.FPenseBete.FCauseIllisible && !aRecente->FDonneesAutreAnnee;
+    QString garde;
+    if (plusRecentes) {
+        try {
+            garde = renvoieCopieAvantRemplacement(fichier, FContexte.FPenseBete.FModeFonctionnement,
+                                                  FContexte.emplacements());
+        } catch (const zk::Exception &e) {
+            ZK_TRACE(u"Aucun lieu où garder le fichier de données", e.message());
+        }
+    }
     // A data file that cannot be read, or another year in it since: said, and kept before « Oui »
     // replaces it.
     const QString autreAnnee =
@@ -483,6 +496,12 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
                              "séance (un autre programme l'a remplacé ou modifié\u00A0; il a été écrit le %1)\u00A0: "
                              "« Oui » le garde dans vos sauvegardes avant de le remplacer.")
                   .arg(formateDateHeureApercu(donnees.lastModified()))
+        : plusRecentes
+            ? QStringLiteral(" Votre fichier de données, enregistré le %1, est plus récent que cette copie\u00A0: "
+                             "« Oui » le garderait d'abord %2.")
+                  .arg(formateDateHeureApercu(donnees.lastModified()),
+                       garde.isEmpty() ? QStringLiteral("dans vos sauvegardes")
+                                       : QStringLiteral("dans le fichier « %1 »").arg(QDir::toNativeSeparators(garde)))
             : QString();
     zk::TBoiteMessage boite(
         QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
@@ -494,7 +513,7 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
                                     aRecente->FSecours ? QStringLiteral("Copie de secours")
                                                        : QStringLiteral("Sauvegarde automatique")),
                  Qt::RichText);
-    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setDefaultButton(plusRecentes ? QMessageBox::No : QMessageBox::Yes);
     // The window manager's close answers « Non » for this run only.
     boite.setEscapeButton(QMessageBox::No);
     bool fermee = false;
@@ -512,8 +531,8 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
             reponse.FReportee = aRecente->FChemin;
             return reponse;
         }
-        if (!memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), aRecente->FChemin))
-            ZK_TRACE(u"Impossible de mémoriser le refus", FFenetre.nomFichierIni());
+        if (!noteRefus(FContexte.emplacements(), aRecente->FChemin))
+            ZK_TRACE(u"Impossible de mémoriser le refus", aRecente->FChemin);
         reponse.FRefusee = aRecente->FChemin;
         return reponse;
     }
@@ -539,8 +558,12 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
         reponse.FReportee = aRecente->FChemin;
         return reponse;
     }
-    // Kept outside the backups, the previous data file is listed by no screen: its place is told.
-    if (const QString ou = messageCopieHorsSauvegardes(conserve, FContexte.emplacements()); !ou.isEmpty()) {
+    // Kept outside the backups, the previous data file is listed by no screen: its place is told; a
+    // newer one replaced is named wherever it is kept.
+    QString ou = messageCopieHorsSauvegardes(conserve, FContexte.emplacements());
+    if (ou.isEmpty() && plusRecentes && !conserve.isEmpty())
+        ou = messageFichierPlusRecentGarde(conserve);
+    if (!ou.isEmpty()) {
         const std::unique_ptr<QMessageBox> boite = zk::creeMessage(
             zk::TTypeMessage::tmInformation, QStringLiteral("Vos données ont été restaurées.\n\n") + ou, &FFenetre);
         boite->setObjectName(QStringLiteral("boiteRestaurationFaite"));
@@ -556,19 +579,34 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
 void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.proposeCopieAilleurs");
-    const TCopieAilleurs &copie = FContexte.FDemarrage->FReleve->FCopieAilleurs;
+    const TReleveDemarrage &releve = *FContexte.FDemarrage->FReleve;
+    const TCopieAilleurs copie = releve.FCopieAilleurs;
     if (!copie.estNotee())
         return;
+    const TEmplacementsFichiers &emplacements = FContexte.emplacements();
     const QString fichier = FContexte.nomFichierDonnees();
     const QString chemin = QDir::toNativeSeparators(copie.FChemin);
     const QString quand = copie.FDate.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
+    // Answered, or said once: her notes drop it.
+    const auto oublie = [&] {
+        if (releve.FNotes.FCopieAilleurs.estNotee() && !noteCopieAilleursPersonnelle(emplacements, {}))
+            ZK_TRACE(u"Copie enregistrée ailleurs encore notée", copie.FChemin);
+    };
+    // Left for the next start: kept in her notes too (an older version's record noted it alone).
+    const auto reporte = [&] {
+        aReponse.FCopieAilleurs = copie;
+        if (!releve.FNotes.FCopieAilleurs.estNotee())
+            (void)noteCopieAilleursPersonnelle(emplacements, copie);
+    };
     // Taken back already (« Récupérer un fichier de données »), or refused: nothing more to say.
     if (zk::fichierALesOctets(fichier, copie.FEmpreinte)) {
         ZK_TRACE(u"Copie enregistrée ailleurs déjà reprise", copie.FChemin);
+        oublie();
         return;
     }
-    if (estRefuseeAuReleve(*FContexte.FDemarrage->FReleve, copie.FChemin)) {
+    if (estRefuseeAuReleve(releve, copie.FChemin)) {
         ZK_TRACE(u"Copie enregistrée ailleurs déjà refusée", copie.FChemin);
+        oublie();
         return;
     }
     const TCopieAilleursRelue relue = relisCopieAilleurs(copie);
@@ -586,19 +624,52 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
             &FFenetre);
         boite->setObjectName(QStringLiteral("boiteCopieAilleursAbsente"));
         boite->exec();
+        oublie();
         return;
+    }
+    // Saved since, by her or a colleague: the copy is older than the data file, which the box keeps
+    // by default, Enter and Escape alike.
+    const TDonneesDepuisCopieAilleurs depuis = donneesDepuisCopieAilleurs(fichier, copie, releve.FNotes);
+    const QString echec = QStringLiteral("Le %1, vos données n'ont pas pu être enregistrées dans votre fichier de "
+                                         "données\u00A0: vous les avez enregistrées dans le fichier « %2 ».")
+                              .arg(quand, chemin);
+    QString garde;
+    if (depuis.FEnregistreesDepuis) {
+        try {
+            garde = renvoieCopieAvantRemplacement(fichier, FContexte.FPenseBete.FModeFonctionnement, emplacements);
+        } catch (const zk::Exception &e) {
+            ZK_TRACE(u"Aucun lieu où garder le fichier de données", e.message());
+        }
     }
     zk::TBoiteMessage boite(
         QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
-        QStringLiteral("Le %1, vos données n'ont pas pu être enregistrées dans votre fichier de données\u00A0: vous "
-                       "les avez enregistrées dans le fichier « %2 ».\n\nVoulez-vous les récupérer\u00A0? Votre "
-                       "fichier de données actuel est gardé dans vos sauvegardes avant d'être remplacé.")
-            .arg(quand, chemin),
+        depuis.FEnregistreesDepuis
+            ? QStringLiteral("%1\n\nDepuis, votre fichier de données a été enregistré, le %2, par %3\u00A0: il est "
+                             "plus récent que cette copie.\n\nVoulez-vous garder votre fichier de données\u00A0? "
+                             "« Récupérer la copie » le remplacerait par cette copie, plus ancienne, après l'avoir "
+                             "gardé %4.")
+                  .arg(echec, depuis.FEcriture.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")), depuis.FAuteur,
+                       garde.isEmpty() ? QStringLiteral("dans vos sauvegardes")
+                                       : QStringLiteral("dans le fichier « %1 »").arg(QDir::toNativeSeparators(garde)))
+            : QStringLiteral("%1\n\nVoulez-vous les récupérer\u00A0? Votre fichier de données actuel est gardé dans "
+                             "vos sauvegardes avant d'être remplacé.")
+                  .arg(echec),
         QMessageBox::NoButton, &FFenetre);
-    prepareBoite(boite, QStringLiteral("boiteCopieAilleurs"), QString());
-    QPushButton *recuperer = boite.addButton(QStringLiteral("Récupérer"), QMessageBox::AcceptRole);
-    QPushButton *non = boite.addButton(QStringLiteral("Non"), QMessageBox::RejectRole);
-    boite.setDefaultButton(recuperer);
+    prepareBoite(boite,
+                 depuis.FEnregistreesDepuis ? QStringLiteral("boiteCopieAilleursPlusAncienne")
+                                            : QStringLiteral("boiteCopieAilleurs"),
+                 QString());
+    QPushButton *recuperer = nullptr;
+    QPushButton *non = nullptr;
+    if (depuis.FEnregistreesDepuis) {
+        non = boite.addButton(QStringLiteral("Garder mon fichier de données"), QMessageBox::AcceptRole);
+        recuperer = boite.addButton(QStringLiteral("Récupérer la copie"), QMessageBox::DestructiveRole);
+        boite.setDefaultButton(non);
+    } else {
+        recuperer = boite.addButton(QStringLiteral("Récupérer"), QMessageBox::AcceptRole);
+        non = boite.addButton(QStringLiteral("Non"), QMessageBox::RejectRole);
+        boite.setDefaultButton(recuperer);
+    }
     boite.setEscapeButton(non);
     bool fermee = false;
     TFiltreFermeture filtre([&fermee] { fermee = true; });
@@ -606,30 +677,35 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
     boite.exec();
     if (TSignauxArret::signalRecu())
         return;
-    // Closed without an answer: offered again by the next start.
+    // Closed without an answer: offered again by the next start, as it will stand then.
     if (fermee) {
-        aReponse.FCopieAilleurs = copie;
+        reporte();
         return;
     }
     if (boite.clickedButton() != recuperer) {
         ZK_TRACE(u"Copie enregistrée ailleurs refusée", copie.FChemin);
-        if (!memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), copie.FChemin))
-            ZK_TRACE(u"Impossible de mémoriser le refus", FFenetre.nomFichierIni());
+        if (!noteRefus(emplacements, copie.FChemin))
+            ZK_TRACE(u"Impossible de mémoriser le refus", copie.FChemin);
+        oublie();
         return;
     }
     QString conserve;
     try {
-        conserve = recupereOctets(copie.FChemin, relue.FOctets, FContexte.emplacements(),
-                                  FContexte.FPenseBete.FModeFonctionnement);
+        conserve = recupereOctets(copie.FChemin, relue.FOctets, emplacements, FContexte.FPenseBete.FModeFonctionnement);
     } catch (const zk::Exception &e) {
         // The data file is unchanged; the next start offers the copy again.
         ZK_TRACE(u"Récupération impossible", e.message());
         zk::afficheErreur(e.message());
-        aReponse.FCopieAilleurs = copie;
+        reporte();
         return;
     }
     ZK_TRACE(u"Copie enregistrée ailleurs récupérée", copie.FChemin);
-    if (const QString ou = messageCopieHorsSauvegardes(conserve, FContexte.emplacements()); !ou.isEmpty()) {
+    oublie();
+    // A newer data file replaced is named wherever it is kept; an older one only outside the backups.
+    QString ou = messageCopieHorsSauvegardes(conserve, emplacements);
+    if (ou.isEmpty() && depuis.FEnregistreesDepuis && !conserve.isEmpty())
+        ou = messageFichierPlusRecentGarde(conserve);
+    if (!ou.isEmpty()) {
         const std::unique_ptr<QMessageBox> info = zk::creeMessage(
             zk::TTypeMessage::tmInformation, QStringLiteral("Vos données ont été récupérées.\n\n") + ou, &FFenetre);
         info->setObjectName(QStringLiteral("boiteRecuperationFaite"));

@@ -13,6 +13,7 @@
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LienDonnees.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -695,25 +696,43 @@ TFermetureFenetrePrincipale::demandeChoixEchecSauvegarde(const QString &aRaison)
     return TChoixEchecSauvegarde::annuler;
 }
 
-void TFermetureFenetrePrincipale::noteCopieAilleurs(const QString &aCible, const QByteArray &aOctets)
+bool TFermetureFenetrePrincipale::noteCopieAilleurs(const QString &aCible, const QByteArray &aOctets)
 {
-    TSuiviSession *suivi = FContexte.suiviSession();
-    if (!suivi)
-        return;
+    TCopieAilleurs copie;
     try {
         const zk::TIdentiteFichier identite = zk::identiteFichier(aCible);
         if (!identite.FExiste)
-            return;
-        suivi->noteCopieAilleurs({aCible, zk::THorloge::maintenant(), identite.FPeripherique, identite.FInode,
-                                  zk::TEmpreinteOctets::de(aOctets)});
+            return false;
+        copie.FChemin = aCible;
+        copie.FDate = zk::THorloge::maintenant();
+        copie.FPeripherique = identite.FPeripherique;
+        copie.FInode = identite.FInode;
+        copie.FEmpreinte = zk::TEmpreinteOctets::de(aOctets);
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Copie enregistrée ailleurs non notée", e.message());
+        return false;
     }
+    // The data file as her session had it: the copy goes in its place only while it holds that year.
+    const TDonneesProgramme &donnees = *FContexte.FDonnees;
+    copie.FDonneesConnues = true;
+    if (const zk::TIdentiteFichier &lu = donnees.identiteFichierDonnees(); lu.FExiste) {
+        copie.FPeripheriqueDonnees = lu.FPeripherique;
+        copie.FInodeDonnees = lu.FInode;
+        copie.FEmpreinteDonnees = donnees.empreinteFichierDonnees();
+    }
+    // Her notes first: out of the data folder, which may be what failed.
+    bool notee = noteCopieAilleursPersonnelle(FContexte.emplacements(), copie);
+    if (TSuiviSession *suivi = FContexte.suiviSession()) {
+        suivi->noteCopieAilleurs(copie);
+        notee = notee || (suivi->estDemarre() && !suivi->suiviPerdu());
+    }
+    return notee;
 }
 
 bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
 {
     const QString dossier = FChoixDossier ? FChoixDossier() : QString();
+    bool notee = false;
     if (dossier.isEmpty())
         return false;
     const QString fichierDonnees = FContexte.nomFichierDonnees();
@@ -737,25 +756,30 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
         const TDonneesSerialisees octets = donnees.serialise(
             cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
             TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
-        // Written whole before it takes its name, as every save; private as her copies are where
-        // the group may not read them.
+        // Written whole before it takes its name, as every save; never readable beyond the data
+        // file's own copies, whatever her folder's mode and the umask: her group's to read (0640)
+        // only where it reads those, else hers alone.
         zk::ecrisFichierPlace(cible, octets.FOctets, pris ? zk::TPlacement::nomRemplace : zk::TPlacement::nouveau,
-                              groupeLecteurCopies(FContexte.emplacements()) ? zk::TModeCopie::commeLeDossier
-                                                                            : zk::TModeCopie::prive);
+                              zk::TModeCopie::prive, groupeLecteurCopies(FContexte.emplacements()));
         essai.valide();
         donnees.marqueFichierDonneesSauve(octets.FMarque);
-        noteCopieAilleurs(cible, octets.FOctets);
+        notee = noteCopieAilleurs(cible, octets.FOctets);
     } catch (const std::exception &e) {
         ZK_TRACE(u"Echec de la copie des données", QString::fromUtf8(e.what()));
         zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être enregistrées dans \"%1\"\u00A0: %2")
                               .arg(dossier, zk::suiteApresDeuxPoints(QString::fromUtf8(e.what()))));
         return false;
     }
+    // Promised only once noted somewhere the next start reads.
     zk::afficheInformation(
-        QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe prochain démarrage vous "
-                       "proposera de les récupérer (« Récupérer »)\u00A0; le menu « Récupérer un fichier de données » "
-                       "les reprend aussi.")
-            .arg(cible));
+        notee ? QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe prochain démarrage "
+                               "vous proposera de les récupérer (« Récupérer »)\u00A0; le menu « Récupérer un fichier "
+                               "de données » les reprend aussi.")
+                    .arg(cible)
+              : QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe programme n'a pas pu "
+                               "noter où elles sont\u00A0: notez ce nom, le prochain démarrage ne vous les proposera "
+                               "pas. Le menu « Récupérer un fichier de données » les reprend.")
+                    .arg(cible));
     return true;
 }
 
@@ -821,6 +845,7 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours(TPorteeCopie aPortee)
             if (aPortee == TPorteeCopie::finDeSeance)
                 donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);
+            noteCopieASoi(FContexte.emplacements(), aDossier, QFileInfo(cible).fileName());
             if (TSuiviSession *suivi = donnees.suiviSession())
                 suivi->noteCopieSecours(cible);
             remplaceCopieDeLaSeance(aLieu, QFileInfo(cible).fileName());

@@ -151,8 +151,9 @@ private:
     TChoixEchecSauvegarde demandeChoixEchecSauvegarde(const QString &aRaison);
     // The data written atomically into a folder the user picks; true once written.
     bool enregistreCopieAilleurs();
-    // Her year written as aCible (aOctets) noted in her record: the next start offers it back.
-    void noteCopieAilleurs(const QString &aCible, const QByteArray &aOctets);
+    // Her year written as aCible (aOctets) noted in her notes and her record, with the data file as
+    // her session had it: the next start offers it back. False when neither could keep it.
+    bool noteCopieAilleurs(const QString &aCible, const QByteArray &aOctets);
     // The data written atomically, under an emergency copy's name, into the first of its
     // folders that takes them (traced); the copy's full name, empty when none did.
     QString ecritCopieSecours(TPorteeCopie aPortee = TPorteeCopie::finDeSeance);

@@ -4,6 +4,7 @@
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "src/classes/modele/VersionFormat.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -450,6 +451,7 @@ zk::TEcritureSurPlace ecritureSurPlace(const TEmplacementsFichiers &aEmplacement
                     const QString copie =
                         lieu.chemin() + zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::secours, date), aOctets);
                     ZK_TRACE(u"Fichier de données écrit sur place, ses octets d'abord copiés", copie);
+                    noteCopieASoi(aEmplacements, dossier, QFileInfo(copie).fileName());
                     if (aSuivi)
                         aSuivi->noteCopieSecours(copie);
                     return copie;
@@ -507,8 +509,11 @@ QString TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecal
     // Only now is the file in place.
     essai.valide();
     marqueFichierDonneesSauve(donnees.FMarque);
-    if (TSuiviSession *suivi = suiviSession(); suivi && fichierDonnees)
+    // Her notes keep it too, out of the data folder: a later start tells her own later save.
+    if (TSuiviSession *suivi = suiviSession(); suivi && fichierDonnees) {
         suivi->noteSauvegarde(FEmpreinteFichierDonnees);
+        (void)noteSauvegardeDonnees(aEmplacements, FEmpreinteFichierDonnees);
+    }
     return avertissement;
 }
 

@@ -288,7 +288,7 @@ bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *a
 
 QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
                              TModificationsNonEnregistrees aModifications, const QString &aAutreCompte,
-                             const QString &aLienRemplace)
+                             const QString &aLienRemplace, const QDateTime &aDonneesPlusRecentes)
 {
     // Another account's file is never restored as if it were one of hers.
     const QString dont = aAutreCompte.isEmpty()
@@ -297,6 +297,11 @@ QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aC
     QString question = QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de "
                                       "sauvegarde du %1%2\u00A0? Le programme va se fermer et redémarrer.")
                            .arg(formateDateHeureApercu(aDateSauvegarde), dont);
+    // An older year over a newer one is never put unsaid.
+    if (aDonneesPlusRecentes.isValid())
+        question += QStringLiteral("\n\nVotre fichier de données actuel, enregistré le %1, est plus récent que cette "
+                                   "sauvegarde.")
+                        .arg(formateDateHeureApercu(aDonneesPlusRecentes));
     QString suite;
     if (!aLienRemplace.isEmpty())
         suite = QStringLiteral("À l'emplacement de votre fichier de données se trouve %1\u00A0: la sauvegarde prendra "
@@ -348,9 +353,13 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
     }
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
     const std::optional<zk::TLiensASoi> lien = lienAutreCompte(donnees);
+    // Its link is replaced, never read: nothing is said of what it leads to.
+    const QFileInfo actuel(donnees);
+    const bool plusRecentes = !lien && actuel.isFile() && actuel.lastModified() > QFileInfo(fichier).lastModified();
     const QString question =
         questionRestauration(QFileInfo(fichier).lastModified(), conserve, aModifications, autreCompte,
-                             lien ? descriptionLienAutreCompte(*lien, donnees) : QString());
+                             lien ? descriptionLienAutreCompte(*lien, donnees) : QString(),
+                             plusRecentes ? actuel.lastModified() : QDateTime());
     if (!zk::demandeConfirmation(question))
         return false;
     // A failed restore is a box saying that the data file is unchanged, not a fault of the

@@ -91,10 +91,11 @@ enum class TModificationsNonEnregistrees { sans, avec };
 // file is kept (aCopieConservee, none when empty) and, when the session holds unsaved changes, that
 // they will be lost: the kept copy is the file on disk, not the session. aLienRemplace: the link of
 // another account that stands at the data file's name (descriptionLienAutreCompte), which the
-// backup replaces; empty when none does.
+// backup replaces; empty when none does. aDonneesPlusRecentes: the data file's last write when it is
+// newer than the backup, which the question then says (invalid otherwise); its « Non » is the default.
 QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
                              TModificationsNonEnregistrees aModifications, const QString &aAutreCompte = QString(),
-                             const QString &aLienRemplace = QString());
+                             const QString &aLienRemplace = QString(), const QDateTime &aDonneesPlusRecentes = {});
 
 // The menu's whole restore: no backup, the information box; else the dialog, the
 // confirmation, the backup of the current file and the copy. True when the data file was

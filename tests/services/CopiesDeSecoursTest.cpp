@@ -9,6 +9,7 @@
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "tests/support/EntreesPlantees.h"
@@ -22,6 +23,7 @@
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/THorloge.h"
 
 #include <QDir>
@@ -43,6 +45,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 using namespace thrx;
@@ -265,8 +268,9 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
 }
 
 // On a share that shows one owner for every file, the owner says nothing of who wrote a copy:
-// an autosave there is his (the account this test runs as) only when his own record names it,
-// from run to run; her autosave, named by her record only, is offered and listed as another
+// an autosave there is his (the account this test runs as) only when his own notes name that very
+// file, from run to run; her autosave, and a name that another account appended to his record
+// beside the data file, which anybody may write there, are offered and listed as another
 // account's, which that share does not name, and never as his.
 TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCopie)
 {
@@ -285,7 +289,7 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
     const QString session = renvoieNomFichierSession(FEmplacements);
     const QString sienne = renvoieRepertoireDonnees(FEmplacements) +
                            QStringLiteral("NE_SURTOUT_PAS_EFFACER.%1.session").arg(autreUtilisateur());
-    enum class Auteur { elle, lui, luiAvant, demarrage };
+    enum class Auteur { elle, lui, luiAvant, demarrage, ajoute, remplacee };
     struct Cas
     {
         const char *nom;
@@ -297,12 +301,23 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         {"his killed run's autosave", Auteur::lui, true},
         {"his autosave, noted by an earlier run", Auteur::luiAvant, std::nullopt},
         {"his start-up backup, noted before his record began", Auteur::demarrage, std::nullopt},
+        {"a name appended to his record by another account", Auteur::ajoute, false},
+        {"his autosave's name, another file put in its place", Auteur::remplacee, false},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         ecrireOctets(autosave, "autosave");
-        for (const QString &s : {session, sienne})
+        for (const QString &s : {session, sienne, renvoieNomFichierNotes(FEmplacements)})
             QFile::remove(s);
+        // The program notes what it writes, in his notes out of the share.
+        if (c.auteur != Auteur::elle && c.auteur != Auteur::ajoute)
+            noteCopieASoi(FEmplacements, autosave);
+        if (c.auteur == Auteur::remplacee) {
+            ecrireOctets(autosave + QStringLiteral(".autre"), "autosave");
+            ASSERT_EQ(::rename(QFile::encodeName(autosave + QStringLiteral(".autre")).constData(),
+                               QFile::encodeName(autosave).constData()),
+                      0);
+        }
         if (c.auteur == Auteur::demarrage) {
             TSuiviSession suivi(session);
             suivi.noteCopie(autosave);
@@ -327,7 +342,7 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
             EXPECT_EQ(recente->FProprietaire, *c.offerteASoi ? qint64{::geteuid()} : qint64{-1});
         }
         // The restore list, row and selection alike.
-        const bool aLui = c.auteur != Auteur::elle;
+        const bool aLui = c.auteur != Auteur::elle && c.auteur != Auteur::ajoute && c.auteur != Auteur::remplacee;
         const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(FEmplacements);
         const auto ligne = std::find_if(liste.cbegin(), liste.cend(),
                                         [&](const TSauvegardeRestaurable &s) { return s.FChemin == autosave; });
@@ -1467,4 +1482,65 @@ TEST_F(CopiesDeSecours, LeDemarrageRetireLesTemporairesDesCopiesGardees)
     EXPECT_TRUE(QFileInfo::exists(refuse));
     EXPECT_FALSE(faits.contains(refuse));
     ASSERT_TRUE(mode(fixe, 0700));
+}
+
+// Her copy saved elsewhere is read no further than a year may weigh, as every read of a year: one
+// noted larger (a file grown since, or a note that lies) is refused before anything is read.
+TEST_F(CopiesDeSecours, UneCopieAilleursNeSeLitPasAuDelaDUneAnnee)
+{
+    const QString chemin = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    // Sparse: no disk taken for it.
+    ASSERT_TRUE(fichier.resize(zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER + 1));
+    fichier.close();
+    struct stat etat
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(chemin).constData(), &etat), 0);
+    TCopieAilleurs copie;
+    copie.FChemin = chemin;
+    copie.FDate = QDateTime::currentDateTime();
+    copie.FPeripherique = etat.st_dev;
+    copie.FInode = etat.st_ino;
+    copie.FEmpreinte = {etat.st_size, QByteArray(32, '\0')};
+    const TCopieAilleursRelue relue = relisCopieAilleurs(copie);
+    EXPECT_TRUE(relue.FOctets.isEmpty());
+    EXPECT_TRUE(relue.FRaison.contains(QStringLiteral("trop volumineuse"))) << relue.FRaison.toStdString();
+}
+
+// Her year saved elsewhere as her record beside the data file names it is taken only before she
+// has notes (the first start after an upgrade), and never on a share that shows one owner, where
+// anybody may write that record: her notes are the word on it.
+TEST_F(CopiesDeSecours, LaCopieAilleursDuSuiviNeCompteQuAvantSesNotes)
+{
+    TCopieAilleurs copie;
+    copie.FChemin = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    copie.FDate = QDateTime::currentDateTime();
+    copie.FPeripherique = 1;
+    copie.FInode = 2;
+    copie.FEmpreinte = zk::TEmpreinteOctets::de("copie");
+    {
+        TSuiviSession suivi(renvoieNomFichierSession(FEmplacements));
+        suivi.demarre();
+        suivi.noteCopieAilleurs(copie);
+    }
+    struct stat dossier
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(FEmplacements)).constData(), &dossier), 0);
+    for (const auto &[nom, notes, partage, lue] : {std::tuple{"sans notes", false, false, true},
+                                                   std::tuple{"avec ses notes", true, false, false},
+                                                   std::tuple{"sur un partage à un seul propriétaire", false, true, false}})
+        essaieLigne(nom, [&, notes = notes, partage = partage, lue = lue] {
+            QFile::remove(renvoieNomFichierNotes(FEmplacements));
+            if (notes)
+                ASSERT_TRUE(noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("donnees")));
+            if (partage)
+                zk::fixeProprietaireUnique(dossier.st_dev, ::geteuid());
+            const TReleveDemarrage releve = releveDemarrage(FEmplacements);
+            zk::oublieProprietairesASoi();
+            EXPECT_EQ(releve.FCopieAilleurs.estNotee(), lue);
+            if (lue)
+                EXPECT_EQ(releve.FCopieAilleurs, copie);
+        });
 }

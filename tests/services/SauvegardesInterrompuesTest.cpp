@@ -11,6 +11,7 @@
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"
@@ -69,15 +70,17 @@ void sauveEtCopie(TDonneesProgramme &aDonnees, const TEmplacementsFichiers &aEmp
     TSauvegardeAutomatique::sauveOctetsDansLesBackups(aEmplacements, TModesFonctionnement::tmfNormal, octets.FOctets);
 }
 
-// The child's side of the pipe and the atomic write it stops in (0: none).
+// The child's side of the pipe and the atomic write it stops in (0: none), counted among the writes
+// in the folders of its data (gNotes: her notes, out of them, which no start cleans, count not).
 int gTube = -1;
 int gEcrituresAvantArret = 0;
+QString gNotes;
 
 // Inside an atomic write or a backup's copy, its bytes all in the temporary file: at the chosen
 // write, tells the parent which temporary file is there and waits to be killed.
 void arreteDansLaCopie(const QString &aFichierTemporaire)
 {
-    if (--gEcrituresAvantArret != 0)
+    if (QFileInfo(aFichierTemporaire).absolutePath() == gNotes || --gEcrituresAvantArret != 0)
         return;
     const QByteArray chemin = QFile::encodeName(aFichierTemporaire) + '\n';
     if (::write(gTube, chemin.constData(), static_cast<size_t>(chemin.size())) != chemin.size())
@@ -100,6 +103,7 @@ void arreteDansLEcriture(const zk::TFichierAtomique &aFichier)
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     gTube = aTube;
     gEcrituresAvantArret = aEcriture;
+    gNotes = QFileInfo(thrx::renvoieNomFichierNotes(aEmplacements)).absolutePath();
     if (aEcriture > 0) {
         zk::TFichierAtomique::fixeCrochetAvantValidation(arreteDansLEcriture);
         zk::fixeCrochetCopieAvantRenommage(arreteDansLaCopie);

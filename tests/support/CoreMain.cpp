@@ -6,6 +6,7 @@
 
 int main(int argc, char **argv)
 {
+    const testsupport::EtatDuProgramme etat;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::noteLesSauts();

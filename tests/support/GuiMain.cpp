@@ -9,6 +9,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const testsupport::EtatDuProgramme etat;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::noteLesSauts();

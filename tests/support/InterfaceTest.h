@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -325,6 +327,47 @@ inline void cliqueBouton(QMessageBox &aBoite, const QString &aTexte)
     ADD_FAILURE() << "pas de bouton " << aTexte.toStdString();
     aBoite.reject();
 }
+
+// Every message box answered as it opens, by Enter unless aBoutons names the button of a box of
+// that name, what each said kept ("name<TAB>text").
+class EntreeSurChaqueBoite
+{
+public:
+    explicit EntreeSurChaqueBoite(std::map<QString, QString> aBoutons = {}) : FBoutons(std::move(aBoutons))
+    {
+        QObject::connect(&FMinuterie, &QTimer::timeout, [this] {
+            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!boite || boite == FDerniere)
+                return;
+            FDerniere = boite;
+            FVues << boite->objectName() + QLatin1Char('\t') + boite->text() + QLatin1Char(' ') +
+                         boite->informativeText();
+            const auto it = FBoutons.find(boite->objectName());
+            if (it == FBoutons.cend()) {
+                QTest::keyClick(boite, Qt::Key_Return);
+                return;
+            }
+            // A standard button's text carries its shortcut's mark (« &Non »).
+            for (QAbstractButton *b : boite->buttons())
+                if (b->text().remove(u'&') == it->second) {
+                    b->click();
+                    return;
+                }
+            ADD_FAILURE() << "pas de bouton " << it->second.toStdString();
+            boite->reject();
+        });
+        FMinuterie.start(10);
+    }
+    const QStringList &vues() const { return FVues; }
+    // The boxes seen that are named aNom.
+    QStringList nommees(const QString &aNom) const { return FVues.filter(QRegularExpression(u'^' + aNom + u'\t')); }
+
+private:
+    std::map<QString, QString> FBoutons;
+    QTimer FMinuterie;
+    QPointer<QMessageBox> FDerniere;
+    QStringList FVues;
+};
 
 // The watch of the widget tests, one per test program (GuiMain): a modal window that stays the
 // active one for DELAI_MS in an event loop of its own (nothing answers it, its exec would wait

@@ -60,6 +60,27 @@ private:
     bool FPresente;
 };
 
+// The state folder of a test program ($XDG_STATE_HOME): a private temporary folder of its own for
+// its whole run, so that her notes and emergency copies never go into the real home. A test that
+// needs its own sets the variable for its time; a child that a test starts (the same program,
+// told so by HORAXIS_TEST_ETAT, which it inherits) keeps the one its test gave it.
+class EtatDuProgramme
+{
+public:
+    EtatDuProgramme()
+    {
+        if (qEnvironmentVariableIsSet("HORAXIS_TEST_ETAT"))
+            return;
+        FDossier = std::make_unique<DossierTemporaire>();
+        FVariable = std::make_unique<VariableEnvironnement>("XDG_STATE_HOME", FDossier->racine());
+        qputenv("HORAXIS_TEST_ETAT", "1");
+    }
+
+private:
+    std::unique_ptr<DossierTemporaire> FDossier;
+    std::unique_ptr<VariableEnvironnement> FVariable;
+};
+
 // Another local account than the one that runs the tests: "nobody" (65534), or the id below it
 // when the tests run as nobody. Its group likewise: never the run's own.
 uid_t autreUtilisateur();

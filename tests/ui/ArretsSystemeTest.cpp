@@ -355,6 +355,9 @@ protected:
     }
 
     DossierTemporaire FDossier;
+    // Her state folder, where her notes lie: her runs in the test's process read what her runs in
+    // its children wrote there.
+    VariableEnvironnement FEtat{"XDG_STATE_HOME", FDossier.racine() + QStringLiteral("/etat")};
 };
 
 } // namespace

@@ -100,8 +100,10 @@ protected:
             .filePath(renvoieNomFichierBackup(QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addDays(aJour)));
     }
     // The menu's restore with the newest backup chosen in its screen: the question asked before
-    // restoring, answered « Non »; empty when none was asked.
-    QString questionRestaurationRefusee(TModificationsNonEnregistrees aModifications) const
+    // restoring, answered « Non » (aNonParDefaut: whether it was its default button); empty when none
+    // was asked.
+    QString questionRestaurationRefusee(TModificationsNonEnregistrees aModifications,
+                                        bool *aNonParDefaut = nullptr) const
     {
         QString question;
         testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
@@ -118,6 +120,8 @@ protected:
             [&](QWidget *w) {
                 auto *boite = qobject_cast<QMessageBox *>(w);
                 question = boite->text();
+                if (aNonParDefaut)
+                    *aNonParDefaut = boite->defaultButton() == boite->button(QMessageBox::No);
                 boite->button(QMessageBox::No)->click();
             });
         EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
@@ -929,6 +933,37 @@ TEST_F(EcransDonnees, RestaurerConfirmeAvecEtSansModificationsNonEnregistrees)
     const QDateTime date(QDate(2024, 1, 1), QTime(8, 0));
     EXPECT_TRUE(questionRestauration(date, QString(), TModificationsNonEnregistrees::avec).endsWith(QStringLiteral("redémarrer.\n\n") + perte));
     EXPECT_TRUE(questionRestauration(date, QString(), TModificationsNonEnregistrees::sans).endsWith(QStringLiteral("redémarrer.")));
+}
+
+// A data file written after the backup chosen: the question says that it is newer, when it was
+// written and where it is kept first; « Non » is its default. An older data file gets no such word.
+TEST_F(EcransDonnees, RestaurerDitQuandLeFichierDeDonneesEstPlusRecent)
+{
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    sauveDans(autre, sauvegarde(0));
+    const QString donnees = renvoieNomFichierDonnees(FEmplacements);
+    const QDateTime ecritureSauvegarde = QFileInfo(sauvegarde(0)).lastModified();
+    for (const int decalage : {3600, -3600})
+        testsupport::essaieLigne(decalage > 0 ? "plus récent" : "plus ancien", [&] {
+            const QDateTime ecriture = ecritureSauvegarde.addSecs(decalage);
+            {
+                QFile f(donnees);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(ecriture, QFileDevice::FileModificationTime));
+            }
+            bool nonParDefaut = false;
+            const QString question = questionRestaurationRefusee(TModificationsNonEnregistrees::sans, &nonParDefaut);
+            ASSERT_FALSE(question.isEmpty());
+            const QString plusRecent =
+                QStringLiteral("Votre fichier de données actuel, enregistré le %1, est plus récent que cette sauvegarde.")
+                    .arg(formateDateHeureApercu(ecriture));
+            EXPECT_EQ(question.contains(plusRecent), decalage > 0) << question.toStdString();
+            EXPECT_TRUE(question.contains(QStringLiteral("sera d'abord conservé, tel quel, dans le fichier \"%1")
+                                              .arg(renvoieRepertoireSauvegarde(FEmplacements))))
+                << question.toStdString();
+            EXPECT_TRUE(nonParDefaut);
+            EXPECT_EQ(testsupport::lireOctets(donnees), FOctetsInitiaux);
+        });
 }
 
 // A preview value cut by its column (a long planning title, the backup's file name) shows

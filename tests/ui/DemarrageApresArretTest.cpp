@@ -152,6 +152,9 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     QString plantee;
     QString lienVole;
     QString dernierAvis; // the warning of the row being checked
+    QString restauration; // what the box after « Oui » said, empty when none showed
+    QString offreVue;     // the offer of the row being checked, and whether « Non » was its default
+    bool nonParDefaut = false;
     QString gardee;
     QString temporaireSien;
     QByteArray sesOctets;
@@ -543,7 +546,17 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          },
          "Une sauvegarde automatique de vos données a été faite lors d'une séance du programme qui ne s'est pas "
          "terminée normalement (",
-         {}},
+         {},
+         // The data file saved after that copy: the offer says so and keeps it by default; once « Oui »
+         // replaced it, where it is kept is said.
+         [&] {
+             EXPECT_TRUE(offreVue.contains(QStringLiteral("est plus récent que cette copie"))) << offreVue.toStdString();
+             EXPECT_TRUE(nonParDefaut);
+             EXPECT_TRUE(restauration.contains(QStringLiteral("plus récent que ce qui l'a remplacé")))
+                 << restauration.toStdString();
+             EXPECT_TRUE(restauration.contains(sauvegardes + QStringLiteral("avant_restauration_")))
+                 << restauration.toStdString();
+         }},
         {"killed with changes since its last save, no copy",
          [&] {
              session([](thrx::TSuiviSession &s) {
@@ -574,9 +587,11 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             return;
 
         QString offre;
-        DialogueAttendu boiteOffre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&offre](QWidget *w) {
+        DialogueAttendu boiteOffre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
             auto *boite = qobject_cast<QMessageBox *>(w);
             offre = boite->text();
+            offreVue = offre;
+            nonParDefaut = boite->defaultButton() == boite->button(QMessageBox::No);
             boite->button(QMessageBox::Yes)->click();
         });
         QString avis;
@@ -590,6 +605,12 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             if (!c.capture.isEmpty())
                 enregistre(*boite, c.capture);
             boite->button(QMessageBox::Ok)->click();
+        });
+        restauration.clear();
+        DialogueAttendu boiteRestauration(QStringLiteral("boiteRestaurationFaite"), [&restauration](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            restauration = boite->text();
+            boite->accept();
         });
         const QByteArray avant = lireOctets(donnees());
         {

@@ -9,6 +9,8 @@
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
@@ -25,6 +27,7 @@
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Ecrivains.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
@@ -1110,4 +1113,95 @@ TEST(DossierPartage, UnMontageQuiMontreLesVraisProprietaires)
     EXPECT_EQ(titrePlanningActifFichier(annee).toStdString(), "Son planning");
     EXPECT_EQ(reglagesDe(d.dossier, elle.uid), QStringList{QFileInfo(ini).fileName()});
     EXPECT_GT(QFileInfo(ini).lastModified(), ancienne);
+}
+
+// A share forced to her account (bindfs): every file there reads as hers, and every account may
+// write every file. A colleague plants his year there, appends to her record beside the data file
+// the lines that name it as her year saved elsewhere at a failed close and a run of hers that did
+// not end cleanly, and his emergency copy among the backups, its name appended to her record's list
+// of her copies. Her start never names his year as hers: nothing is offered as her copy saved
+// elsewhere, his copy is offered as another account's (she says « Non »), her data file stays. The
+// restore list names his copy as another account's, her start-up backup and the copy a restore kept
+// of her data file as hers: her notes say so, out of the share.
+TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
+{
+    initialiseApparenceProgramme();
+    const DossierTemporaire racine;
+    const QString source = dossierDonneesFactice(racine.racine(), QStringLiteral("source"));
+    const QString point = racine.chemin(QStringLiteral("partage"));
+    const MontageUnSeulProprietaire montage(source, point, ::geteuid(), ::getegid());
+    if (!montage.raison().isEmpty())
+        GTEST_SKIP() << montage.raison().toStdString();
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    } oubli;
+    const thrx::TEmplacementsFichiers lieux(point);
+    const QString donnees = thrx::renvoieNomFichierDonnees(lieux);
+    // Her run there: the start takes the mount for such a share, and copies her data file.
+    {
+        auto f = lanceFenetrePrincipale(argumentsProgramme(point));
+        f->fermeture().attendSauvegardeDemarrage();
+    }
+    struct stat partage
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(donnees).constData(), &partage), 0);
+    ASSERT_TRUE(zk::estPartageProprietaireUnique(partage.st_dev));
+    const QStringList demarrage = thrx::listeFichiersBackup(thrx::renvoieRepertoireSauvegarde(lieux));
+    ASSERT_EQ(demarrage.size(), 1);
+    // The copy that a restore keeps of her data file.
+    const QString gardee = thrx::conserveAvantRemplacement(donnees, thrx::TModesFonctionnement::tmfNormal, lieux);
+    ASSERT_EQ(thrx::genreCopie(QFileInfo(gardee).fileName()), thrx::TGenreCopie::avantRestauration)
+        << gardee.toStdString();
+
+    // His year in a folder of his, his emergency copy, and his lines at the end of her record.
+    const QByteArray sienne = anneeIntitulee(QStringLiteral("L'année de lui"));
+    const QString piege = point + QStringLiteral("/pieges/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(piege).absolutePath()));
+    ecrireOctets(piege, sienne);
+    const QString secours = thrx::renvoieRepertoireSauvegarde(lieux) +
+                            thrx::renvoieNomFichierSecours(QDateTime::currentDateTime());
+    ecrireOctets(secours, sienne);
+    struct stat etatPiege
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(piege).constData(), &etatPiege), 0);
+    QFile suivi(thrx::renvoieNomFichierSession(lieux));
+    ASSERT_TRUE(suivi.open(QIODevice::Append));
+    suivi.write("copieAilleurs=" + piege.toUtf8().toPercentEncoding() + "\ndateCopieAilleurs=" +
+                QDateTime::currentDateTime().addSecs(-60).toString(Qt::ISODateWithMs).toLatin1() +
+                "\nidentiteCopieAilleurs=" + QByteArray::number(etatPiege.st_dev) + ':' +
+                QByteArray::number(etatPiege.st_ino) + "\nempreinteCopieAilleurs=" +
+                zk::TEmpreinteOctets::de(sienne).texte() + "\ncopiesEcrites=" +
+                QFileInfo(secours).fileName().toUtf8().toPercentEncoding() + "\nfin=interrompue\n");
+    suivi.close();
+
+    const QByteArray avant = lireOctets(donnees);
+    {
+        const EntreeSurChaqueBoite entree({{QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QStringLiteral("Non")}});
+        lanceFenetrePrincipale(argumentsProgramme(point)).reset();
+        EXPECT_TRUE(entree.nommees(QStringLiteral("boiteCopieAilleurs")).isEmpty())
+            << entree.vues().join(u'\n').toStdString();
+        for (const QString &vue : entree.vues()) {
+            EXPECT_FALSE(vue.contains(QStringLiteral("pieges"))) << vue.toStdString();
+            EXPECT_FALSE(vue.contains(QFileInfo(secours).fileName()) && vue.contains(QStringLiteral("de vos données")))
+                << vue.toStdString();
+        }
+        const QStringList offres = entree.nommees(QStringLiteral("boiteSauvegardeAutomatiqueRecente"));
+        ASSERT_EQ(offres.size(), 1) << entree.vues().join(u'\n').toStdString();
+        EXPECT_TRUE(offres.constFirst().contains(
+            QStringLiteral("écrite par un autre compte que le vôtre (un compte que ce partage ne nomme pas)")))
+            << offres.constFirst().toStdString();
+    }
+    EXPECT_EQ(lireOctets(donnees), avant);
+
+    std::map<QString, QString> auteurs;
+    for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(lieux))
+        auteurs[QFileInfo(s.FChemin).fileName()] = s.FAutreCompte;
+    const auto auteur = [&auteurs](const QString &aChemin) {
+        const auto it = auteurs.find(QFileInfo(aChemin).fileName());
+        return it == auteurs.cend() ? std::string("(absente de la liste)") : it->second.toStdString();
+    };
+    EXPECT_EQ(auteur(secours), "un compte que ce partage ne nomme pas");
+    EXPECT_EQ(auteur(gardee), "");
+    EXPECT_EQ(auteur(demarrage.constFirst()), "");
 }

@@ -7,6 +7,7 @@
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "src/classes/modele/VersionFormat.h"
@@ -109,6 +110,22 @@ protected:
     }
 
     QStringList questionsSansEnregistrer() const { return FQuestions.filter(QUESTION_SANS_ENREGISTRER); }
+    // A session that changes the data to aTitre, then closes while its data file cannot be saved (a
+    // full disk, or aPanne just before the close), her year saved into aCle by « Enregistrer une
+    // copie ailleurs… »; what the box after it said.
+    QString fermeAvecCopieAilleurs(const QString &aCle, const QString &aTitre, const std::function<void()> &aPanne = {});
+    // A row's start: the data folder, the folder aCle (empty: none) and her notes of that data file
+    // gone, then the data file written anew and aCle made.
+    void repartDeZero(const QString &aCle = QString())
+    {
+        QDir(dossierDonnees()).removeRecursively();
+        QFile::remove(thrx::renvoieNomFichierNotes(thrx::TEmplacementsFichiers(dossierDonnees())));
+        if (!aCle.isEmpty()) {
+            QDir(aCle).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(aCle));
+        }
+        ecritFichierFactice();
+    }
 
     DossierTemporaire FDossier;
     QStringList FQuestions;
@@ -196,30 +213,33 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
 {
     ecritFichierFactice();
     const QByteArray avant = lireOctets(fichierDonnees());
-    auto f = lance();
-    f->show();
-    modifieTitrePlanningActif(*f, QStringLiteral("Sauvé sur la clé"));
     // The data folder vanishes (a network share gone): moved away, its file untouched.
     const QString ailleurs = FDossier.racine() + QStringLiteral("/donnees_parties");
-    ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs));
     const QString cle = FDossier.racine() + QStringLiteral("/cle");
     QDir().mkpath(cle);
-    f->fermeture().setChoixDossier([cle] { return cle; });
-    std::optional<ReponseMessage> information;
-    {
-        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
-                                     information.emplace(QMessageBox::Ok);
-                                     cliqueBouton(b, COPIE);
-                                 }});
-        EXPECT_TRUE(f->close());
-    }
-    ASSERT_TRUE(information && information->vue());
+    const QString information = fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé sur la clé"), [&] {
+        ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs));
+    });
     const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
-    EXPECT_TRUE(information->texte().contains(copie));
+    EXPECT_TRUE(information.contains(copie));
     EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé sur la clé"));
-    f.reset();
     EXPECT_EQ(lireOctets(ailleurs + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")), avant);
     EXPECT_FALSE(QFileInfo::exists(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
+
+    // The folder back (the share mounted again): the next start offers that copy, as the box
+    // promised, and never says that her changes could not be kept; « Récupérer » (Enter) brings
+    // them back.
+    ASSERT_TRUE(QDir().rename(ailleurs, dossierDonnees()));
+    {
+        const EntreeSurChaqueBoite entree;
+        auto g = lance();
+        EXPECT_EQ(entree.nommees(QStringLiteral("boiteCopieAilleurs")).size(), 1)
+            << entree.vues().join(u'\n').toStdString();
+        for (const QString &vue : entree.vues())
+            EXPECT_FALSE(vue.contains(QStringLiteral("aucune copie")) || vue.contains(QStringLiteral("pas pu être gardées")))
+                << vue.toStdString();
+    }
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé sur la clé"));
 }
 
 namespace {
@@ -234,6 +254,48 @@ void disquePleinPourLesDonnees(const zk::TFichierAtomique &aFichier)
 }
 
 } // namespace
+
+QString SortieSansPerte::fermeAvecCopieAilleurs(const QString &aCle, const QString &aTitre,
+                                                const std::function<void()> &aPanne)
+{
+    // Put back even when a check fails.
+    struct DisquePlein
+    {
+        explicit DisquePlein(const QString &aFichier)
+        {
+            donneesSansPlace = aFichier;
+            zk::TFichierAtomique::fixeCrochetAvantValidation(&disquePleinPourLesDonnees);
+        }
+        ~DisquePlein()
+        {
+            zk::TFichierAtomique::fixeCrochetAvantValidation(nullptr);
+            donneesSansPlace.clear();
+        }
+        DisquePlein(const DisquePlein &) = delete;
+        DisquePlein &operator=(const DisquePlein &) = delete;
+    };
+    auto f = lance();
+    f->show();
+    modifieTitrePlanningActif(*f, aTitre);
+    f->fermeture().setChoixDossier([aCle] { return aCle; });
+    const DisquePlein disquePlein(aPanne ? QString() : fichierDonnees());
+    if (aPanne)
+        aPanne();
+    std::optional<ReponseMessage> information;
+    {
+        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
+                                     information.emplace(QMessageBox::Ok);
+                                     cliqueBouton(b, COPIE);
+                                 }});
+        EXPECT_TRUE(f->close());
+    }
+    EXPECT_TRUE(information && information->vue());
+    if (!information)
+        return QString();
+    EXPECT_TRUE(information->texte().contains(QStringLiteral("Le prochain démarrage vous proposera")))
+        << information->texte().toStdString();
+    return information->texte();
+}
 
 // Her data folder full at the close, her data file private: « Enregistrer une copie ailleurs… »
 // writes her year there, private too (0600 under a umask of 022), and her next start names that
@@ -256,24 +318,7 @@ TEST_F(SortieSansPerte, UneCopieAilleursEstProposeeAuDemarrageSuivant)
             ASSERT_EQ(::chmod(QFile::encodeName(dossierDonnees()).constData(), 0700), 0);
             ASSERT_EQ(::chmod(QFile::encodeName(fichierDonnees()).constData(), 0600), 0);
             const QByteArray avant = lireOctets(fichierDonnees());
-            {
-                auto f = lance();
-                f->show();
-                modifieTitrePlanningActif(*f, QStringLiteral("Sauvé ailleurs"));
-                f->fermeture().setChoixDossier([cle] { return cle; });
-                donneesSansPlace = fichierDonnees();
-                zk::TFichierAtomique::fixeCrochetAvantValidation(&disquePleinPourLesDonnees);
-                std::optional<ReponseMessage> information;
-                BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
-                                             information.emplace(QMessageBox::Ok);
-                                             cliqueBouton(b, COPIE);
-                                         }});
-                EXPECT_TRUE(f->close());
-                EXPECT_TRUE(information && information->vue());
-                f.reset();
-                zk::TFichierAtomique::fixeCrochetAvantValidation(nullptr);
-                donneesSansPlace.clear();
-            }
+            ASSERT_NO_FATAL_FAILURE(fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs")));
             EXPECT_EQ(lireOctets(fichierDonnees()), avant);
             EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé ailleurs"));
             // Her year stays hers wherever she places it.
@@ -927,10 +972,7 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
     };
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
-            QDir(dossierDonnees()).removeRecursively();
-            QDir(cle).removeRecursively();
-            QDir().mkpath(cle);
-            ecritFichierFactice();
+            ASSERT_NO_FATAL_FAILURE(repartDeZero(cle));
             QStringList redemarrage;
             auto f = lanceAvecCle(cle, redemarrage);
             modifieTitrePlanningActif(*f, travail);
@@ -1407,5 +1449,241 @@ TEST_F(SortieSansPerte, CopierEtRecupererSurUnFichierChange)
             if (!copier)
                 EXPECT_EQ(lireOctets(surLaCle), deLaCle);
             f->fermeture().redemarreApresRemplacement();
+        });
+}
+
+// The box of her copy saved elsewhere closed unanswered (the window's close button), then the data
+// file saved since, by her or by a colleague: her next start says that the data file is newer than
+// the copy, when and by whom, and keeps it by default. Enter on every box leaves the newer year.
+TEST_F(SortieSansPerte, UneCopieAilleursNeRemplacePasUnFichierPlusRecent)
+{
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    const QString plusRecent = QStringLiteral("Plus récent que la copie");
+    enum class Qui { elle, collegue };
+    for (const auto &[nomLigne, quiLigne] : {std::pair{"elle", Qui::elle}, std::pair{"un collègue", Qui::collegue}})
+        essaieLigne(nomLigne, [&, nom = nomLigne, qui = quiLigne] {
+            if (qui == Qui::collegue && !peutDonnerAUnAutreCompte())
+                return ligneSautee(nom, RAISON_SANS_AUTRE_COMPTE);
+            ASSERT_NO_FATAL_FAILURE(repartDeZero(cle));
+            ASSERT_NO_FATAL_FAILURE(fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs")));
+            {
+                BoitesSuccessives offre(QStringLiteral("boiteCopieAilleurs"), {[](QMessageBox &b) { b.close(); }});
+                auto f = lance();
+                EXPECT_EQ(offre.vues(), 1U);
+                f->show();
+                if (qui == Qui::elle) {
+                    modifieTitrePlanningActif(*f, plusRecent);
+                    const MessageDonneesSauvees sauvees;
+                    f->menus().sauverLesDonnees();
+                    EXPECT_TRUE(sauvees.vue());
+                }
+                EXPECT_TRUE(f->close());
+            }
+            if (qui == Qui::collegue) {
+                ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), anneeIntitulee(plusRecent)));
+                ASSERT_TRUE(donneAUnAutreUtilisateur(fichierDonnees()));
+            }
+            const QByteArray octets = lireOctets(fichierDonnees());
+            const QString ecrit = (qui == Qui::elle ? QDateTime::currentDateTime()
+                                                    : QFileInfo(fichierDonnees()).lastModified())
+                                      .toString(QStringLiteral("dd/MM/yyyy"));
+            for (const char *demarrage : {"premier démarrage", "démarrage suivant"}) {
+                SCOPED_TRACE(demarrage);
+                const EntreeSurChaqueBoite entree;
+                auto f = lance();
+                const QStringList vues = entree.nommees(QStringLiteral("boiteCopieAilleursPlusAncienne"));
+                ASSERT_EQ(vues.size(), demarrage == std::string("premier démarrage") ? 1 : 0)
+                    << entree.vues().join(u'\n').toStdString();
+                EXPECT_TRUE(entree.nommees(QStringLiteral("boiteCopieAilleurs")).isEmpty());
+                if (!vues.isEmpty()) {
+                    const QString texte = vues.constFirst();
+                    EXPECT_TRUE(texte.contains(QStringLiteral("plus récent que cette copie"))) << texte.toStdString();
+                    EXPECT_TRUE(texte.contains(QStringLiteral("enregistré, le %1").arg(ecrit))) << texte.toStdString();
+                    EXPECT_TRUE(texte.contains(
+                        qui == Qui::elle ? QStringLiteral("par vous")
+                                         : QStringLiteral("par un autre compte que le vôtre (%1)")
+                                               .arg(zk::nommeUtilisateur(autreUtilisateur()))))
+                        << texte.toStdString();
+                }
+                f.reset();
+                EXPECT_EQ(lireOctets(fichierDonnees()), octets);
+                EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), plusRecent);
+            }
+        });
+}
+
+// Her copy saved elsewhere, once answered, is offered no more: taken back already (the data file
+// holds its bytes), or refused (her « Non » kept for that file, even where a note of it is left, as
+// an older version's record keeps it). A box closed unanswered offers it again at the next start.
+TEST_F(SortieSansPerte, UneCopieAilleursReponduePuisDemarrageSuivant)
+{
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
+    enum class Chemin { reprise, refusee, fermee };
+    for (const auto &[nomLigne, cheminLigne] : {std::pair{"déjà reprise", Chemin::reprise},
+                                                std::pair{"refusée", Chemin::refusee},
+                                                std::pair{"fermée sans réponse", Chemin::fermee}})
+        essaieLigne(nomLigne, [&, chemin = cheminLigne] {
+            ASSERT_NO_FATAL_FAILURE(repartDeZero(cle));
+            ASSERT_NO_FATAL_FAILURE(fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs")));
+            const thrx::TCopieAilleurs notee = thrx::lisNotesPersonnelles(emplacements).FCopieAilleurs;
+            ASSERT_TRUE(notee.estNotee());
+            if (chemin == Chemin::reprise) {
+                ecrireOctets(fichierDonnees(), lireOctets(copie));
+            } else {
+                BoitesSuccessives offre(QStringLiteral("boiteCopieAilleurs"), {[chemin](QMessageBox &b) {
+                                            if (chemin == Chemin::fermee)
+                                                b.close();
+                                            else
+                                                cliqueBouton(b, QStringLiteral("Non"));
+                                        }});
+                auto f = lance();
+                EXPECT_EQ(offre.vues(), 1U);
+            }
+            if (chemin == Chemin::refusee)
+                ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(emplacements, notee));
+            const QByteArray octets = lireOctets(fichierDonnees());
+            {
+                const EntreeSurChaqueBoite entree;
+                auto f = lance();
+                EXPECT_EQ(entree.nommees(QStringLiteral("boiteCopieAilleurs")).size(), chemin == Chemin::fermee ? 1 : 0)
+                    << entree.vues().join(u'\n').toStdString();
+                EXPECT_TRUE(entree.nommees(QStringLiteral("boiteCopieAilleursPlusAncienne")).isEmpty())
+                    << entree.vues().join(u'\n').toStdString();
+            }
+            if (chemin == Chemin::fermee)
+                EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé ailleurs"));
+            else
+                EXPECT_EQ(lireOctets(fichierDonnees()), octets);
+            EXPECT_FALSE(thrx::lisNotesPersonnelles(emplacements).FCopieAilleurs.estNotee());
+        });
+}
+
+// Two « Non » at one start, to a newer backup and to her copy saved elsewhere: each is kept for its
+// own file, and the next start offers neither.
+TEST_F(SortieSansPerte, DeuxRefusAUnDemarrageRestentDeux)
+{
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    ASSERT_TRUE(QDir().mkpath(cle));
+    ecritFichierFactice();
+    ASSERT_NO_FATAL_FAILURE(fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs")));
+    // No record to say what the last run did (an older program's run): the backups' dates decide.
+    const auto sansSuivi = [this] {
+        for (const QString &suivi : QDir(dossierDonnees()).entryList({QStringLiteral("*.session")}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(dossierDonnees() + QLatin1Char('/') + suivi));
+    };
+    ASSERT_NO_FATAL_FAILURE(sansSuivi());
+    ecrireOctets(dossierSauvegardes() + thrx::renvoieNomFichierBackup(QDateTime::currentDateTime()),
+                 anneeIntitulee(QStringLiteral("Sauvegarde plus récente")));
+    const QByteArray octets = lireOctets(fichierDonnees());
+    {
+        const EntreeSurChaqueBoite entree({{QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QStringLiteral("Non")},
+                                           {QStringLiteral("boiteCopieAilleurs"), QStringLiteral("Non")}});
+        auto f = lance();
+        EXPECT_EQ(entree.nommees(QStringLiteral("boiteSauvegardeAutomatiqueRecente")).size(), 1)
+            << entree.vues().join(u'\n').toStdString();
+        EXPECT_EQ(entree.nommees(QStringLiteral("boiteCopieAilleurs")).size(), 1)
+            << entree.vues().join(u'\n').toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(sansSuivi());
+    {
+        const EntreeSurChaqueBoite entree;
+        auto f = lance();
+        EXPECT_TRUE(entree.nommees(QStringLiteral("boiteSauvegardeAutomatiqueRecente")).isEmpty())
+            << entree.vues().join(u'\n').toStdString();
+        EXPECT_TRUE(entree.nommees(QStringLiteral("boiteCopieAilleurs")).isEmpty())
+            << entree.vues().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(lireOctets(fichierDonnees()), octets);
+}
+
+// In a folder her group shares, where the group reads the data file, her year saved elsewhere into
+// a 0755 folder under a umask of 022 is never readable by others: her group's to read at most.
+TEST_F(SortieSansPerte, UneCopieAilleursNEstJamaisLisibleParLesAutres)
+{
+    const MasqueCreation umask(022);
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    ASSERT_TRUE(QDir().mkpath(cle));
+    ASSERT_EQ(::chmod(QFile::encodeName(cle).constData(), 0755), 0);
+    ecritFichierFactice();
+    ASSERT_EQ(::chmod(QFile::encodeName(dossierDonnees()).constData(), 02770), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(fichierDonnees()).constData(), 0640), 0);
+    ASSERT_TRUE(thrx::groupeLecteurCopies(thrx::TEmplacementsFichiers(dossierDonnees())));
+    ASSERT_NO_FATAL_FAILURE(fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs")));
+    const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé ailleurs"));
+    const int mode = modeDe(copie);
+    EXPECT_TRUE(mode == 0640 || mode == 0600) << std::oct << mode;
+}
+
+// Her copy saved elsewhere, changed after the close: given to another account in place, its name
+// swapped for a link of hers to it, rewritten with the same size. None is offered as her copy: a
+// box says so once, and the next start says nothing more. The same bytes written back as a new file
+// (a sync client, a backup tool) are still the year she wrote: offered.
+TEST_F(SortieSansPerte, UneCopieAilleursChangeeNEstPasProposee)
+{
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QString ecartee = cle + QStringLiteral("/ecartee.hrxdonnees");
+    enum class Changement { autreCompte, sonLien, recrite, memesOctets };
+    const struct
+    {
+        const char *nom;
+        Changement changement;
+        QString raison; // empty: offered
+    } cas[] = {
+        {"donnée à un autre compte", Changement::autreCompte, QStringLiteral("ce n'est plus un fichier à vous")},
+        {"son propre lien à sa place", Changement::sonLien, QStringLiteral("lien symbolique")},
+        {"récrite, de la même taille", Changement::recrite, QStringLiteral("elle a été modifiée depuis")},
+        {"les mêmes octets, un nouveau fichier", Changement::memesOctets, QString()},
+    };
+    for (const auto &c : cas)
+        essaieLigne(c.nom, [&] {
+            if (c.changement == Changement::autreCompte && !peutDonnerAUnAutreCompte())
+                return ligneSautee(c.nom, RAISON_SANS_AUTRE_COMPTE);
+            ASSERT_NO_FATAL_FAILURE(repartDeZero(cle));
+            const QByteArray avant = lireOctets(fichierDonnees());
+            ASSERT_NO_FATAL_FAILURE(fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs")));
+            switch (c.changement) {
+            case Changement::autreCompte:
+                ASSERT_TRUE(donneAUnAutreUtilisateur(copie));
+                break;
+            case Changement::sonLien:
+                ASSERT_TRUE(QFile::rename(copie, ecartee));
+                ASSERT_TRUE(QFile::link(ecartee, copie));
+                break;
+            case Changement::recrite: {
+                QFile f(copie);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.seek(f.size() / 2));
+                char octet = 0;
+                ASSERT_TRUE(f.getChar(&octet));
+                ASSERT_TRUE(f.seek(f.size() / 2));
+                ASSERT_TRUE(f.putChar(static_cast<char>(octet ^ 0x5a)));
+                break;
+            }
+            case Changement::memesOctets:
+                ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(copie, lireOctets(copie)));
+                break;
+            }
+            {
+                const EntreeSurChaqueBoite entree;
+                auto f = lance();
+                const QStringList absentes = entree.nommees(QStringLiteral("boiteCopieAilleursAbsente"));
+                EXPECT_EQ(absentes.size(), c.raison.isEmpty() ? 0 : 1) << entree.vues().join(u'\n').toStdString();
+                EXPECT_EQ(entree.nommees(QStringLiteral("boiteCopieAilleurs")).size(), c.raison.isEmpty() ? 1 : 0)
+                    << entree.vues().join(u'\n').toStdString();
+                if (!absentes.isEmpty())
+                    EXPECT_TRUE(absentes.constFirst().contains(c.raison)) << absentes.constFirst().toStdString();
+            }
+            if (c.raison.isEmpty())
+                EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé ailleurs"));
+            else
+                EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            const EntreeSurChaqueBoite encore;
+            auto f = lance();
+            EXPECT_TRUE(encore.vues().filter(QStringLiteral("boiteCopieAilleurs")).isEmpty())
+                << encore.vues().join(u'\n').toStdString();
         });
 }

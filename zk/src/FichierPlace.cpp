@@ -17,7 +17,8 @@
 
 namespace zk {
 
-void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement, TModeCopie aMode)
+void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement, TModeCopie aMode,
+                       std::optional<gid_t> aGroupeLecteur)
 {
     // Only her own links are followed: one that another account put there since she chose it is
     // left as it is, and its target with it, the write failing with its owner and target.
@@ -29,12 +30,13 @@ void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlace
         return;
     }
     const QFileInfo info(aChemin);
-    const TDossierOuvert dossier = ouvreDossierTel(info.absolutePath());
+    TDossierOuvert dossier = ouvreDossierTel(info.absolutePath());
     if (!dossier.FDescripteur.estOuvert()) {
         const int erreur = errno;
         throw Exception(QStringLiteral("Impossible d'écrire le fichier \"%1\"\u00A0: %2")
                             .arg(QDir::toNativeSeparators(aChemin), messageErreurSysteme(erreur)));
     }
+    dossier.FGroupeLecteurCopies = aGroupeLecteur;
     (void)ecrisCopie(dossier, nomSeul(info.fileName()), aOctets, QDateTime(), aMode);
 }
 

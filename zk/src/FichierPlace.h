@@ -9,6 +9,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+#include <sys/types.h>
+
 namespace zk {
 
 // nouveau: nothing stood at the name when she chose it; whatever stands there now is left as it is
@@ -19,9 +22,12 @@ namespace zk {
 enum class TPlacement { nouveau, nomRemplace, lienSuivi };
 
 // Writes aOctets as the file aChemin, as aPlacement says, with the mode aMode (TModeCopie::prive:
-// her year kept private, 0600, wherever she places it). Fails with a zk::Exception
+// her year kept private, 0600, wherever she places it, whatever the folder's mode and the umask; a
+// new file 0640 when aGroupeLecteur may read it, the folder lets that group in and the file gets
+// that very group, as her copies beside a data file that group reads). Fails with a zk::Exception
 // (« Impossible d'écrire le fichier "<path>" : <reason> »).
 void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement,
-                       TModeCopie aMode = TModeCopie::commeLeDossier);
+                       TModeCopie aMode = TModeCopie::commeLeDossier,
+                       std::optional<gid_t> aGroupeLecteur = std::nullopt);
 
 } // namespace zk

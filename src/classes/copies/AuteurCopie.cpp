@@ -1,36 +1,51 @@
 #include "src/classes/copies/AuteurCopie.h"
 
-#include "src/classes/copies/SuiviSession.h"
-
 #include "zk/src/Ecrivains.h"
 #include "zk/src/ProprietaireASoi.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace thrx {
+
+std::optional<bool> copieASoiSelonSuivi(const struct stat &aEtat, const QString &aChemin,
+                                        const TNotesPersonnelles &aNotes)
+{
+    if (!zk::estPartageProprietaireUnique(aEtat.st_dev))
+        return std::nullopt;
+    return aNotes.nommeCopie(QFileInfo(aChemin).fileName(), aEtat);
+}
 
 std::optional<bool> copieASoiSelonSuivi(dev_t aPeripherique, const QString &aChemin,
                                         const TEmplacementsFichiers &aEmplacements)
 {
     if (!zk::estPartageProprietaireUnique(aPeripherique))
         return std::nullopt;
-    // Her record only, read as the start reads it: another account's record says nothing of hers.
-    const std::optional<TEtatSession> suivi =
-        lisEtatSessionDuCompte(aEmplacements, renvoieEcrivainsDonnees(aEmplacements));
-    return suivi && suivi->FCopiesEcrites.contains(QFileInfo(aChemin).fileName());
+    struct stat etat
+    {};
+    if (::lstat(QFile::encodeName(aChemin).constData(), &etat) != 0)
+        return false;
+    return copieASoiSelonSuivi(etat, aChemin, lisNotesPersonnelles(aEmplacements));
+}
+
+void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const TNotesPersonnelles &aNotes)
+{
+    if (aCopie.FProprietaire < 0 || !zk::estPartageProprietaireUnique(static_cast<dev_t>(aCopie.FPeripherique)))
+        return;
+    // The very file read: what was checked, not what the name holds now.
+    aCopie.FASoi = aNotes.nommeCopie({QFileInfo(aChemin).fileName(), aCopie.FPeripherique, aCopie.FInode,
+                                      aCopie.FTaille, aCopie.FDerniereEcriture.toMSecsSinceEpoch()});
+    if (!aCopie.FASoi)
+        aCopie.FProprietaire = -1;
 }
 
 void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
 {
-    if (aCopie.FProprietaire < 0)
+    if (aCopie.FProprietaire < 0 || !zk::estPartageProprietaireUnique(static_cast<dev_t>(aCopie.FPeripherique)))
         return;
-    const std::optional<bool> aSoi =
-        copieASoiSelonSuivi(static_cast<dev_t>(aCopie.FPeripherique), aChemin, aEmplacements);
-    if (!aSoi)
-        return;
-    aCopie.FASoi = *aSoi;
-    if (!*aSoi)
-        aCopie.FProprietaire = -1;
+    attribueAuteurCopie(aCopie, aChemin, lisNotesPersonnelles(aEmplacements));
 }
 
 QString nommeAuteurCopie(qint64 aProprietaire)

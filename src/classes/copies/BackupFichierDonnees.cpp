@@ -1,5 +1,6 @@
 #include "src/classes/copies/BackupFichierDonnees.h"
 
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/CopiesInterne.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/LienDonnees.h"
@@ -104,7 +105,7 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
 
     return dansRepertoireSauvegarde(aEmplacements, aRotation, [&](const QString &aRepertoire,
                                                                   const zk::TDossierOuvert &aDossier) {
-        return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
+        return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier, aEmplacements);
     });
 }
 
@@ -116,7 +117,7 @@ QString backupOctetsDonnees(const QByteArray &aOctets, const QDateTime &aDate, T
         return QString();
     return dansRepertoireSauvegarde(aEmplacements, TRotationSauvegardes::avant,
                                     [&](const QString &aRepertoire, const zk::TDossierOuvert &aDossier) {
-                                        return ecrisSauvegarde(aOctets, aDate, aRepertoire, aDossier);
+                                        return ecrisSauvegarde(aOctets, aDate, aRepertoire, aDossier, aEmplacements);
                                     });
 }
 
@@ -302,13 +303,16 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, TTravauxCoupes &aTra
 }
 
 // A leftover beside the data file (the autosave's file, a copy kept aside), read back when it is
-// hers (zk::estFichierASoi, judged on the descriptor read: a regular file she owns, never a link):
-// the start takes nothing else as its own. None otherwise, traced with why: it stays where it is.
+// hers (zk::estFichierASoi, judged on the descriptor read: a regular file she owns, never a link;
+// on a share that shows one owner, one that aNotes name): the start takes nothing else as its own.
+// None otherwise, traced with why: it stays where it is.
 std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, const QString &aNom,
-                                        const TEmplacementsFichiers &aEmplacements)
+                                        const TEmplacementsFichiers &aEmplacements, const TNotesPersonnelles &aNotes)
 {
     zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, renvoieEcrivainsDonnees(aEmplacements),
                                            zk::TLectureOctets::avec, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+    // On a share that shows one owner, hers only as her notes say.
+    attribueAuteurCopie(relue, aDossier.chemin(aNom), aNotes);
     if (relue.estSure() && relue.FASoi)
         return relue;
     ZK_TRACE(u"Laissé en place, ce n'est pas un fichier à soi",
@@ -321,12 +325,14 @@ std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, con
 // The autosave's file aNom, read as aRelue, kept aside beside the data file out of the way of this
 // run's autosave: copied as every copy is (never over a file or through a link; a name taken moves
 // on by a second), then removed. Its bare name, empty when it stays where it was (traced).
-QString metDeCoteNonSauvegarde(const zk::TDossierOuvert &aDossier, const QString &aNom, const zk::TCopieRelue &aRelue)
+QString metDeCoteNonSauvegarde(const zk::TDossierOuvert &aDossier, const QString &aNom, const zk::TCopieRelue &aRelue,
+                               const TEmplacementsFichiers &aEmplacements)
 {
     try {
         const QString nom =
             zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::nonSauvegarde, aRelue.FDerniereEcriture),
                            aRelue.FOctets, aRelue.FDerniereEcriture);
+        noteCopieASoi(aEmplacements, aDossier, nom);
         if (const QString raison = zk::effaceSiASoi(aDossier, aNom, &aRelue); !raison.isEmpty())
             ZK_TRACE(u"Le fichier de la sauvegarde automatique reste aussi en place", raison);
         return nom;
@@ -355,7 +361,7 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     for (const QString &fichier :
          {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire,
           renvoieNomFichierSession(emplacements), renvoieNomFichierSessionBis(emplacements),
-          renvoieNomFichierSessionAncien(emplacements)}) {
+          renvoieNomFichierSessionAncien(emplacements), renvoieNomFichierNotes(emplacements)}) {
         // Beside the file, and beside the file her links point at, where its saves write.
         QStringList chemins{fichier};
         try {
@@ -425,14 +431,15 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     }
     TLieuReleve &sauvegardes = aReleve.FLieux.front();
     for (const QString &nom : std::as_const(aCopier)) {
-        const std::optional<zk::TCopieRelue> relue = resteASoi(dossier, nom, emplacements);
+        const std::optional<zk::TCopieRelue> relue = resteASoi(dossier, nom, emplacements, aReleve.FNotes);
         if (!relue)
             continue;
         try {
             const QString backup = dansRepertoireSauvegarde(
                 emplacements, TRotationSauvegardes::avant,
-                [&relue](const QString &aRepertoire, const zk::TDossierOuvert &aSauvegardes) {
-                    return ecrisSauvegarde(relue->FOctets, relue->FDerniereEcriture, aRepertoire, aSauvegardes);
+                [&relue, &emplacements](const QString &aRepertoire, const zk::TDossierOuvert &aSauvegardes) {
+                    return ecrisSauvegarde(relue->FOctets, relue->FDerniereEcriture, aRepertoire, aSauvegardes,
+                                           emplacements);
                 });
             if (!sauvegardes.FNoms.contains(QFileInfo(backup).fileName()))
                 sauvegardes.FNoms << QFileInfo(backup).fileName();
@@ -451,13 +458,16 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
             aReleve.FEchecVersSauvegardes = e.message();
             if (nom != nomTemporaire)
                 continue;
-            if (const QString aPart = metDeCoteNonSauvegarde(dossier, nom, *relue); !aPart.isEmpty()) {
+            if (const QString aPart = metDeCoteNonSauvegarde(dossier, nom, *relue, emplacements); !aPart.isEmpty()) {
                 aReleve.FACote.removeOne(nom);
                 aReleve.FACote << aPart;
             }
         }
     }
     supprimeTemporairesDesLieux(aReleve, travaux, supprimes);
+    // The copies it wrote are in her notes: the look says so too.
+    if (!aCopier.isEmpty())
+        aReleve.FNotes = lisNotesPersonnelles(emplacements);
     return supprimes;
 }
 

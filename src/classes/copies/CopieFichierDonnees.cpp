@@ -9,6 +9,7 @@
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LectureCopies.h"
 #include "src/classes/copies/LienDonnees.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
@@ -158,6 +159,8 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
     const QFileInfoList fichiers =
         dossier.entryInfoList({QStringLiteral("*.") + QLatin1String(EXTENSION_FICHIER_DONNEES)},
                               QDir::Files | QDir::CaseSensitive, QDir::Name | QDir::Reversed);
+    // Read once for the whole list: on a share that shows one owner, they say which copies are hers.
+    const TNotesPersonnelles notes = lisNotesPersonnelles(aEmplacements);
     for (const QFileInfo &f : fichiers) {
         // A damaged file kept before a restore is no backup to restore.
         if (const TDescriptionGenreCopie *d = descriptionCopie(f.fileName()); d && !d->FListeeParRestauration)
@@ -171,9 +174,7 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         struct stat etat
         {};
         if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0) {
-            // On a share that shows one owner, her record says which are hers.
-            const std::optional<bool> selonSuivi =
-                copieASoiSelonSuivi(etat.st_dev, f.absoluteFilePath(), aEmplacements);
+            const std::optional<bool> selonSuivi = copieASoiSelonSuivi(etat, f.absoluteFilePath(), notes);
             if (selonSuivi ? !*selonSuivi : !zk::estProprietaireASoi(etat))
                 autreCompte = nommeAuteurCopie(selonSuivi ? -1 : qint64{zk::proprietaireDe(etat)});
         }

@@ -4,6 +4,7 @@
 #include "src/classes/copies/CopiesInterne.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/LienDonnees.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Descripteur.h"
 #include "zk/src/DossierPrive.h"
@@ -122,6 +123,7 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
                                             source.derniereEcriture()),
                            source.lecture(), source.derniereEcriture());
         ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
+        noteCopieASoi(aEmplacements, aDossier, nom);
         return aRepertoire + nom;
     });
 }
@@ -149,6 +151,14 @@ QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFi
     return message;
 }
 
+QString messageFichierPlusRecentGarde(const QString &aCopie)
+{
+    return QStringLiteral("Votre fichier de données précédent, plus récent que ce qui l'a remplacé, est gardé dans le "
+                          "fichier « %1 »\u00A0: l'écran « Restaurer un fichier de données sauvegardé "
+                          "automatiquement » (menu Fichier, Outils) le liste, et peut le restaurer.")
+        .arg(QDir::toNativeSeparators(aCopie));
+}
+
 QString gardeFichierRemplace(const QString &aCheminCompletFichier, const TEmplacementsFichiers &aEmplacements)
 {
     ZK_TRACE_ROUTINE("gardeFichierRemplace");
@@ -164,6 +174,7 @@ QString gardeFichierRemplace(const QString &aCheminCompletFichier, const TEmplac
                                             zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::remplace, prise),
                                                            source.lecture(), source.derniereEcriture());
                                         ZK_TRACE(u"Fichier présent gardé", aRepertoire + nom);
+                                        noteCopieASoi(aEmplacements, aDossier, nom);
                                         return aRepertoire + nom;
                                     });
 }
@@ -195,6 +206,9 @@ QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonc
         renvoieNomsCopie(refuse ? TGenreCopie::lienRefuse : genreCopieAvantRemplacement(false, aModeFonctionnement),
                          refuse ? zk::derniereEcritureDe(lien) : fichier.lastModified()));
     ZK_TRACE(u"On garde le fichier de données", dossier.chemin(nom));
+    // Her year kept aside by her hand; a link set aside holds none.
+    if (!refuse)
+        noteCopieASoi(aEmplacements, dossier, nom);
     return dossier.chemin(nom);
 }
 
@@ -233,9 +247,7 @@ bool estNomFichierSecours(const QString &aNomFichier)
 std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &aEmplacements)
 {
     const QString propre = dossierSecoursPropre(aEmplacements);
-    QString etat = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(etat))
-        etat = QDir::homePath() + QStringLiteral("/.local/state");
+    const QString etat = renvoieDossierEtat();
     // The backup folder lies beside the data file, as trusted as it, and may be a link to a
     // folder elsewhere; the other two are this user's alone. The temporary folder is
     // everybody's: only inside a folder of this user's own.

@@ -37,6 +37,10 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
 // lies among the backups (the restore screen lists it) or is empty.
 QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFichiers &aEmplacements);
 
+// What a box says, in French, of aCopie (from conserveAvantRemplacement) when the data file it holds
+// was newer than what replaced it: where it stays, whichever place that is, and how to take it back.
+QString messageFichierPlusRecentGarde(const QString &aCopie);
+
 // The file at the data file's place that she replaces by her work, another year than her session's
 // (« Remplacer le fichier présent »): copied into the backup folder (made when missing) as a file
 // kept before a replacement, named by the time of the copy (renvoieNomFichierRemplace, never over

@@ -54,10 +54,10 @@ zk::TDossierOuvert ouvreRepertoireSauvegarde(const TEmplacementsFichiers &aEmpla
 }
 
 QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRepertoire,
-                        const zk::TDossierOuvert &aDossier)
+                        const zk::TDossierOuvert &aDossier, const TEmplacementsFichiers &aEmplacements)
 {
     const TSourceSauvegarde source(aCheminCompletFichier);
-    return ecrisSauvegarde(source.lecture(), source.derniereEcriture(), aRepertoire, aDossier);
+    return ecrisSauvegarde(source.lecture(), source.derniereEcriture(), aRepertoire, aDossier, aEmplacements);
 }
 
 zk::TDossierPrive lieuACoteDesDonnees(const TEmplacementsFichiers &aEmplacements)
@@ -83,6 +83,12 @@ QString dossierSecoursPropre(const TEmplacementsFichiers &aEmplacements)
         donnees = QDir::cleanPath(repertoire.absoluteFilePath());
     return PREFIXE_DOSSIER_SECOURS +
            QString::fromLatin1(QCryptographicHash::hash(donnees.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+QString renvoieDossierEtat()
+{
+    const QString etat = qEnvironmentVariable("XDG_STATE_HOME");
+    return QDir::isAbsolutePath(etat) ? etat : QDir::homePath() + QStringLiteral("/.local/state");
 }
 
 QString nomDossierTemporaire()

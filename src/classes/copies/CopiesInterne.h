@@ -4,6 +4,7 @@
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Descripteur.h"
@@ -87,21 +88,23 @@ private:
 };
 
 // The dated backup of what aSource gives, last written at aDerniereEcriture, in the backup folder
-// aDossier (aRepertoire as the user names it); answers its full name.
+// aDossier (aRepertoire as the user names it) of aEmplacements, noted in her notes as hers; answers
+// its full name.
 template <typename S>
 QString ecrisSauvegarde(const S &aSource, const QDateTime &aDerniereEcriture, const QString &aRepertoire,
-                        const zk::TDossierOuvert &aDossier)
+                        const zk::TDossierOuvert &aDossier, const TEmplacementsFichiers &aEmplacements)
 {
     // As a copy made by the system, the backup keeps the source's last-write time.
     const QString nom =
         zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture), aSource, aDerniereEcriture);
     ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
+    noteCopieASoi(aEmplacements, aDossier, nom);
     return aRepertoire + nom;
 }
 
 // The dated copy of aCheminCompletFichier in the backup folder aDossier; answers its full name.
 QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRepertoire,
-                        const zk::TDossierOuvert &aDossier);
+                        const zk::TDossierOuvert &aDossier, const TEmplacementsFichiers &aEmplacements);
 
 // aCopie(the folder as the user names it, the folder opened) in the backup folder, opened and
 // checked (made when missing), after its rotation unless deferred: written only where it may be
@@ -126,6 +129,8 @@ zk::TDossierOuvert ouvreDossierDonnees(const TEmplacementsFichiers &aEmplacement
 // This data folder's own folder in the places that every data folder of the user shares:
 // named after the folder itself, whatever link it was reached through.
 QString dossierSecoursPropre(const TEmplacementsFichiers &aEmplacements);
+// The user's state folder: $XDG_STATE_HOME when it is an absolute path, else ~/.local/state.
+QString renvoieDossierEtat();
 // The user's own folder of the temporary folder; the folders made when it is refused add
 // "-XXXXXX" to its name.
 QString nomDossierTemporaire();

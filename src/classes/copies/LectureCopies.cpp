@@ -5,6 +5,7 @@
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/CopiesInterne.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Descripteur.h"
@@ -14,6 +15,7 @@
 #include "zk/src/FichierASoi.h"
 #include "zk/src/FichierIni.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <tuple>
 #include <utility>
 
@@ -131,7 +134,8 @@ zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichi
 
 QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
 {
-    return relisSauvegarde(aChemin, aEmplacements, zk::TLectureOctets::sans).FRaison;
+    // Whose it is says nothing of whether it may be read back: her notes are not read for it.
+    return relisSauvegardeDansLieu(aChemin, aEmplacements, zk::TLectureOctets::sans).FRaison;
 }
 
 namespace {
@@ -142,20 +146,47 @@ bool aCoteDesDonnees(const QString &aChemin, const TEmplacementsFichiers &aEmpla
     return QDir(QFileInfo(aChemin).absolutePath()) == QDir(renvoieRepertoireDonnees(aEmplacements));
 }
 
+// Whose aCopie, read back from aChemin, is: from aNotes when given (the look's one reading of
+// them), else from her notes read for it.
+void attribueSelon(zk::TCopieRelue &aCopie, const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                   const TNotesPersonnelles *aNotes)
+{
+    if (aNotes)
+        attribueAuteurCopie(aCopie, aChemin, *aNotes);
+    else
+        attribueAuteurCopie(aCopie, aChemin, aEmplacements);
+}
+
 // aChemin read back wherever the start finds copies: beside the data file, checked against
 // whoever may write the data file; elsewhere as a backup or an emergency copy (relisSauvegarde).
 zk::TCopieRelue relisCopieTrouvee(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
-                                  zk::TLectureOctets aLecture)
+                                  const TNotesPersonnelles *aNotes, zk::TLectureOctets aLecture)
 {
     const QFileInfo info(aChemin);
-    if (aCoteDesDonnees(aChemin, aEmplacements)) {
-        zk::TCopieRelue copie =
-            zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), renvoieEcrivainsDonnees(aEmplacements),
-                                      aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
-        attribueAuteurCopie(copie, aChemin, aEmplacements);
+    zk::TCopieRelue copie =
+        aCoteDesDonnees(aChemin, aEmplacements)
+            ? zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), renvoieEcrivainsDonnees(aEmplacements),
+                                        aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
+            : relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture);
+    attribueSelon(copie, aChemin, aEmplacements, aNotes);
+    return copie;
+}
+
+zk::TCopieRelue relisCopieTrouvee(const QString &aChemin, const TReleveDemarrage &aReleve, zk::TLectureOctets aLecture)
+{
+    return relisCopieTrouvee(aChemin, aReleve.FEmplacements, &aReleve.FNotes, aLecture);
+}
+
+zk::TCopieRelue relisCopieOfferteSelon(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                                       const TNotesPersonnelles *aNotes, zk::TLectureOctets aLecture)
+{
+    if (aCoteDesDonnees(aChemin, aEmplacements) &&
+        !estTemporaireDesDonnees(QFileInfo(aChemin).fileName(), aEmplacements)) {
+        zk::TCopieRelue copie = relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture);
+        attribueSelon(copie, aChemin, aEmplacements, aNotes);
         return copie;
     }
-    return relisSauvegarde(aChemin, aEmplacements, aLecture);
+    return relisCopieTrouvee(aChemin, aEmplacements, aNotes, aLecture);
 }
 
 } // namespace
@@ -163,10 +194,7 @@ zk::TCopieRelue relisCopieTrouvee(const QString &aChemin, const TEmplacementsFic
 zk::TCopieRelue relisCopieOfferte(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
                                   zk::TLectureOctets aLecture)
 {
-    if (aCoteDesDonnees(aChemin, aEmplacements) &&
-        !estTemporaireDesDonnees(QFileInfo(aChemin).fileName(), aEmplacements))
-        return relisSauvegarde(aChemin, aEmplacements, aLecture);
-    return relisCopieTrouvee(aChemin, aEmplacements, aLecture);
+    return relisCopieOfferteSelon(aChemin, aEmplacements, nullptr, aLecture);
 }
 
 const zk::TCopieRelue &relueDuReleve(const TReleveDemarrage &aReleve, const QString &aChemin)
@@ -175,8 +203,9 @@ const zk::TCopieRelue &relueDuReleve(const TReleveDemarrage &aReleve, const QStr
     auto it = aReleve.FRelues.find(cle);
     if (it == aReleve.FRelues.end())
         it = aReleve.FRelues
-                 .emplace(cle, TReleveDemarrage::TRelue{relisCopieOfferte(aChemin, aReleve.FEmplacements,
-                                                                          zk::TLectureOctets::avec),
+                 .emplace(cle, TReleveDemarrage::TRelue{relisCopieOfferteSelon(aChemin, aReleve.FEmplacements,
+                                                                               &aReleve.FNotes,
+                                                                               zk::TLectureOctets::avec),
                                                         std::nullopt})
                  .first;
     return it->second.FCopie;
@@ -320,11 +349,13 @@ QString dateEcriture(const QString &aChemin)
     return QFileInfo(aChemin).lastModified().toString(Qt::ISODateWithMs);
 }
 
-// Whether aChemin is the very file of her last « Non », not written since.
+// Whether aChemin is the very file of one of her « Non » (her notes', or an older version's slot),
+// not written since.
 bool estRefusee(const TReleveDemarrage &aReleve, const QString &aChemin)
 {
     const std::optional<TSauvegardeRefusee> &refus = aReleve.FRefus;
-    return refus && refus->FChemin == QFileInfo(aChemin).absoluteFilePath() && refus->FDate == dateEcriture(aChemin);
+    return aReleve.FNotes.aRefuse(aChemin) ||
+           (refus && refus->FChemin == QFileInfo(aChemin).absoluteFilePath() && refus->FDate == dateEcriture(aChemin));
 }
 
 // Whether aOctets are the bytes of the data file aDonnees: no work to restore.
@@ -502,7 +533,7 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
         if (estRefusee(aReleve, aChemin) || QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
             return false;
         // Hers, judged on what is read: another account's copy holds no work of her runs.
-        const zk::TCopieRelue copie = relisCopieTrouvee(aChemin, aReleve.FEmplacements, zk::TLectureOctets::avec);
+        const zk::TCopieRelue copie = relisCopieTrouvee(aChemin, aReleve, zk::TLectureOctets::avec);
         if (!copie.estSure() || !copie.FASoi || copie.FDerniereEcriture < aDepuis)
             return false;
         if (!donnees)
@@ -535,20 +566,38 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
     return std::nullopt;
 }
 
-// The copy she refused at an earlier start, when it is still there as she refused it, reads back
-// and is newer than the data file aDonnees: what a box of loss says stays, with whose it is
+// The newest copy she refused at an earlier start, when it is still there as she refused it, reads
+// back and is newer than the data file aDonnees: what a box of loss says stays, with whose it is
 // (aPerdu's FCopieRefusee and FAutreCompte). Nothing otherwise.
 void noteCopieRefuseeRecente(const TReleveDemarrage &aReleve, const QFileInfo &aDonnees, TTravailPerdu &aPerdu)
 {
-    if (!aReleve.FRefus || !estRefusee(aReleve, aReleve.FRefus->FChemin))
-        return;
-    const QString &chemin = aReleve.FRefus->FChemin;
-    const zk::TCopieRelue copie = relisCopieTrouvee(chemin, aReleve.FEmplacements, zk::TLectureOctets::sans);
-    if (!copie.estSure() || copie.FDerniereEcriture <= aDonnees.lastModified())
-        return;
-    aPerdu.FCopieRefusee = chemin;
-    if (!copie.FASoi)
-        aPerdu.FAutreCompte = nommeAuteurCopie(copie.FProprietaire);
+    QStringList refusees;
+    if (aReleve.FRefus)
+        refusees << aReleve.FRefus->FChemin;
+    for (const TRefusNote &r : aReleve.FNotes.FRefus)
+        refusees << r.FChemin;
+    QDateTime plusRecente = aDonnees.lastModified();
+    for (const QString &chemin : std::as_const(refusees)) {
+        if (!estRefusee(aReleve, chemin))
+            continue;
+        const zk::TCopieRelue copie = relisCopieTrouvee(chemin, aReleve, zk::TLectureOctets::sans);
+        if (!copie.estSure() || copie.FDerniereEcriture <= plusRecente)
+            continue;
+        plusRecente = copie.FDerniereEcriture;
+        aPerdu.FCopieRefusee = chemin;
+        aPerdu.FAutreCompte = copie.FASoi ? QString() : nommeAuteurCopie(copie.FProprietaire);
+    }
+}
+
+// Her year placed elsewhere at a failed close, from aDepuis on, that the start offers or tells
+// (FCopieAilleurs of aReleve, not refused): it holds the work, told by its own box.
+bool copieAilleursDepuis(const TReleveDemarrage &aReleve, const QDateTime &aDepuis)
+{
+    const TCopieAilleurs &copie = aReleve.FCopieAilleurs;
+    if (!copie.estNotee() || copie.FDate < aDepuis || estRefusee(aReleve, copie.FChemin))
+        return false;
+    ZK_TRACE(u"Les modifications de la séance sont dans sa copie enregistrée ailleurs", copie.FChemin);
+    return true;
 }
 
 // Her run that did not end cleanly, when another run saved the data file since: its work is not
@@ -571,6 +620,8 @@ std::optional<TTravailPerdu> travailDUneSeanceDepassee(const QFileInfo &aDonnees
     perdu.FDepuis = perdu.FDepuisEnregistrement ? session.FDateSauvegarde
                     : session.FDebut.isValid()  ? session.FDebut
                                                 : aDonnees.lastModified();
+    if (copieAilleursDepuis(aReleve, perdu.FDepuis))
+        return std::nullopt;
     if (note.isEmpty())
         return perdu;
     if (!QFileInfo(note).isFile()) {
@@ -645,6 +696,8 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
             perdu.FSuiviPerdu = false;
         }
     }
+    if (copieAilleursDepuis(aReleve, perdu.FDepuis))
+        return std::nullopt;
     // The copy the start offers holds the work when it is hers and written since (a copy the
     // record could not note among them); its bytes the data file's, nothing is lost. Her « Non »
     // to it, at this start or remembered from an earlier one, leaves the work without a copy.
@@ -836,14 +889,23 @@ bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
 
 namespace {
 
-// What her record says whichever run came last: her last save, and her year placed elsewhere.
+// What her record says whichever run came last: her last save; and her year placed elsewhere, which
+// her notes keep: her record's only before she has notes (an upgrade), and never where anybody
+// may write that record (a share that shows one owner).
 void noteSuiviDuCompte(TReleveDemarrage &aReleve)
 {
+    aReleve.FCopieAilleurs = aReleve.FNotes.FCopieAilleurs;
     if (!aReleve.FSession)
         return;
     if (aReleve.FSession->FNumeroSauvegarde > 0)
         aReleve.FDerniereSauvegardeNotee = aReleve.FSession->FDateSauvegarde;
-    aReleve.FCopieAilleurs = aReleve.FSession->FCopieAilleurs;
+    struct stat dossier
+    {};
+    const bool partage =
+        ::stat(QFile::encodeName(renvoieRepertoireDonnees(aReleve.FEmplacements)).constData(), &dossier) != 0 ||
+        zk::estPartageProprietaireUnique(dossier.st_dev);
+    if (!aReleve.FCopieAilleurs.estNotee() && !aReleve.FNotes.FLues && !partage)
+        aReleve.FCopieAilleurs = aReleve.FSession->FCopieAilleurs;
 }
 
 } // namespace
@@ -856,34 +918,82 @@ TCopieAilleursRelue relisCopieAilleurs(const TCopieAilleurs &aCopie)
         relue.FRaison = aRaison;
         return relue;
     };
+    // Her links followed to its folder; its own name never: she wrote a file there, not a link.
+    const QFileInfo info(aCopie.FChemin);
     zk::TLiensASoi liens;
     try {
-        liens = zk::suisLiensASoi(aCopie.FChemin);
+        liens = zk::suisLiensASoi(info.absolutePath());
     } catch (const zk::Exception &e) {
         return refus(e.message());
     }
     if (liens.FRefuse)
-        return refus(liens.raison(aCopie.FChemin));
-    const zk::TDescripteur fichier(
-        ::open(QFile::encodeName(liens.FChemin).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        return refus(liens.raison(info.absolutePath()));
+    const zk::TDescripteur fichier(::open(QFile::encodeName(QDir(liens.FChemin).filePath(info.fileName())).constData(),
+                                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     struct stat etat
     {};
     if (!fichier.estOuvert() || ::fstat(fichier.get(), &etat) != 0)
-        return refus(errno == ENOENT ? QStringLiteral("elle n'existe plus") : zk::messageErreurSysteme(errno));
+        return refus(errno == ENOENT  ? QStringLiteral("elle n'existe plus")
+                     : errno == ELOOP ? QStringLiteral("ce n'est plus un fichier à vous, mais un lien symbolique")
+                                      : zk::messageErreurSysteme(errno));
     if (!S_ISREG(etat.st_mode) || !zk::estFichierASoi(etat))
         return refus(QStringLiteral("ce n'est plus un fichier à vous"));
-    if (static_cast<quint64>(etat.st_dev) != aCopie.FPeripherique ||
-        static_cast<quint64>(etat.st_ino) != aCopie.FInode || etat.st_size != aCopie.FEmpreinte.FTaille)
+    if (etat.st_size != aCopie.FEmpreinte.FTaille)
         return refus(QStringLiteral("elle a été remplacée ou modifiée depuis"));
+    // Never more than a year may weigh, nor one byte beyond the size noted.
+    if (aCopie.FEmpreinte.FTaille > zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
+        return refus(QStringLiteral("elle est trop volumineuse pour être un fichier de données"));
     QFile lecture;
     if (!lecture.open(fichier.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return refus(lecture.errorString());
-    // Never more than one byte beyond the size noted.
-    QByteArray octets = lecture.read(aCopie.FEmpreinte.FTaille + 1);
+    QByteArray octets;
+    try {
+        octets = lecture.read(aCopie.FEmpreinte.FTaille + 1);
+    } catch (const std::bad_alloc &) {
+        return refus(zk::messageErreurSysteme(ENOMEM));
+    }
+    if (lecture.error() != QFileDevice::NoError)
+        return refus(lecture.errorString());
+    // The bytes she wrote, wherever they lie now: another inode holding them is still her year.
     if (zk::TEmpreinteOctets::de(octets) != aCopie.FEmpreinte)
         return refus(QStringLiteral("elle a été modifiée depuis"));
     relue.FOctets = std::move(octets);
     return relue;
+}
+
+TDonneesDepuisCopieAilleurs donneesDepuisCopieAilleurs(const QString &aCheminCompletFichier,
+                                                       const TCopieAilleurs &aCopie, const TNotesPersonnelles &aNotes)
+{
+    TDonneesDepuisCopieAilleurs depuis;
+    const QFileInfo donnees(aCheminCompletFichier);
+    if (!donnees.exists())
+        return depuis;
+    if (aCopie.FDonneesConnues)
+        depuis.FEnregistreesDepuis = !aCopie.FEmpreinteDonnees.estConnue() ||
+                                     !zk::fichierALesOctets(aCheminCompletFichier, aCopie.FEmpreinteDonnees);
+    else
+        depuis.FEnregistreesDepuis = donnees.lastModified() > aCopie.FDate;
+    if (!depuis.FEnregistreesDepuis)
+        return depuis;
+    // Her own later save, as her notes know it; else the file's last write and its writer: a save
+    // renames a new file into place, so its owner is who saved it.
+    if (aNotes.FEmpreinteSauvegarde.estConnue() && aNotes.FDateSauvegarde.isValid() &&
+        zk::fichierALesOctets(aCheminCompletFichier, aNotes.FEmpreinteSauvegarde)) {
+        depuis.FEcriture = aNotes.FDateSauvegarde;
+        depuis.FAuteur = QStringLiteral("vous");
+        return depuis;
+    }
+    depuis.FEcriture = donnees.lastModified();
+    struct stat etat
+    {};
+    if (::stat(QFile::encodeName(aCheminCompletFichier).constData(), &etat) != 0 ||
+        zk::estPartageProprietaireUnique(etat.st_dev))
+        depuis.FAuteur = nommeAuteurCopie(-1);
+    else if (zk::estProprietaireASoi(etat))
+        depuis.FAuteur = QStringLiteral("vous");
+    else
+        depuis.FAuteur = QStringLiteral("un autre compte que le vôtre (%1)").arg(nommeAuteurCopie(zk::proprietaireDe(etat)));
+    return depuis;
 }
 
 TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, const QByteArray &aTemoin)
@@ -893,6 +1003,7 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
     releve.FEmplacements = aEmplacements;
     releve.FSession =
         lisEtatSessionDuCompte(aEmplacements, renvoieEcrivainsDonnees(aEmplacements), &releve.FSuiviPasASoi);
+    releve.FNotes = lisNotesPersonnelles(aEmplacements);
     releve.FTemoin = lisTemoin(aTemoin);
     noteSuiviDuCompte(releve);
     std::optional<TEtatSession> &session = releve.FSession;

@@ -3,6 +3,7 @@
 // runs before it (the newest copy offered, the work kept where it may not be read back, the
 // work lost), from one look at the places where copies lie and at the previous run's record.
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SuiviSession.h"
 
 #include "zk/src/CopieRelue.h"
@@ -40,9 +41,11 @@ QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichi
 zk::TCopieRelue relisCopieOfferte(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
                                   zk::TLectureOctets aLecture);
 
-// Her last « Non » to an offer of the start, as memoriseSauvegardeRefusee keeps it: the file and
-// its last-write time then (to the millisecond). The same file, not written since, is offered no
-// more and stands for no run's work.
+// Her last « Non » to an offer of the start as an older version kept it, in the section
+// "sauvegardeRefusee" of her settings (memoriseSauvegardeRefusee): the file and its last-write time
+// then (to the millisecond). The same file, not written since, is offered no more and stands for no
+// run's work. Her « Non » is now kept in her notes, each for its own file (noteRefus); this one is
+// still read at each start, so that an upgrade keeps it.
 struct TSauvegardeRefusee
 {
     QString FChemin;
@@ -92,8 +95,11 @@ struct TReleveDemarrage
     // The backup that the cleaning made of the autosave's file that a kill left (empty: none):
     // the work of the pass that the record says was begun, when nothing came after it.
     QString FSauvegardePasse;
-    // Her last « Non » to an offer (renvoieNomFichierIni).
+    // Her last « Non » to an offer as an older version kept it (renvoieNomFichierIni); those of this
+    // version are in FNotes.
     std::optional<TSauvegardeRefusee> FRefus;
+    // Her notes (NotesPersonnelles.h), read once: every copy the start judges is judged from them.
+    TNotesPersonnelles FNotes;
     // Why the cleaning could not copy a file of hers kept beside the data file into the backups,
     // their folder being safe (a folder she may not write, a full disk); empty when it could.
     QString FEchecVersSauvegardes;
@@ -103,7 +109,9 @@ struct TReleveDemarrage
     // Her record's last save of the data file, as read before anything set the record aside
     // (invalid: none noted): a copy taken before it holds no newer year than the data file had.
     QDateTime FDerniereSauvegardeNotee;
-    // Her year that her last run placed outside the data folder, as her record notes it.
+    // Her year that her last run placed outside the data folder, as her notes keep it; as her
+    // record notes it only before she has notes (an upgrade), and never on a share that shows one
+    // owner, where anybody may write that record.
     TCopieAilleurs FCopieAilleurs;
     // The copies read back for the start's questions, by absolute path: each read once
     // (relueDuReleve), then whether it reads as a year asked once (estAnneeDuReleve). Kept while
@@ -279,24 +287,43 @@ struct TBilanDemarrage
 };
 TBilanDemarrage bilanDemarrage(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
 
-// A « Non » to the offer of aChemin, kept in the section "sauvegardeRefusee" of
-// aFichierIni with that file's last-write time: the same file is not offered again, a
-// newer one (or that one rewritten) is. False when the ini file could not be written.
+// A « Non » to the offer of aChemin as an older version kept it, in the section "sauvegardeRefusee"
+// of aFichierIni with that file's last-write time (one slot: the last « Non » only). The start
+// still reads it (FRefus of its look); the program now keeps her « Non » in her notes (noteRefus).
+// False when the ini file could not be written.
 bool memoriseSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin);
 bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin);
-// Whether aChemin is the very file of her last « Non » (FRefus of aReleve), not written since.
+// Whether aChemin is the very file of one of her « Non » (her notes', or the older slot FRefus of
+// aReleve), not written since.
 bool estRefuseeAuReleve(const TReleveDemarrage &aReleve, const QString &aChemin);
 
-// The copy of her year that her record notes placed elsewhere (FCopieAilleurs of the look), read
-// back as the start offers it: her links alone followed, its last name opened without following a
-// link, a regular file of hers that is still the file she wrote (its device, inode, size and
-// digest as noted). FOctets are the bytes read; FRaison says why it is not offered (gone,
-// changed, not hers), empty when it is.
+// The copy of her year that her notes keep placed elsewhere (FCopieAilleurs of the look), read
+// back as the start offers it: her links alone followed to its folder, its last name opened
+// without following a link, a regular file of hers that holds the bytes she wrote (their size and
+// digest as noted: the same bytes at a new inode, as a sync client or a backup tool writes them
+// back, are still her year), read no further than a year's limit
+// (zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER). FOctets are the bytes read; FRaison says why it is
+// not offered (gone, changed, not hers, too large, not read), empty when it is.
 struct TCopieAilleursRelue
 {
     QByteArray FOctets;
     QString FRaison;
 };
 TCopieAilleursRelue relisCopieAilleurs(const TCopieAilleurs &aCopie);
+
+// What became of the data file aCheminCompletFichier since her year was placed elsewhere (aCopie):
+// saved since when it no longer holds the year her session had at that close (an older version's
+// note, which kept nothing of it: written after the copy). Then when and by whom: her own later
+// save as aNotes know it (« vous »), else the data file's last write and its owner (« vous », « un
+// autre compte que le vôtre (bob, 1001) », or on a share that shows one owner « un compte que ce
+// partage ne nomme pas »). A data file that is not there is no later save.
+struct TDonneesDepuisCopieAilleurs
+{
+    bool FEnregistreesDepuis = false;
+    QDateTime FEcriture;
+    QString FAuteur;
+};
+TDonneesDepuisCopieAilleurs donneesDepuisCopieAilleurs(const QString &aCheminCompletFichier,
+                                                       const TCopieAilleurs &aCopie, const TNotesPersonnelles &aNotes);
 
 } // namespace thrx

@@ -107,32 +107,41 @@ QString renvoieNomFichierSessionEcrit(const TEmplacementsFichiers &aEmplacements
     return pris.isEmpty() ? renvoieNomFichierSession(aEmplacements) : renvoieNomFichierSessionBis(aEmplacements);
 }
 
-namespace {
+void ajouteLigneSuivi(QByteArray &aOctets, const char *aCle, const QByteArray &aValeur)
+{
+    aOctets += aCle;
+    aOctets += '=';
+    aOctets += aValeur;
+    aOctets += '\n';
+}
 
-enum class TSeulementASoi : bool { non, oui };
-
-// The copy placed elsewhere that a record names, none when it names none or not all of it.
-TCopieAilleurs copieAilleursLue(const QMap<QByteArray, QByteArray> &aValeurs)
+TCopieAilleurs lisLignesCopieAilleurs(const QMap<QByteArray, QByteArray> &aValeurs)
 {
     TCopieAilleurs copie;
     copie.FChemin = QString::fromUtf8(QByteArray::fromPercentEncoding(aValeurs.value("copieAilleurs")));
     copie.FDate = QDateTime::fromString(QString::fromLatin1(aValeurs.value("dateCopieAilleurs")), Qt::ISODateWithMs);
-    const QList<QByteArray> identite = aValeurs.value("identiteCopieAilleurs").split(':');
-    bool peripherique = false;
-    bool inode = false;
-    if (identite.size() == 2) {
-        copie.FPeripherique = identite.at(0).toULongLong(&peripherique);
-        copie.FInode = identite.at(1).toULongLong(&inode);
-    }
+    const auto identite = [&aValeurs](const char *aCle, quint64 &aPeripherique, quint64 &aInode) {
+        const QList<QByteArray> parties = aValeurs.value(aCle).split(':');
+        bool peripherique = false;
+        bool inode = false;
+        if (parties.size() == 2) {
+            aPeripherique = parties.at(0).toULongLong(&peripherique);
+            aInode = parties.at(1).toULongLong(&inode);
+        }
+        return peripherique && inode;
+    };
+    const bool vue = identite("identiteCopieAilleurs", copie.FPeripherique, copie.FInode);
     copie.FEmpreinte = zk::TEmpreinteOctets::deTexte(aValeurs.value("empreinteCopieAilleurs"));
-    if (copie.FChemin.isEmpty() || !copie.FDate.isValid() || !peripherique || !inode || !copie.FEmpreinte.estConnue())
+    if (copie.FChemin.isEmpty() || !copie.FDate.isValid() || !vue || !copie.FEmpreinte.estConnue())
         return {};
+    // The data file then: its bytes unknown only when she had none (no identity either).
+    copie.FDonneesConnues = identite("donneesCopieAilleurs", copie.FPeripheriqueDonnees, copie.FInodeDonnees);
+    copie.FEmpreinteDonnees = zk::TEmpreinteOctets::deTexte(aValeurs.value("empreinteDonneesCopieAilleurs"));
     return copie;
 }
 
-// The lines of the copy placed elsewhere, none when there is none.
-void ecrisCopieAilleurs(const TCopieAilleurs &aCopie,
-                        const std::function<void(const char *, const QByteArray &)> &aLigne)
+void ecrisLignesCopieAilleurs(const TCopieAilleurs &aCopie,
+                              const std::function<void(const char *, const QByteArray &)> &aLigne)
 {
     if (!aCopie.estNotee())
         return;
@@ -140,7 +149,16 @@ void ecrisCopieAilleurs(const TCopieAilleurs &aCopie,
     aLigne("dateCopieAilleurs", dateDeSession(aCopie.FDate));
     aLigne("identiteCopieAilleurs", QByteArray::number(aCopie.FPeripherique) + ':' + QByteArray::number(aCopie.FInode));
     aLigne("empreinteCopieAilleurs", aCopie.FEmpreinte.texte());
+    if (!aCopie.FDonneesConnues)
+        return;
+    aLigne("donneesCopieAilleurs",
+           QByteArray::number(aCopie.FPeripheriqueDonnees) + ':' + QByteArray::number(aCopie.FInodeDonnees));
+    aLigne("empreinteDonneesCopieAilleurs", aCopie.FEmpreinteDonnees.texte());
 }
+
+namespace {
+
+enum class TSeulementASoi : bool { non, oui };
 
 std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const zk::TEcrivains &aAdmis,
                                                   QString *aPasASoi, TSeulementASoi aSeulementASoi)
@@ -209,7 +227,7 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
         if (!nom.isEmpty())
             e.FCopiesEcrites << QString::fromUtf8(QByteArray::fromPercentEncoding(nom));
     e.FEmpreinteDonnees = zk::TEmpreinteOctets::deTexte(valeurs.value("empreinteDonnees"));
-    e.FCopieAilleurs = copieAilleursLue(valeurs);
+    e.FCopieAilleurs = lisLignesCopieAilleurs(valeurs);
     const QByteArray fin = valeurs.value("fin");
     e.FFinPropre = fin == "propre";
     valide = valide && (fin == "propre" || fin == "interrompue");
@@ -583,10 +601,7 @@ void TSuiviSession::ecris()
 {
     QByteArray octets = ENTETE_SESSION + '\n';
     const auto ligne = [&octets](const char *aCle, const QByteArray &aValeur) {
-        octets += aCle;
-        octets += '=';
-        octets += aValeur;
-        octets += '\n';
+        ajouteLigneSuivi(octets, aCle, aValeur);
     };
     ligne("debut", dateDeSession(FEtat.FDebut));
     ligne("seance", texteDeSession(FEtat.FSeance));
@@ -605,7 +620,7 @@ void TSuiviSession::ecris()
         copies << nom.toUtf8().toPercentEncoding();
     ligne("copiesEcrites", copies.join('/'));
     ligne("empreinteDonnees", FEtat.FEmpreinteDonnees.texte());
-    ecrisCopieAilleurs(FEtat.FCopieAilleurs, ligne);
+    ecrisLignesCopieAilleurs(FEtat.FCopieAilleurs, ligne);
     ligne("fin", FEtat.FFinPropre ? QByteArrayLiteral("propre") : QByteArrayLiteral("interrompue"));
     FEcrit = true;
     QString raison;

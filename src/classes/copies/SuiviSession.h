@@ -22,7 +22,9 @@
 #include "zk/src/Ecrivains.h"
 #include "zk/src/IdentiteFichier.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +37,8 @@ namespace thrx {
 // A copy of her year that she placed outside the data folder (« Enregistrer une copie
 // ailleurs… » when the close could not save): where, when, and what it was (its device and
 // inode, its size and digest), so that the next start names it and reads it back only while
-// it is still that very file.
+// it holds those bytes; and the data file as her session had it then, so that the copy is offered
+// in its place only while the data file still holds that year.
 struct TCopieAilleurs
 {
     QString FChemin;
@@ -43,10 +46,24 @@ struct TCopieAilleurs
     quint64 FPeripherique = 0;
     quint64 FInode = 0;
     zk::TEmpreinteOctets FEmpreinte;
+    // The data file's bytes as her session read or last wrote them (unknown: she had no data file
+    // yet), and its device and inode. FDonneesConnues false: noted by an older version, which kept
+    // nothing of the data file.
+    bool FDonneesConnues = false;
+    zk::TEmpreinteOctets FEmpreinteDonnees;
+    quint64 FPeripheriqueDonnees = 0;
+    quint64 FInodeDonnees = 0;
 
     bool estNotee() const { return !FChemin.isEmpty(); }
     bool operator==(const TCopieAilleurs &) const = default;
 };
+// A line "key=value" of a record or of her notes, added to aOctets.
+void ajouteLigneSuivi(QByteArray &aOctets, const char *aCle, const QByteArray &aValeur);
+// Its lines in a record or in her notes (key, value), none when it is not noted; and the copy
+// those lines name, none when they name none or not all of it.
+void ecrisLignesCopieAilleurs(const TCopieAilleurs &aCopie,
+                              const std::function<void(const char *, const QByteArray &)> &aLigne);
+TCopieAilleurs lisLignesCopieAilleurs(const QMap<QByteArray, QByteArray> &aValeurs);
 
 struct TEtatSession
 {
@@ -68,7 +85,8 @@ struct TEtatSession
     quint64 FNumeroCopieSecours = 0;
     QString FCopieSecours; // full path
     // The names of the copies this account wrote (autosaves, emergency copies), the newest last,
-    // carried from run to run and bounded: on a share that shows one owner, the one word on whose they are.
+    // carried from run to run and bounded. Whose a copy is, her notes say (NotesPersonnelles.h): on a
+    // share that shows one owner anybody may write this record.
     QStringList FCopiesEcrites;
     // An offer of the start closed without an answer: offered again by the next start
     // unless this session saved the data file (it counts as number 0).
