@@ -6,10 +6,12 @@
 #include "src/classes/copies/OffreDonneesIllisibles.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/Ecrivains.h"
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -178,4 +180,126 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
                 EXPECT_TRUE(texteCopieEntiere(entiere).contains(QDir::toNativeSeparators(entiere.FChemin)));
             }
         });
+}
+
+// On a share that shows one owner, anybody may write her record beside the data file: a save
+// noted there after her copy never hides it. Her notes, which only she writes, say when she saved.
+TEST(OffreDonneesIllisibles, SurUnPartageSeulesSesNotesDatentSonDernierEnregistrement)
+{
+    struct Cas
+    {
+        const char *nom;
+        bool enregistreAuSuivi;  // a save noted in the record beside the data file, after her copy
+        bool enregistreAuxNotes; // her own save noted in her notes, after her copy
+        bool proposee;
+    };
+    const Cas cas[] = {
+        {"a save forged in her record: her copy still offered", true, false, true},
+        {"her own save noted after the copy: nothing offered", false, true, false},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            const DossierTemporaire dossier;
+            const VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
+            const VariableEnvironnement temporaire("TMPDIR", dossier.chemin(QStringLiteral("tmp")));
+            QDir().mkpath(dossier.chemin(QStringLiteral("tmp")));
+            const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
+            const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
+            QDir().mkpath(sauvegardes);
+            const QString donnees = renvoieNomFichierDonnees(emplacements);
+            struct Oubli
+            {
+                ~Oubli() { zk::oublieProprietairesASoi(); }
+            } oubli;
+            struct stat dossierDonnees
+            {};
+            ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(emplacements)).constData(), &dossierDonnees),
+                      0);
+            zk::fixeProprietaireUnique(dossierDonnees.st_dev, ::geteuid());
+            const QDateTime maintenant = QDateTime::currentDateTime();
+            const QString sienne = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-120));
+            ecrireOctets(sienne, "son travail entier");
+            ASSERT_TRUE(fixeDateEcriture(sienne, maintenant.addSecs(-120)));
+            noteCopieASoi(emplacements, sienne);
+            TSuiviSession suivi(renvoieNomFichierSession(emplacements));
+            suivi.demarre();
+            suivi.noteModification();
+            if (c.enregistreAuSuivi)
+                suivi.noteSauvegarde();
+            if (c.enregistreAuxNotes)
+                ASSERT_TRUE(noteSauvegardeDonnees(emplacements, {}));
+            ecrireOctets(donnees, "son trav");
+            TReleveDemarrage releve = releveDemarrage(emplacements);
+            releve.FLisible = [](const QString &, const QByteArray &) { return true; };
+            const std::vector<TSauvegardePlusRecente> entieres = copiesEntieresDonneesIllisibles(donnees, releve);
+            if (!c.proposee) {
+                EXPECT_TRUE(entieres.empty()) << entieres.front().FChemin.toStdString();
+                return;
+            }
+            ASSERT_EQ(entieres.size(), 1U);
+            EXPECT_EQ(entieres.front().FChemin, sienne);
+            EXPECT_TRUE(entieres.front().FASoi);
+        });
+}
+
+namespace {
+
+int gLecturesNotes = 0;
+void compteLectureNotes(const QString &)
+{
+    ++gLecturesNotes;
+}
+
+} // namespace
+
+// However many copies a start judges on a share that shows one owner, it reads her notes once.
+TEST(OffreDonneesIllisibles, LeDemarrageLitSesNotesUneFois)
+{
+    const DossierTemporaire dossier;
+    const VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
+    const VariableEnvironnement temporaire("TMPDIR", dossier.chemin(QStringLiteral("tmp")));
+    QDir().mkpath(dossier.chemin(QStringLiteral("tmp")));
+    const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
+    const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
+    QDir().mkpath(sauvegardes);
+    const QString donnees = renvoieNomFichierDonnees(emplacements);
+    struct Oubli
+    {
+        ~Oubli()
+        {
+            zk::oublieProprietairesASoi();
+            fixeCrochetLectureNotes(nullptr);
+        }
+    } oubli;
+    struct stat dossierDonnees
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(emplacements)).constData(), &dossierDonnees), 0);
+    zk::fixeProprietaireUnique(dossierDonnees.st_dev, ::geteuid());
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const QString sienne = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-300));
+    ecrireOctets(sienne, "son travail entier");
+    ASSERT_TRUE(fixeDateEcriture(sienne, maintenant.addSecs(-300)));
+    noteCopieASoi(emplacements, sienne);
+    // Newer copies that no note names: anybody's.
+    for (int i = 1; i <= 3; ++i) {
+        const QString autre = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-300 + 60 * i));
+        ecrireOctets(autre, QByteArray("une autre année ") + QByteArray::number(i));
+        ASSERT_TRUE(fixeDateEcriture(autre, maintenant.addSecs(-300 + 60 * i)));
+    }
+    ecrireOctets(donnees, "son trav");
+    gLecturesNotes = 0;
+    fixeCrochetLectureNotes(compteLectureNotes);
+    TReleveDemarrage releve = releveDemarrage(emplacements);
+    releve.FLisible = [](const QString &, const QByteArray &) { return true; };
+    (void)nettoieFichiersTemporaires(releve);
+    const std::vector<TSauvegardePlusRecente> entieres = copiesEntieresDonneesIllisibles(donnees, releve);
+    (void)offresDonneesIllisibles(donnees, entieres, releve);
+    (void)bilanDemarrage(donnees, releve);
+    EXPECT_EQ(gLecturesNotes, 1);
+    // Hers named as hers, the newest named as nobody the share can tell.
+    ASSERT_EQ(entieres.size(), 2U);
+    EXPECT_EQ(entieres.front().FChemin, sienne);
+    EXPECT_TRUE(entieres.front().FASoi);
+    EXPECT_FALSE(entieres.back().FASoi);
+    EXPECT_EQ(entieres.back().FProprietaire, -1);
 }

@@ -19,6 +19,7 @@
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Exception.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
@@ -36,6 +37,7 @@
 #include <iostream>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -331,7 +333,7 @@ QStringList copiesDeSecours(const TEmplacementsFichiers &aEmplacements)
 // leftover, and nothing is offered.
 TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
 {
-    enum class Apres { rien, coupe, donneesEcritesDepuis };
+    enum class Apres { rien, coupe, donneesEcritesDepuis, surUnPartage };
     struct Cas
     {
         const char *nom;
@@ -344,6 +346,7 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
         {"the data file's save, its temporary file cut in the middle", Synchro::donnees, Apres::coupe},
         {"an autosave pass, its temporary file cut in the middle", Synchro::sauvegardeAutomatique, Apres::coupe},
         {"the data file's save, the data file written since", Synchro::donnees, Apres::donneesEcritesDepuis},
+        {"the data file's save, on a share that shows one owner", Synchro::donnees, Apres::surUnPartage},
     };
     for (const Cas &c : cas)
         testsupport::essaieLigne(c.nom, [&] {
@@ -394,12 +397,36 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
                 ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
             }
 
+            struct Oubli
+            {
+                ~Oubli() { zk::oublieProprietairesASoi(); }
+            } oubli;
+            if (c.apres == Apres::surUnPartage) {
+                struct stat etatDossier
+                {};
+                ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(emplacements)).constData(), &etatDossier),
+                          0);
+                zk::fixeProprietaireUnique(etatDossier.st_dev, ::geteuid());
+            }
             // Her next start: its look, its cleaning, its questions.
             TReleveDemarrage releve = releveDemarrage(emplacements);
             releve.FLisible = [](const QString &aChemin, const QByteArray &aOctets) {
                 return TApercuDonnees(aChemin, aOctets).donneesLisibles();
             };
             const QStringList supprimes = nettoieFichiersTemporaires(releve);
+            if (c.apres == Apres::surUnPartage) {
+                // No note names a temporary file there: anybody's whole year, left where it is and
+                // offered as such, never kept or offered as hers.
+                EXPECT_TRUE(QFileInfo::exists(temporaire));
+                EXPECT_FALSE(supprimes.contains(temporaire)) << supprimes.join(u' ').toStdString();
+                EXPECT_TRUE(copiesDeSecours(emplacements).isEmpty());
+                const TBilanDemarrage bilan = bilanDemarrage(donnees, releve);
+                ASSERT_TRUE(bilan.FOffre);
+                EXPECT_EQ(bilan.FOffre->FChemin, temporaire);
+                EXPECT_FALSE(bilan.FOffre->FASoi);
+                EXPECT_EQ(bilan.FOffre->FProprietaire, -1);
+                return;
+            }
             EXPECT_FALSE(QFileInfo::exists(temporaire)) << "removed, once kept";
             EXPECT_TRUE(supprimes.contains(temporaire)) << supprimes.join(u' ').toStdString();
             const TBilanDemarrage bilan = bilanDemarrage(donnees, releve);
@@ -414,6 +441,12 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
             ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
             EXPECT_EQ(testsupport::lireOctets(copies.front()), travail);
             EXPECT_EQ(QFileInfo(copies.front()).ownerId(), ::geteuid());
+            // Noted as hers, the look's notes with it: on a share that shows one owner, her notes say whose.
+            struct stat etatCopie
+            {};
+            ASSERT_EQ(::stat(QFile::encodeName(copies.front()).constData(), &etatCopie), 0);
+            EXPECT_TRUE(releve.FNotes.nommeCopie(QFileInfo(copies.front()).fileName(), etatCopie));
+            EXPECT_TRUE(lisNotesPersonnelles(emplacements).nommeCopie(QFileInfo(copies.front()).fileName(), etatCopie));
             const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(emplacements);
             EXPECT_TRUE(std::any_of(liste.cbegin(), liste.cend(), [&](const TSauvegardeRestaurable &r) {
                 return r.FChemin == copies.front() && r.FRaisonRefus.isEmpty() && r.FAutreCompte.isEmpty();

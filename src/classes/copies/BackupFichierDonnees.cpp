@@ -203,12 +203,19 @@ public:
         // Without a reader of years, none is taken for one: cleaned as any leftover.
         if (!FReleve.FLisible)
             return true;
-        const zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, aAdmis, zk::TLectureOctets::avec,
-                                                     zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
-        if (!relue.estSure() || !relue.FASoi || !FReleve.FLisible(aDossier.chemin(aNom), relue.FOctets))
+        zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, aAdmis, zk::TLectureOctets::avec,
+                                               zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+        if (!relue.estSure() || !FReleve.FLisible(aDossier.chemin(aNom), relue.FOctets))
             return true;
         if (!plusRecenteQueLesDonnees(relue))
             return true;
+        // On a share that shows one owner, no note names a temporary file: a whole year there may be
+        // anybody's, so it stays, offered as such, never kept as hers.
+        attribueAuteurCopie(relue, aDossier.chemin(aNom), FReleve.FNotes);
+        if (!relue.FASoi) {
+            ZK_TRACE(u"Travail entier d'une sauvegarde interrompue d'un autre compte laissé en place", aDossier.chemin(aNom));
+            return false;
+        }
         const zk::TEmpreinteOctets empreinte = zk::TEmpreinteOctets::de(relue.FOctets);
         if (FGardes.contains(empreinte))
             return true;
@@ -224,6 +231,8 @@ public:
                          lieu.FChemin + nom);
                 if (!lieu.FNoms.contains(nom))
                     lieu.FNoms << nom;
+                noteCopieASoi(FReleve.FEmplacements, lieu.FDossier, nom);
+                FNotesChangees = true;
                 FGardes << empreinte;
                 return true;
             } catch (const zk::Exception &e) {
@@ -233,6 +242,8 @@ public:
         ZK_TRACE(u"Travail d'une sauvegarde interrompue laissé en place", aDossier.chemin(aNom));
         return false;
     }
+    // Whether a copy kept was noted in her notes, which the look then reads again.
+    bool notesChangees() const { return FNotesChangees; }
 
 private:
     // Written after the data file's last write, with other bytes: the data file holds no such year.
@@ -258,6 +269,7 @@ private:
     std::optional<std::pair<QDateTime, zk::TEmpreinteOctets>> FDonnees;
     // What was kept: the same year left by two temporary files (a save in place writes it twice) is kept once.
     QList<zk::TEmpreinteOctets> FGardes;
+    bool FNotesChangees = false;
 };
 
 // Removes from aDossier (named aChemin, ending with "/"), whose names are aNoms, the temporary
@@ -466,7 +478,7 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     }
     supprimeTemporairesDesLieux(aReleve, travaux, supprimes);
     // The copies it wrote are in her notes: the look says so too.
-    if (!aCopier.isEmpty())
+    if (!aCopier.isEmpty() || travaux.notesChangees())
         aReleve.FNotes = lisNotesPersonnelles(emplacements);
     return supprimes;
 }

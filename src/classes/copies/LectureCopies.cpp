@@ -889,22 +889,26 @@ bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
 
 namespace {
 
-// What her record says whichever run came last: her last save; and her year placed elsewhere, which
-// her notes keep: her record's only before she has notes (an upgrade), and never where anybody
-// may write that record (a share that shows one owner).
+// What her notes say, whichever run came last: her last save and her year placed elsewhere. Her
+// record beside the data file says them only before she has notes (an upgrade), and never where
+// anybody may write that record (a share that shows one owner): a later save forged there would
+// hide her whole copy, a copy named there would be offered as hers.
 void noteSuiviDuCompte(TReleveDemarrage &aReleve)
 {
     aReleve.FCopieAilleurs = aReleve.FNotes.FCopieAilleurs;
+    aReleve.FDerniereSauvegardeNotee = aReleve.FNotes.FDateSauvegarde;
     if (!aReleve.FSession)
         return;
-    if (aReleve.FSession->FNumeroSauvegarde > 0)
-        aReleve.FDerniereSauvegardeNotee = aReleve.FSession->FDateSauvegarde;
     struct stat dossier
     {};
     const bool partage =
         ::stat(QFile::encodeName(renvoieRepertoireDonnees(aReleve.FEmplacements)).constData(), &dossier) != 0 ||
         zk::estPartageProprietaireUnique(dossier.st_dev);
-    if (!aReleve.FCopieAilleurs.estNotee() && !aReleve.FNotes.FLues && !partage)
+    if (partage)
+        return;
+    if (!aReleve.FDerniereSauvegardeNotee.isValid() && aReleve.FSession->FNumeroSauvegarde > 0)
+        aReleve.FDerniereSauvegardeNotee = aReleve.FSession->FDateSauvegarde;
+    if (!aReleve.FCopieAilleurs.estNotee() && !aReleve.FNotes.FLues)
         aReleve.FCopieAilleurs = aReleve.FSession->FCopieAilleurs;
 }
 

@@ -106,8 +106,9 @@ struct TReleveDemarrage
     // Why the cleaning could not open the data folder to read those files (the folder reached
     // through a link that others could change): none of them was copied; empty when it could.
     QString FRaisonDossierDonnees;
-    // Her record's last save of the data file, as read before anything set the record aside
-    // (invalid: none noted): a copy taken before it holds no newer year than the data file had.
+    // Her last save of the data file, as her notes keep it; as her record notes it (read before
+    // anything set the record aside) only when her notes know none, and never on a share that shows
+    // one owner (invalid: none noted): a copy taken before it holds no newer year than the data file had.
     QDateTime FDerniereSauvegardeNotee;
     // Her year that her last run placed outside the data folder, as her notes keep it; as her
     // record notes it only before she has notes (an upgrade), and never on a share that shows one

@@ -18,6 +18,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -40,6 +41,7 @@ constexpr std::size_t REFUS_NOTES = 64;
 
 // One change of her notes at a time in the run (the autosave's thread notes its copies too).
 std::mutex mutexNotes;
+std::atomic<TCrochetLectureNotes> crochetLectureNotes{nullptr};
 
 QByteArray texteNote(const QString &aTexte)
 {
@@ -237,9 +239,16 @@ QString renvoieNomFichierNotes(const TEmplacementsFichiers &aEmplacements)
     return lieuNotes().chemin() + QStringLiteral("notes_") + QString::fromLatin1(empreinte.left(32));
 }
 
+void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet)
+{
+    crochetLectureNotes.store(aCrochet);
+}
+
 TNotesPersonnelles lisNotesPersonnelles(const TEmplacementsFichiers &aEmplacements)
 {
     const QString fichier = renvoieNomFichierNotes(aEmplacements);
+    if (const TCrochetLectureNotes crochet = crochetLectureNotes.load())
+        crochet(fichier);
     struct stat etat
     {};
     // None yet: nothing to say.

@@ -80,6 +80,10 @@ QString renvoieNomFichierNotes(const TEmplacementsFichiers &aEmplacements);
 // Her notes as they stand; empty when there are none, or when they are not a regular file of hers
 // in her own folder, or are damaged (traced).
 TNotesPersonnelles lisNotesPersonnelles(const TEmplacementsFichiers &aEmplacements);
+// Test hook, off by default: called with the path of her notes at each reading of them, so that a
+// test counts what a start reads.
+using TCrochetLectureNotes = void (*)(const QString &aChemin);
+void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet);
 // Her notes read, changed by aChange, then written back (the program's folder made first, 0700):
 // one change at a time in the run, from any thread. False when they could not be written (traced).
 bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
