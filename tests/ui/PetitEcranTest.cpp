@@ -7,17 +7,22 @@
 // (petit_ecran_<nom>.png).
 #include "src/application/FenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/ModesFonctionnement.h"
 #include "src/classes/TTheme.h"
-#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/forms/AlerteResolutionEcran.h"
-#include "src/forms/Ecran30ConseilsDeDemarrage.h"
-#include "src/forms/Panneau02IdentiteEtablissement.h"
+#include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
+#include "src/forms/Ecran30ConseilsDeDemarrage.h"
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
+#include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/interface/FichiersExportes.h"
 #include "src/planner/base/PanneauRacine.h"
 #include "src/widgets/yeargrid/YearGrid.h"
@@ -47,6 +52,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -463,4 +469,41 @@ TEST_F(PetitEcran, BoitesDuDemarrageCentreesSurLaFenetrePrincipale)
                                             thrx::TConseilAffiche::suivant, nullptr, change);
     EXPECT_TRUE(conseils.vue());
     f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
+}
+
+// The restore screen opened as the menu opens it, over a copy that a restore kept: in its list
+// the kind « Fichier remplacé par une restauration » shows whole, never cut with « … », and the
+// dialog scrolls it into view on the small screen.
+TEST_F(PetitEcran, ListeDesSauvegardesMontreLaNatureEntiere)
+{
+    DossierTemporaire dossier;
+    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
+    const thrx::TEmplacementsFichiers emplacements(donnees);
+    QDir().mkpath(thrx::renvoieRepertoireSauvegarde(emplacements));
+    ecrireOctets(thrx::renvoieNomFichierDonnees(emplacements), fichierDonneesFactice());
+    const QString sauvegarde = QDir(thrx::renvoieRepertoireSauvegarde(emplacements))
+                                   .filePath(thrx::renvoieNomFichierBackup(QDateTime(QDate(2026, 12, 1), QTime(8, 0))));
+    ecrireOctets(sauvegarde, anneeIntitulee(QStringLiteral("Année sauvegardée")));
+    thrx::restaureFichierDonnees(sauvegarde, emplacements, thrx::TModesFonctionnement::tmfNormal);
+    bool vue = false;
+    DialogueAttendu ecran04(QStringLiteral("Ecran04RestaurerFichierDonnees"), [&](QWidget *w) {
+        auto &g = *w->findChild<QTableWidget *>(QStringLiteral("grille"));
+        for (int r = 0; r < g.rowCount(); ++r) {
+            QTableWidgetItem *nature = g.item(r, 4);
+            if (nature->text() != QStringLiteral("Fichier remplacé par une restauration"))
+                continue;
+            vue = true;
+            EXPECT_GE(g.columnWidth(4), static_cast<const QAbstractItemView &>(g).sizeHintForColumn(4));
+            g.scrollToItem(nature);
+            QApplication::processEvents();
+            partieSeLaisseAtteindre(*w, zone, *g.viewport(), g.visualItemRect(nature));
+            enregistre(*w, QStringLiteral("petit_ecran_restaurer_nature.png"));
+        }
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    EXPECT_FALSE(thrx::restaureFichierDonneesDepuisMenu(nullptr, nullptr, emplacements,
+                                                        thrx::TModesFonctionnement::tmfNormal,
+                                                        thrx::TModificationsNonEnregistrees::sans, nullptr));
+    EXPECT_TRUE(ecran04.vue());
+    EXPECT_TRUE(vue);
 }
