@@ -215,6 +215,19 @@ TEST_F(PetitEcran, BarreDEtatSurLEcranSousUneBarreDeTitre)
                     << w->objectName().toStdString() << " hors de l'écran en " << r.y() + client.top();
             }
         });
+    // A failed save: its mark, which says what she can do, takes the record's place, shortened
+    // within the window.
+    f->signaleEchecSauvegarde(QStringLiteral("impossible d'écrire le fichier : disque plein"));
+    const QRect client = zone.marginsRemoved(QMargins(4, 30, 4, 4));
+    f->setGeometry(client);
+    QApplication::processEvents();
+    QLabel *echec = f->panneauSauvegardeEnEchec();
+    EXPECT_TRUE(echec->isVisible());
+    EXPECT_FALSE(f->panneauSuiviSession()->isVisible());
+    const QRect r = dansLaFenetre(*f, *echec);
+    EXPECT_TRUE(f->rect().contains(r));
+    EXPECT_TRUE(zone.contains(r.translated(client.topLeft())));
+    enregistre(*f, QStringLiteral("petit_ecran_barre_d_etat_sauvegarde_en_echec.png"));
     f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
 }
 
