@@ -730,7 +730,7 @@ TEST(CapturesEcran, CalendrierScolaire)
         calendrier->ajouteVacancesScolaires(QStringLiteral("Toussaint"), 18, 10, 2025, 3, 11, 2025,
                                             thrx::TDateDebutModifiable::oui, thrx::TDateFinModifiable::oui,
                                             thrx::TSupprimable::oui);
-        for (const thrx::TJourFerieFixe &j :
+        for (const thrx::TJourFerieNational &j :
              thrx::joursFeriesFixesAAjouter(*calendrier, {QDate(2025, 11, 1), QDate(2025, 12, 1), QDate(2026, 1, 1)}))
             calendrier->ajouteJourFerie(j.FNom, j.FDate, false);
         thrx::TContexteCalendrier contexte;

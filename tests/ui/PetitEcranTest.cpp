@@ -378,6 +378,14 @@ TEST_F(PetitEcran, LienDesCinqDatesAtteintEtClique)
             EXPECT_TRUE(oui.vue());
         }
         ASSERT_NE(form.frame()->calendrier(), nullptr);
+        // The notice of the public holidays, above the calendar, whole with its button.
+        QApplication::processEvents();
+        ASSERT_TRUE(form.avisJoursFeries()->isVisible());
+        EXPECT_TRUE(form.rect().contains(dansLaFenetre(form, *form.texteJoursFeries())));
+        champSeLaisseAtteindre(form, form.rect(), *form.btnAjouterJoursFeries());
+        enregistre(form, QStringLiteral("petit_ecran_jours_feries_a_ajouter.png"));
+        QTest::mouseClick(form.btnAjouterJoursFeries(), Qt::LeftButton);
+        EXPECT_TRUE(form.avisJoursFeries()->isHidden());
         QToolButton *valider = form.helper()->boutonValider();
         EXPECT_TRUE(form.rect().contains(dansLaFenetre(form, *valider)));
         valider->click();
