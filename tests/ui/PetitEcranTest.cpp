@@ -5,6 +5,7 @@
 // the screen. CTest runs this suite on a 600 x 400 offscreen screen (tests/CMakeLists.txt); on a
 // screen of 1366 x 768 or more it is skipped. It writes its pictures to "captures"
 // (petit_ecran_<nom>.png).
+#include "src/application/DemarrageFenetrePrincipale.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/ModesFonctionnement.h"
@@ -12,6 +13,7 @@
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopieFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/forms/AlerteResolutionEcran.h"
@@ -488,6 +490,73 @@ TEST_F(PetitEcran, BoitesDuDemarrageCentreesSurLaFenetrePrincipale)
     });
     thrx::afficheEcran30ConseilsDeDemarrage(f.get(), nullptr, p, thrx::TCaseNePlusAfficher::affichee,
                                             thrx::TConseilAffiche::suivant, nullptr, change);
+    EXPECT_TRUE(conseils.vue());
+    f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
+}
+
+// A main window that does not fit the small screen (its place saved on a larger one): the
+// start-up tips and the « Sauver » box, each opened as the program opens it, stand centred on
+// the part of the main window the screen shows, whole on the screen. And when the main window
+// changes while the tips are open (the window manager maximises it once the start's first boxes
+// are open), the tips follow it while they stand where they were placed; moved by her, they stay.
+TEST_F(PetitEcran, BoitesCentreesSurCeQueMontreUneFenetrePrincipaleQuiNeTientPas)
+{
+    DossierTemporaire dossier;
+    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
+    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
+    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
+    f->setConfirmation([](const QString &) { return true; });
+    f->setWindowState(Qt::WindowNoState);
+    f->setGeometry(QRect(zone.topLeft(), QSize(1000, 700)));
+    f->show();
+    QApplication::processEvents();
+    ASSERT_GT(f->frameGeometry().width(), zone.width());
+    const auto centreeSur = [&](const QWidget &aBoite, const QRect &aVue) {
+        fenetreTientDans(aBoite, zone);
+        const QPoint ecart = aBoite.frameGeometry().center() - aVue.center();
+        EXPECT_LE(ecart.manhattanLength(), 2) << ecart.x() << "," << ecart.y() << " ; boîte en "
+                                              << aBoite.frameGeometry().x() << "," << aBoite.frameGeometry().y();
+    };
+    thrx::TParametresApplicationDemarrage &parametres = *f->donnees()->parametresApplication().demarrage();
+    {
+        DialogueAttendu conseils(QStringLiteral("Ecran30ConseilsDeDemarrage"), [&](QWidget *w) {
+            centreeSur(*w, f->frameGeometry().intersected(zone));
+            enregistre(*w, QStringLiteral("petit_ecran_conseils_fenetre_trop_grande.png"));
+            qobject_cast<QDialog *>(w)->accept();
+        });
+        f->demarrage().ouvreurs().conseils(parametres);
+        EXPECT_TRUE(conseils.vue());
+    }
+    {
+        f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(true);
+        ModaleAttendue boite([](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },
+                             [&](QWidget *w) {
+                                 centreeSur(*w, f->frameGeometry().intersected(zone));
+                                 qobject_cast<QMessageBox *>(w)->accept();
+                             });
+        f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+        EXPECT_TRUE(boite.vue());
+    }
+
+    // The tips open over the main window as it was shown first, smaller than the screen, which
+    // then takes the whole screen.
+    f->setGeometry(QRect(zone.topLeft(), QSize(400, 300)));
+    QApplication::processEvents();
+    DialogueAttendu conseils(QStringLiteral("Ecran30ConseilsDeDemarrage"), [&](QWidget *w) {
+        centreeSur(*w, f->frameGeometry().intersected(zone));
+        f->setGeometry(zone);
+        QApplication::processEvents();
+        centreeSur(*w, f->frameGeometry());
+        // Moved by her: it stays where she put it.
+        const QPoint sienne = w->pos() + QPoint(-5, -7);
+        w->move(sienne);
+        f->setGeometry(QRect(zone.topLeft(), QSize(500, 350)));
+        QApplication::processEvents();
+        EXPECT_EQ(w->pos(), sienne);
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    f->demarrage().ouvreurs().conseils(parametres);
     EXPECT_TRUE(conseils.vue());
     f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
 }
