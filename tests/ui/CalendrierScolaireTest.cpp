@@ -1035,30 +1035,51 @@ TEST(CalendrierScolaire, SeulesLesGrandesVacances)
     EXPECT_FALSE(seulesLesGrandesVacances(*integre));
 }
 
+namespace {
+
+// The wizard's calendar step of a school abroad, shown; cinqDates makes its calendar from the five
+// dates by the frame's link, as she does.
+struct TEtapeCalendrierEtranger
+{
+    explicit TEtapeCalendrierEtranger(const TTheme &aTheme) : programme(false, testsupport::identiteEtranger())
+    {
+        TAssistantDemarrage &assistant = *programme.donnees->assistantDemarrage();
+        testsupport::valideEtapes(assistant, 2);
+        form = std::make_unique<TFormVacancesScolaires>(nullptr, aTheme, assistant, true, false, nullptr);
+        form->resize(1400, 900);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cinqDates()
+    {
+        TFrameInitialiserCalendrierScolaire *cinq = form->frame()->frameCinqDates();
+        ASSERT_NE(cinq, nullptr);
+        cinq->edit(1)->setDate(cinq->edit(0)->date().addDays(1));
+        cinq->edit(2)->setDate(cinq->edit(0)->date().addDays(2));
+        cinq->edit(3)->setDate(cinq->edit(4)->date().addDays(-10));
+        ReponseMessage oui(QMessageBox::Yes);
+        ASSERT_TRUE(testsupport::cliqueLien(*cinq->panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire"));
+        ASSERT_NE(form->frame()->calendrier(), nullptr);
+        QApplication::processEvents();
+    }
+
+    testsupport::TProgrammeFactice programme;
+    std::unique_ptr<TFormVacancesScolaires> form;
+};
+
+} // namespace
+
 // The wizard's five dates make a calendar with the summer only: step 4 then says that the school
 // holidays are to be added, here and how, and why; the notice goes once one period is added.
 TEST_F(FrameCalendrier, Ecran08AvisDesVacancesApresLesCinqDates)
 {
-    testsupport::TProgrammeFactice etranger(false, testsupport::identiteEtranger());
-    TAssistantDemarrage &b = *etranger.donnees->assistantDemarrage();
-    testsupport::valideEtapes(b, 2);
-    TFormVacancesScolaires form(nullptr, theme, b, true, false, nullptr);
-    form.resize(1400, 900);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    TEtapeCalendrierEtranger etape(theme);
+    TFormVacancesScolaires &form = *etape.form;
     EXPECT_TRUE(form.avisVacances()->isHidden()) << "no calendar yet";
-    TFrameInitialiserCalendrierScolaire *cinq = form.frame()->frameCinqDates();
-    ASSERT_NE(cinq, nullptr);
-    cinq->edit(1)->setDate(cinq->edit(0)->date().addDays(1));
-    cinq->edit(2)->setDate(cinq->edit(0)->date().addDays(2));
-    cinq->edit(3)->setDate(cinq->edit(4)->date().addDays(-10));
-    {
-        ReponseMessage oui(QMessageBox::Yes);
-        ASSERT_TRUE(testsupport::cliqueLien(*cinq->panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire"));
-    }
+    etape.cinqDates();
+    if (::testing::Test::HasFatalFailure())
+        return;
     TFrameCalendrierScolaire &f = *form.frame();
-    ASSERT_NE(f.calendrier(), nullptr);
-    QApplication::processEvents();
     EXPECT_TRUE(form.avisVacances()->isVisible());
     const QString avis = form.avisVacances()->text();
     for (const char *partie : {"vacances scolaires", "clic droit", "« Ajouter une période de vacances à partir du",
@@ -1067,7 +1088,7 @@ TEST_F(FrameCalendrier, Ecran08AvisDesVacancesApresLesCinqDates)
     enregistre(form, QStringLiteral("ecran08_vacances_a_ajouter.png"));
 
     // Its right click adds a period: the notice goes.
-    const QDate jour = cinq->edit(0)->date().addDays(49);
+    const QDate jour = f.calendrier()->rentreeVieScolaire()->date().addDays(49);
     clicDroit(f, jour);
     SuiteModales modales({});
     modales.ajoute(modales.saisit(QStringLiteral("Toussaint")));
@@ -1084,26 +1105,13 @@ TEST_F(FrameCalendrier, Ecran08AvisDesVacancesApresLesCinqDates)
 // she adds herself; a second time adds nothing. One removed is named again.
 TEST_F(FrameCalendrier, Ecran08AvisDesJoursFeriesEtSonBouton)
 {
-    testsupport::TProgrammeFactice etranger(false, testsupport::identiteEtranger());
-    TAssistantDemarrage &b = *etranger.donnees->assistantDemarrage();
-    testsupport::valideEtapes(b, 2);
-    TFormVacancesScolaires form(nullptr, theme, b, true, false, nullptr);
-    form.resize(1400, 900);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    TEtapeCalendrierEtranger etape(theme);
+    TFormVacancesScolaires &form = *etape.form;
     EXPECT_TRUE(form.avisJoursFeries()->isHidden()) << "no calendar yet";
-    TFrameInitialiserCalendrierScolaire *cinq = form.frame()->frameCinqDates();
-    ASSERT_NE(cinq, nullptr);
-    cinq->edit(1)->setDate(cinq->edit(0)->date().addDays(1));
-    cinq->edit(2)->setDate(cinq->edit(0)->date().addDays(2));
-    cinq->edit(3)->setDate(cinq->edit(4)->date().addDays(-10));
-    {
-        ReponseMessage oui(QMessageBox::Yes);
-        ASSERT_TRUE(testsupport::cliqueLien(*cinq->panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire"));
-    }
+    etape.cinqDates();
+    if (::testing::Test::HasFatalFailure())
+        return;
     TFrameCalendrierScolaire &f = *form.frame();
-    ASSERT_NE(f.calendrier(), nullptr);
-    QApplication::processEvents();
     const std::vector<TJourFerieNational> manquants = joursFeriesAAjouter(*f.calendrier());
     ASSERT_GE(manquants.size(), 6u);
     EXPECT_TRUE(form.avisVacances()->isVisible());

@@ -116,6 +116,22 @@ void boutonsEntiers(QMessageBox &aBoite, const QRect &aZone, std::optional<bool>
 
 } // namespace
 
+namespace {
+
+// The main window on the large fixture year in aDossier, not maximised: placed as a test says.
+std::unique_ptr<thrx::TFormPrincipale> fenetreNonMaximiseeSurAnneeFactice(const DossierTemporaire &aDossier)
+{
+    const QString donnees = aDossier.chemin(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
+    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
+    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
+    f->setConfirmation([](const QString &) { return true; });
+    f->setWindowState(Qt::WindowNoState);
+    return f;
+}
+
+} // namespace
+
 // Message boxes of the program on the small screen: buttons that fit side by side stay so,
 // four long ones stand one under the other, each whole.
 TEST_F(PetitEcran, BoutonsDesBoitesEntiers)
@@ -186,12 +202,7 @@ TEST_F(PetitEcran, BoiteFichierChangeAvecSesBoutonsEntiers)
 TEST_F(PetitEcran, BarreDEtatSurLEcranSousUneBarreDeTitre)
 {
     DossierTemporaire dossier;
-    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
-    QDir().mkpath(donnees);
-    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
-    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
-    f->setConfirmation([](const QString &) { return true; });
-    f->setWindowState(Qt::WindowNoState);
+    auto f = fenetreNonMaximiseeSurAnneeFactice(dossier);
     f->show();
     QApplication::processEvents();
     // The marks of a failing autosave and of changes no longer noted, as their failures show them.
@@ -502,12 +513,7 @@ TEST_F(PetitEcran, BoitesDuDemarrageCentreesSurLaFenetrePrincipale)
 TEST_F(PetitEcran, BoitesCentreesSurCeQueMontreUneFenetrePrincipaleQuiNeTientPas)
 {
     DossierTemporaire dossier;
-    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
-    QDir().mkpath(donnees);
-    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
-    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
-    f->setConfirmation([](const QString &) { return true; });
-    f->setWindowState(Qt::WindowNoState);
+    auto f = fenetreNonMaximiseeSurAnneeFactice(dossier);
     f->setGeometry(QRect(zone.topLeft(), QSize(1000, 700)));
     f->show();
     QApplication::processEvents();

@@ -112,21 +112,28 @@ TEST(RaccourcisClavier, UneToucheUnSens)
                 vues << lue;
             }
         });
-    const auto description = [](E aEcran, const char *aTouche) {
-        return ligne(lignesRaccourcis(aEcran, true, false), QString::fromUtf8(aTouche)).description;
+    const struct
+    {
+        E ecran;
+        const char *touche;
+        const char *description;
+    } sens[] = {
+        {E::terPlanningHebdomadaire, "<",
+         "Élargir au maximum le panneau du résumé des services des AED, ou le réduire au minimum s'il est déjà au "
+         "plus large"},
+        {E::terPlanningHebdomadaire, "Ctrl Z",
+         "Annuler la dernière action effectuée sur les barrettes d'externat du planning affiché (ajout, déplacement, "
+         "suppression…)"},
+        {E::terSemainier, "Ctrl Z",
+         "Annuler la dernière action effectuée sur les barrettes d'externat de la semaine affichée (ajout, "
+         "déplacement, suppression…)"},
+        {E::terSemainier, "Ctrl Y ou Ctrl Shift Z",
+         "Rétablir la dernière action annulée sur les barrettes d'externat de la semaine affichée"},
     };
-    EXPECT_EQ(description(E::terPlanningHebdomadaire, "<"),
-              QStringLiteral("Élargir au maximum le panneau du résumé des services des AED, ou le réduire au minimum "
-                             "s'il est déjà au plus large"));
-    EXPECT_EQ(description(E::terPlanningHebdomadaire, "Ctrl Z"),
-              QStringLiteral("Annuler la dernière action effectuée sur les barrettes d'externat du planning affiché "
-                             "(ajout, déplacement, suppression…)"));
-    EXPECT_EQ(description(E::terSemainier, "Ctrl Z"),
-              QStringLiteral("Annuler la dernière action effectuée sur les barrettes d'externat de la semaine "
-                             "affichée (ajout, déplacement, suppression…)"));
-    EXPECT_EQ(description(E::terSemainier, "Ctrl Y ou Ctrl Shift Z"),
-              QStringLiteral("Rétablir la dernière action annulée sur les barrettes d'externat de la semaine "
-                             "affichée"));
+    for (const auto &c : sens)
+        EXPECT_EQ(ligne(lignesRaccourcis(c.ecran, true, false), QString::fromUtf8(c.touche)).description,
+                  QString::fromUtf8(c.description))
+            << c.touche;
     // The keys the key handler runs for the size commands are lines too, named as their captions.
     for (B b : {B::ZoomAgrandirColonnes, B::ZoomReduireColonnes, B::ZoomAgrandirLignes, B::ZoomReduireLignes})
         EXPECT_TRUE(ligne(lignesRaccourcis(E::terSemainier, true, false), texteTouche(b)).actif)
