@@ -10,6 +10,8 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 
+#include "zk/src/TextesComposes.h"
+
 namespace thrx {
 
 namespace {
@@ -29,6 +31,37 @@ QString compte(int n, const QString &aAucun, const QString &aSingulier, const QS
 }
 
 } // namespace
+
+TMarquesEchecEcriture marquesEchecEcriture(const QString &aRaisonSauvegarde, const QString &aRaisonSuiviSession)
+{
+    const QString suivi =
+        aRaisonSuiviSession.isEmpty()
+            ? QString()
+            : QStringLiteral("Le programme ne peut plus noter vos modifications dans le dossier des données\u00A0: "
+                             "si la séance s'arrête brusquement, le prochain démarrage dira seulement que les "
+                             "modifications faites depuis le dernier enregistrement ont pu être perdues.\n\n%1")
+                  .arg(aRaisonSuiviSession);
+    TMarquesEchecEcriture m;
+    if (aRaisonSauvegarde.isEmpty()) {
+        if (!suivi.isEmpty()) {
+            montre(m.FSuiviSession, QStringLiteral("Modifications non suivies"));
+            m.FSuiviSession.FHint = suivi;
+        }
+        return m;
+    }
+    montre(m.FSauvegarde,
+           QStringLiteral("Données non sauvées\u00A0: Ctrl+S pour réessayer, ou copie ailleurs en quittant"));
+    m.FSauvegarde.FHint =
+        zk::contexteEtDetail(QStringLiteral("Vos données n'ont pas pu être sauvées dans votre fichier de données"),
+                             aRaisonSauvegarde) +
+        QStringLiteral("\n\nElles restent ouvertes ici, non enregistrées. Une fois la cause réglée, sauvez-les à "
+                       "nouveau\u00A0: Ctrl+S, ou le menu « Fichier » > « Outils » > « Sauver votre fichier de données "
+                       "dans son emplacement habituel ». En quittant, le programme vous proposera aussi de réessayer "
+                       "ou de les enregistrer dans un autre dossier (« Enregistrer une copie ailleurs… »).");
+    if (!suivi.isEmpty())
+        m.FSauvegarde.FHint += QStringLiteral("\n\n") + suivi;
+    return m;
+}
 
 std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, bool aVisionneuse, int aOnglet,
                                                       const TInfosVuesBarreStatut &aVues,

@@ -37,6 +37,19 @@ struct TInfosVuesBarreStatut
     QString FETPSemaine;
 };
 
+// The red marks of what could not be written. A save of the data file that failed says what she
+// can do, its reason on hover; while it shows, the mark of a session record that can no longer
+// be written (whose changes are the same unsaved ones) gives way to it and its reason joins the
+// save's hover. Empty reasons: nothing failed.
+struct TMarquesEchecEcriture
+{
+    TPanneauBarreStatut FSauvegarde;
+    TPanneauBarreStatut FSuiviSession;
+
+    bool operator==(const TMarquesEchecEcriture &) const = default;
+};
+TMarquesEchecEcriture marquesEchecEcriture(const QString &aRaisonSauvegarde, const QString &aRaisonSuiviSession);
+
 // Nothing without data: the bar is hidden. A viewer never saves: it never shows the mark
 // of unsaved changes.
 std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, bool aVisionneuse, int aOnglet,

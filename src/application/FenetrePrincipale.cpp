@@ -48,6 +48,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace thrx {
 
 namespace {
@@ -203,8 +206,10 @@ void TFormPrincipale::creeBarreStatut()
         FPanneauxStatut[static_cast<std::size_t>(i)] = label;
     }
     // The failures that the run keeps telling until they end.
-    const auto panneauEchec = [this](const QString &aTexte, const QString &aNom) {
-        auto *panneau = new QLabel(aTexte, statusBar());
+    const auto panneauEchec = [this](const QString &aTexte, const QString &aNom,
+                                     TTexteCoupe aCoupe = TTexteCoupe::non) {
+        QLabel *panneau = aCoupe == TTexteCoupe::oui ? new widgets::TLibelleCoupe(aTexte, statusBar())
+                                                     : new QLabel(aTexte, statusBar());
         panneau->setObjectName(aNom);
         panneau->setTextFormat(Qt::PlainText);
         panneau->setContentsMargins(6, 0, 6, 0);
@@ -226,6 +231,8 @@ void TFormPrincipale::creeBarreStatut()
         panneauEchec(QStringLiteral("Sauvegarde automatique en échec"), QStringLiteral("panneauSauvegardeAutomatique"));
     FPanneauSauvegardeDemarrage =
         panneauEchec(QStringLiteral("Sauvegarde de démarrage en échec"), QStringLiteral("panneauSauvegardeDemarrage"));
+    // What she can do after a failed save: a long text, shortened with « … » on a narrow window.
+    FPanneauSauvegardeEnEchec = panneauEchec(QString(), QStringLiteral("panneauSauvegardeEnEchec"), TTexteCoupe::oui);
     FPanneauSuiviSession =
         panneauEchec(QStringLiteral("Modifications non suivies"), QStringLiteral("panneauSuiviSession"));
     FPanneauJournalActions =
@@ -735,6 +742,7 @@ void TFormPrincipale::miseAJourStatusBar(const QString &aAutreInformation)
         label->setText(p.FTexte);
         label->setToolTip(widgets::infobulleTexteBrut(p.FHint));
     }
+    reserveMarqueSauvegardeEnEchec();
 }
 
 // --- Callbacks of the panels -----------------------------------------------------------
@@ -1000,18 +1008,27 @@ void TFormPrincipale::onMessageDonneesModifiees(bool aDonnees)
 
 void TFormPrincipale::signaleSuiviSession(const QString &aRaison)
 {
-    if (aRaison.isEmpty()) {
-        FPanneauSuiviSession->setVisible(false);
-        FPanneauSuiviSession->setToolTip(QString());
-        return;
+    FRaisonSuiviSession = aRaison;
+    miseAJourMarquesEchecEcriture();
+}
+
+void TFormPrincipale::signaleEchecSauvegarde(const QString &aRaison)
+{
+    FRaisonEchecSauvegarde = aRaison;
+    miseAJourMarquesEchecEcriture();
+}
+
+void TFormPrincipale::miseAJourMarquesEchecEcriture()
+{
+    const TMarquesEchecEcriture marques = marquesEchecEcriture(FRaisonEchecSauvegarde, FRaisonSuiviSession);
+    for (const auto &[label, marque] : {std::pair{FPanneauSauvegardeEnEchec, &marques.FSauvegarde},
+                                        std::pair{FPanneauSuiviSession, &marques.FSuiviSession}}) {
+        label->setText(marque->FTexte);
+        // The reasons may quote a folder.
+        label->setToolTip(marque->FHint.isEmpty() ? QString() : widgets::infobulleTexteBrut(marque->FHint));
+        label->setVisible(marque->FVisible);
     }
-    // The reason may quote a folder.
-    FPanneauSuiviSession->setToolTip(widgets::infobulleTexteBrut(
-        QStringLiteral("Le programme ne peut plus noter vos modifications dans le dossier des données\u00A0: si "
-                       "la séance s'arrête brusquement, le prochain démarrage dira seulement que les modifications "
-                       "faites depuis le dernier enregistrement ont pu être perdues.\n\n%1")
-            .arg(aRaison)));
-    FPanneauSuiviSession->setVisible(true);
+    reserveMarqueSauvegardeEnEchec();
 }
 
 void TFormPrincipale::signaleJournalActions(const QString &aRaison)
@@ -1202,7 +1219,22 @@ bool TFormPrincipale::toucheFenetre(QKeyEvent *aEvent)
 void TFormPrincipale::resizeEvent(QResizeEvent *aEvent)
 {
     QMainWindow::resizeEvent(aEvent);
+    reserveMarqueSauvegardeEnEchec();
     centrerTout();
+}
+
+void TFormPrincipale::reserveMarqueSauvegardeEnEchec()
+{
+    // What she can do after a failed save matters more than the other panels, which give way
+    // first (each whole on hover): it keeps its whole text while the others' least widths leave
+    // room for it, and is shortened beyond.
+    constexpr int ESPACEMENT = 8;
+    int autres = 0;
+    for (const QWidget *w : statusBar()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != FPanneauSauvegardeEnEchec && w->isVisibleTo(statusBar()))
+            autres += std::max(w->minimumWidth(), w->minimumSizeHint().width()) + ESPACEMENT;
+    FPanneauSauvegardeEnEchec->setMinimumWidth(
+        std::clamp(width() - autres - ESPACEMENT, 0, FPanneauSauvegardeEnEchec->sizeHint().width()));
 }
 
 void TFormPrincipale::showEvent(QShowEvent *aEvent)

@@ -101,6 +101,10 @@ public:
     // can (aRaison empty).
     QLabel *panneauSuiviSession() const { return FPanneauSuiviSession; }
     void signaleSuiviSession(const QString &aRaison);
+    // The mark of a save of the data file that failed, with its reason; an empty reason once a
+    // save succeeds.
+    QLabel *panneauSauvegardeEnEchec() const { return FPanneauSauvegardeEnEchec; }
+    void signaleEchecSauvegarde(const QString &aRaison);
     // Shown while the actions journal (-ta) cannot be written at the saves (aRaison, in French),
     // hidden once it is (aRaison empty).
     QLabel *panneauJournalActions() const { return FPanneauJournalActions; }
@@ -184,9 +188,14 @@ private:
     enum class TVisibilite : bool { masque, visible };
     // The wizard of the first school year, or of a new one.
     enum class TAssistant : bool { premiereAnnee, nouvelleAnnee };
+    // A status bar's mark whose text is shortened with « … » on a narrow window.
+    enum class TTexteCoupe : bool { non, oui };
 
     void creeInterface();
     void creeBarreStatut();
+    // The marks of a failed save and of a session record that cannot be written, from their reasons.
+    void miseAJourMarquesEchecEcriture();
+    void reserveMarqueSauvegardeEnEchec();
     void miseAJourPositionOnglets();
     void miseAJourAffichageOnglets(std::optional<TOnglet> aOnglet);
     void centrerTout();
@@ -236,6 +245,9 @@ private:
     QLabel *FPanneauSauvegardeAutomatique = nullptr;
     QLabel *FPanneauSauvegardeDemarrage = nullptr;
     QLabel *FPanneauSuiviSession = nullptr;
+    QLabel *FPanneauSauvegardeEnEchec = nullptr;
+    QString FRaisonSuiviSession;
+    QString FRaisonEchecSauvegarde;
     QLabel *FPanneauJournalActions = nullptr;
     QTimer *FMinuterieSemainier = nullptr;
 

@@ -314,12 +314,15 @@ TFermetureFenetrePrincipale::essaieSauveDonnees(TActionQuitterProgramme aQuitter
             FContexte.nomFichierDonnees(), DECALAGE_FICHIER_DONNEES, aQuitter, TActionSauverDonnees::avec,
             TFichierBinaireActions{FContexte.commandLine().TracerActions}, DECALAGE_FICHIER_ACTIONS,
             FContexte.emplacements());
+        FFenetre.signaleEchecSauvegarde(QString());
         return std::nullopt;
     } catch (const zk::ECibleChangee &e) {
         ZK_TRACE(u"Le fichier de données a changé : il n'est pas remplacé", e.message());
+        FFenetre.signaleEchecSauvegarde(e.message());
         return TEchecSauvegarde{e.message(), true};
     } catch (const std::exception &e) {
         ZK_TRACE(u"Echec de la sauvegarde du fichier de données", QString::fromUtf8(e.what()));
+        FFenetre.signaleEchecSauvegarde(QString::fromUtf8(e.what()));
         return TEchecSauvegarde{QString::fromUtf8(e.what()), false};
     }
 }

@@ -33,9 +33,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace thrx {
@@ -123,15 +125,12 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FGrille->setColumnWidth(1, 45);
     FGrille->setColumnWidth(2, LARGEUR_COLONNE_DATE);
     FGrille->setColumnWidth(3, LARGEUR_COLONNE_COMPTE);
-    FGrille->setColumnWidth(4, LARGEUR_COLONNE_GENRE);
     FGrille->horizontalHeader()->setFixedHeight(26);
     FGrille->verticalHeader()->hide();
     FGrille->verticalHeader()->setDefaultSectionSize(22);
     FGrille->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrille->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGrille->setFixedWidth(45 + LARGEUR_COLONNE_DATE + LARGEUR_COLONNE_COMPTE + LARGEUR_COLONNE_GENRE +
-                           2 * FGrille->frameWidth() + 20);
     // The last taken first, whatever its kind, numbered from the count down to 1.
     const int n = static_cast<int>(FSauvegardes.size());
     for (int r = 0; r < n; ++r) {
@@ -165,6 +164,16 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
             }
         }
     }
+    // The kind shows whole, « Fichier remplacé par une restauration » included: its column takes the
+    // width of its longest word, and the list as much as its columns (on a smaller screen the
+    // dialog scrolls it into view).
+    FGrille->resizeColumnToContents(4);
+    FGrille->setColumnWidth(4, std::max(FGrille->columnWidth(4), LARGEUR_COLONNE_GENRE));
+    int largeurColonnes = 0;
+    for (int c = 1; c < FGrille->columnCount(); ++c)
+        largeurColonnes += FGrille->columnWidth(c);
+    FGrille->setFixedWidth(largeurColonnes + 2 * FGrille->frameWidth() +
+                           FGrille->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FGrille));
     gauche->addWidget(FGrille, 1);
     // A path in the reason breaks at its separators, never after its opening quote.
     FLblRaisonRefus = new zk::TLabelChemins;

@@ -4,10 +4,12 @@
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/TitresFenetres.h"
+#include "src/classes/readWrite/Academie.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/interface/RoutinesFormulaires.h"
 
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -19,8 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace thrx {
 
@@ -104,8 +109,6 @@ TFormChoisirAnneeScolaire::TFormChoisirAnneeScolaire(QWidget *aOwner, const TThe
     disposition->addLayout(grille);
     disposition->addStretch(1);
 
-    UpDownAnnee->setValue(FModeNouvelleAnneeScolaire ? anneeProposee(&FListeAnneesScolairesExistantes)
-                                                     : ANNEE_MINIMALE);
     zk::remplitComboMois(cbbPremierMois, 1, -1, 12);
     if (lyceeFrancaisAEtranger()) {
         cbbPremierMois->setEnabled(true);
@@ -114,6 +117,7 @@ TFormChoisirAnneeScolaire::TFormChoisirAnneeScolaire(QWidget *aOwner, const TThe
         if (const TIdentiteEtablissement *identite = FAssistantDemarrage.identiteEtablissement())
             cbbPremierMois->setCurrentIndex(identite->academie().premierMois() - 1);
     }
+    proposeAnnee();
 
     zk::THtPanelParametres p = parametresPanneauDescription();
     QStringList html;
@@ -132,21 +136,61 @@ TFormChoisirAnneeScolaire::TFormChoisirAnneeScolaire(QWidget *aOwner, const TThe
                            "vous devez préciser vous-même le mois de la rentrée \"Vie Scolaire\".");
     zk::THtPanelBuilder::injecte(*pnlDescription, p, html, zk::THtmlPrecedent::conserve, zk::TBaliseBody::sans);
 
-    connect(cbbPremierMois, &QComboBox::currentIndexChanged, this,
-            [this] { executeAvecGarde("TFormChoisirAnneeScolaire.cbbPremierMoisChange", [this] { gererGUI(); }); });
-    connect(UpDownAnnee, &QSpinBox::valueChanged, this,
-            [this] { executeAvecGarde("TFormChoisirAnneeScolaire.UpDownAnneeClick", [this] { gererGUI(); }); });
+    connect(cbbPremierMois, &QComboBox::currentIndexChanged, this, [this] {
+        executeAvecGarde("TFormChoisirAnneeScolaire.cbbPremierMoisChange", [this] {
+            proposeAnnee();
+            gererGUI();
+        });
+    });
+    // Connected once the year is offered: only her steps mark it chosen.
+    connect(UpDownAnnee, &QSpinBox::valueChanged, this, [this] {
+        executeAvecGarde("TFormChoisirAnneeScolaire.UpDownAnneeClick", [this] {
+            FAnneeChoisie = true;
+            gererGUI();
+        });
+    });
     gererGUI();
 }
 
-int TFormChoisirAnneeScolaire::anneeProposee(const QStringList *aListeAnneesScolairesExistantes)
+int TFormChoisirAnneeScolaire::anneeContenant(const QDate &aAujourdhui, int aPremierMois)
 {
+    return aAujourdhui.month() >= aPremierMois ? aAujourdhui.year() : aAujourdhui.year() - 1;
+}
+
+int TFormChoisirAnneeScolaire::anneeProposee(const QDate &aAujourdhui, int aPremierMois,
+                                             const QStringList *aListeAnneesScolairesExistantes)
+{
+    const int courante = std::clamp(anneeContenant(aAujourdhui, aPremierMois), ANNEE_MINIMALE, ANNEE_MAXIMALE);
     if (!aListeAnneesScolairesExistantes)
-        return ANNEE_MINIMALE;
-    int annee = ANNEE_MINIMALE;
-    while (annee < ANNEE_MAXIMALE && aListeAnneesScolairesExistantes->contains(TAnneeScolaire::chaine(annee)))
-        ++annee;
-    return annee;
+        return courante;
+    const auto libre = [aListeAnneesScolairesExistantes](int aAnnee) {
+        return !aListeAnneesScolairesExistantes->contains(TAnneeScolaire::chaine(aAnnee));
+    };
+    for (int annee = courante; annee <= ANNEE_MAXIMALE; ++annee)
+        if (libre(annee))
+            return annee;
+    for (int annee = ANNEE_MINIMALE; annee < courante; ++annee)
+        if (libre(annee))
+            return annee;
+    return ANNEE_MAXIMALE;
+}
+
+int TFormChoisirAnneeScolaire::premierMois() const
+{
+    if (cbbPremierMois->currentIndex() >= 0)
+        return cbbPremierMois->currentIndex() + 1;
+    // Without a school identity (never in the wizards), an académie's usual month.
+    const TIdentiteEtablissement *identite = FAssistantDemarrage.identiteEtablissement();
+    return identite ? identite->academie().premierMois() : TAcademie().premierMois();
+}
+
+void TFormChoisirAnneeScolaire::proposeAnnee()
+{
+    if (FAnneeChoisie)
+        return;
+    const QSignalBlocker silence(UpDownAnnee);
+    UpDownAnnee->setValue(anneeProposee(zk::THorloge::aujourdhui(), premierMois(),
+                                        FModeNouvelleAnneeScolaire ? &FListeAnneesScolairesExistantes : nullptr));
 }
 
 bool TFormChoisirAnneeScolaire::lyceeFrancaisAEtranger() const

@@ -1,6 +1,7 @@
 #pragma once
 // Screen 5: step 1 of both wizards. The user chooses the school year to create and, for a
 // French school abroad only, the month in which the "Vie Scolaire" year starts.
+#include <QDate>
 #include <QDialog>
 #include <QSpinBox>
 #include <QStringList>
@@ -44,9 +45,14 @@ public:
     TFormChoisirAnneeScolaire(QWidget *aOwner, const TTheme &aTheme, TAssistantDemarrage &aAssistantDemarrage,
                               const TCommandLine *aCommandLine, const QStringList *aListeAnneesScolairesExistantes);
 
-    // The first start year from 2025 whose school year is not in the list; the last of
-    // the range when every one exists.
-    static int anneeProposee(const QStringList *aListeAnneesScolairesExistantes);
+    // The start year of the school year that holds aAujourdhui, where a school year starts on
+    // the first day of aPremierMois (1..12).
+    static int anneeContenant(const QDate &aAujourdhui, int aPremierMois);
+    // The year the step offers: the school year that holds aAujourdhui, kept within the range; in
+    // the new-school-year wizard (aListeAnneesScolairesExistantes given) the first from it whose
+    // school year does not exist yet, else the first free one of the range, else its last.
+    static int anneeProposee(const QDate &aAujourdhui, int aPremierMois,
+                             const QStringList *aListeAnneesScolairesExistantes);
 
     zk::TFormHelper *helper() const { return FHelper; }
     // Hands the chosen year and first month to the wizard state.
@@ -55,10 +61,16 @@ public:
 
 private:
     bool lyceeFrancaisAEtranger() const;
+    // The académie's first month, or the one she chose for a school abroad.
+    int premierMois() const;
+    // Sets the year offered for today, unless she has chosen one.
+    void proposeAnnee();
 
     TAssistantDemarrage &FAssistantDemarrage;
     QStringList FListeAnneesScolairesExistantes;
     bool FModeNouvelleAnneeScolaire;
+    // She stepped the year herself: a month chosen after it no longer moves it.
+    bool FAnneeChoisie = false;
     zk::TFormHelper *FHelper;
     zk::THtPanel *pnlDescription;
     TSpinBoxAnneeScolaire *UpDownAnnee;

@@ -15,7 +15,10 @@
 
 #include <QBoxLayout>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,6 +47,18 @@ QString texteVacancesAAjouter()
         "semainier prévoit du service pendant ces semaines et les totaux annuels les comptent. Une fois l'année "
         "créée, son calendrier (menu « Année scolaire » > « Calendrier scolaire actuel ») se consulte sans se "
         "modifier.");
+}
+
+QString texteJoursFeriesAAjouter(const std::vector<TJourFerieNational> &aJours)
+{
+    // Day and month: the school year says the year.
+    QStringList jours;
+    for (const TJourFerieNational &j : aJours)
+        jours << QStringLiteral("%1 (%2)").arg(j.FNom, j.FDate.toString(QStringLiteral("dd/MM")));
+    return QStringLiteral("Il manque à ce calendrier les jours fériés de l'année scolaire\u00A0: %1. Sans eux, ces "
+                          "jours comptent comme travaillés. Une fois ajoutés, chacun se renomme ou se supprime d'un "
+                          "clic droit sur son jour.")
+        .arg(jours.join(QStringLiteral(", ")));
 }
 
 TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aTheme,
@@ -100,12 +115,32 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
     QFont gras = FAvisVacances->font();
     gras.setBold(true);
     FAvisVacances->setFont(gras);
-    if (auto *fenetre = qobject_cast<QBoxLayout *>(layout()))
+    // The public holidays its school weeks lack, beside the button that adds them.
+    FAvisJoursFeries = new QWidget(this);
+    FAvisJoursFeries->setObjectName(QStringLiteral("pnlJoursFeriesAAjouter"));
+    auto *ligne = new QHBoxLayout(FAvisJoursFeries);
+    ligne->setContentsMargins(8, 0, 8, 6);
+    FTexteJoursFeries = new QLabel(FAvisJoursFeries);
+    FTexteJoursFeries->setObjectName(QStringLiteral("lblJoursFeriesAAjouter"));
+    FTexteJoursFeries->setWordWrap(true);
+    FTexteJoursFeries->setTextFormat(Qt::PlainText);
+    FTexteJoursFeries->setFont(gras);
+    FBtnAjouterJoursFeries = new QPushButton(QStringLiteral("Ajouter ces jours fériés"), FAvisJoursFeries);
+    FBtnAjouterJoursFeries->setObjectName(QStringLiteral("btnAjouterJoursFeries"));
+    ligne->addWidget(FTexteJoursFeries, 1);
+    ligne->addWidget(FBtnAjouterJoursFeries, 0, Qt::AlignVCenter);
+    if (auto *fenetre = qobject_cast<QBoxLayout *>(layout())) {
         fenetre->insertWidget(0, FAvisVacances);
+        fenetre->insertWidget(1, FAvisJoursFeries);
+    }
     disposition->addWidget(FFrameCalendrierAnnuel);
     FFrameCalendrierAnnuel->FOnCalendrierCree = [this] { gererGUI(); };
     // Each holiday added or removed may settle the notice.
     FFrameCalendrierAnnuel->FOnCalendrierRempli = [this] { gererGUI(); };
+    connect(FBtnAjouterJoursFeries, &QPushButton::clicked, this, [this] {
+        executeAvecGarde("TFormVacancesScolaires.btnAjouterJoursFeriesClick",
+                         [this] { FFrameCalendrierAnnuel->ajouteJoursFeriesManquants(); });
+    });
     gererGUI();
 }
 
@@ -114,6 +149,14 @@ void TFormVacancesScolaires::gererGUI()
     const TCalendrierScolaire *calendrier = FFrameCalendrierAnnuel ? FFrameCalendrierAnnuel->calendrier() : nullptr;
     FHelper->boutonValider()->setEnabled(calendrier != nullptr);
     FAvisVacances->setVisible(calendrier != nullptr && seulesLesGrandesVacances(*calendrier));
+    // A built-in or downloaded calendar brings its own, and cannot be changed.
+    const std::vector<TJourFerieNational> jours =
+        calendrier != nullptr && calendrier->typeCalendrierScolaire() == TTypesCalendrierScolaire::tcsManuel &&
+                !FFrameCalendrierAnnuel->gele()
+            ? joursFeriesAAjouter(*calendrier)
+            : std::vector<TJourFerieNational>();
+    FTexteJoursFeries->setText(jours.empty() ? QString() : texteJoursFeriesAAjouter(jours));
+    FAvisJoursFeries->setVisible(!jours.empty());
 }
 
 bool afficheEcran08CreerCalendrierScolaire(QWidget *aOwner, const TTheme &aTheme, TActionsCollector &aCollector,

@@ -2,9 +2,14 @@
 // Screen 8: step 4 of both wizards, the school calendar of the year chosen at step 1 for
 // the school's holiday zone. "Valider" is on exactly when the frame holds a calendar
 // (built in, downloaded, or made from the five dates); the wizard state then takes a copy.
+#include "src/classes/calculs/CalendrierScolaireAssistant.h"
+
 #include <QDialog>
 
+#include <vector>
+
 class QLabel;
+class QPushButton;
 
 namespace zk {
 class TFormHelper;
@@ -38,16 +43,27 @@ public:
     TFrameCalendrierScolaire *frame() const { return FFrameCalendrierAnnuel; }
     // Shown while the calendar, made from the five dates, holds no holidays but the summer.
     QLabel *avisVacances() const { return FAvisVacances; }
+    // Shown, with the button that adds them, while a calendar made by hand lacks public holidays
+    // of its school weeks.
+    QWidget *avisJoursFeries() const { return FAvisJoursFeries; }
+    QLabel *texteJoursFeries() const { return FTexteJoursFeries; }
+    QPushButton *btnAjouterJoursFeries() const { return FBtnAjouterJoursFeries; }
     void gererGUI();
 
 private:
     zk::TFormHelper *FHelper;
     TFrameCalendrierScolaire *FFrameCalendrierAnnuel = nullptr;
     QLabel *FAvisVacances = nullptr;
+    QWidget *FAvisJoursFeries = nullptr;
+    QLabel *FTexteJoursFeries = nullptr;
+    QPushButton *FBtnAjouterJoursFeries = nullptr;
 };
 
 // What the notice says of a calendar made from the five dates: the holidays to add, where and why.
 QString texteVacancesAAjouter();
+// What the notice says of the public holidays a calendar made by hand lacks: each named with its
+// day, why they matter, and how to add, rename or remove them.
+QString texteJoursFeriesAAjouter(const std::vector<TJourFerieNational> &aJours);
 
 // Shows screen 8; on "Valider" the wizard state takes a copy of the frame's calendar.
 bool afficheEcran08CreerCalendrierScolaire(QWidget *aOwner, const TTheme &aTheme, TActionsCollector &aCollector,

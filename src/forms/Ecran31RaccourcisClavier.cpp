@@ -59,6 +59,11 @@ std::vector<TLigneRaccourci> lignesRaccourcis(TEcranRaccourcis aEcran, bool aInt
         TOnglets onglets;
         bool eteint;
     };
+    const QString historique = aEcran == TEcranRaccourcis::terSemainier
+                                   ? QStringLiteral("de la semaine affichée")
+                                   : (aEcran == TEcranRaccourcis::terPlanningHebdomadaire
+                                          ? QStringLiteral("du planning affiché")
+                                          : QStringLiteral("du planning ou de la semaine affichés"));
     const TOnglets P = TOnglets::planners;
     const TOnglets T = TOnglets::tous;
     const auto u = [](const char *t) { return QString::fromUtf8(t); };
@@ -83,14 +88,21 @@ std::vector<TLigneRaccourci> lignesRaccourcis(TEcranRaccourcis aEcran, bool aInt
         {1, "T", u("Afficher <b>t</b>oute la semaine (uniquement les jours travaillés)"), 28, P, false},
         {1, "Q", u("Afficher/masquer la ligne/colonne des effectifs (dans la vue AED uniquement)"), 84, P, false},
         {1, "R", u("Afficher/masquer le panneau du <b>r</b>ésumé des services des AED"), 99, P, false},
-        {1, "<", u("Agrandir au maximum la largeur du panneau du résumé des services des AED"), 106, P, false},
-        {1, "<", u("Réduire au minimum la largeur du panneau du résumé des services des AED"), 105, P, false},
+        // One key, both ways: the widest summary goes to its narrowest, any other to its widest.
+        {1, "<",
+         u("Élargir au maximum le panneau du résumé des services des AED, ou le réduire au minimum s'il est déjà au "
+           "plus large"),
+         106, P, false},
         {2, "C", u("Choisir quelle couleur utiliser pour les %1").arg(bs), 63, P, false},
         {2, "I", u("Choisir quelle information afficher dans les %1").arg(bs), 78, P, false},
         {2, "Shift Clic", u("Ajouter une %1 dans la cellule cliquée").arg(b), -1, P, false},
         {2, "Suppr", u("Supprimer la %1 sélectionnée").arg(b), 9, P, false},
-        {2, "Ctrl Z", u("Annuler la dernière suppression d'une ou plusieurs %1").arg(bs), 10, P, false},
-        {2, "Ctrl Y ou Ctrl Shift Z", u("Rétablir la dernière action annulée sur les %1").arg(bs), 13, P, false},
+        // The history of the bars is the shown planning's, or the shown week's on the board.
+        {2, "Ctrl Z",
+         u("Annuler la dernière action effectuée sur les %1 %2 (ajout, déplacement, suppression…)").arg(bs, historique),
+         10, P, false},
+        {2, "Ctrl Y ou Ctrl Shift Z", u("Rétablir la dernière action annulée sur les %1 %2").arg(bs, historique), 13, P,
+         false},
         {2, ": ou /", u("Activer l'outil \"découper les barrettes\""), 127, P, false},
         {2, "N", u("Choisir comment afficher les nuits"), 12, P, !aInternat},
         {2, "X", u("Afficher les paramètres de configuration de l'onglet actuel"), 6, T, aVisionneuse},
@@ -102,14 +114,15 @@ std::vector<TLigneRaccourci> lignesRaccourcis(TEcranRaccourcis aEcran, bool aInt
         {2, "Ctrl S", u("Sauver vos données dans votre fichier de données"), -1, T, aVisionneuse},
         {2, "K", u("Afficher/masquer ce résumé des raccourcis clavier (<b>k</b>eyboard)"), 100, T, false},
         {2, "Y", u("Afficher/masquer l'indicateur de l'heure actuelle"), -1, TOnglets::semainier, false},
-        {3, "Ctrl +", u("Augmenter le zoom"), 2, P, false},
-        {3, "Ctrl -", u("Diminuer le zoom"), 1, P, false},
+        {3, "Ctrl + du pavé numérique", u("Augmenter le zoom"), 2, P, false},
+        {3, "Ctrl - du pavé numérique", u("Diminuer le zoom"), 1, P, false},
         {3, "Ctrl L", u("Occuper toute la largeur de la fenêtre"), 82, P, false},
         {3, "Ctrl H", u("Occuper toute la hauteur de la fenêtre"), 83, P, false},
-        {3, "Shift ▶", u("Augmenter la largeur des colonnes"), 57, P, false},
-        {3, "Shift ◀", u("Diminuer la largeur des colonnes"), 58, P, false},
-        {3, "Shift ▲", u("Augmenter la hauteur des colonnes"), 59, P, false},
-        {3, "Shift ▼", u("Diminuer la hauteur des colonnes"), 60, P, false},
+        // The arrows named in words: a glyph would read as the "<" key or as the images beside.
+        {3, "Shift Flèche droite", u("Augmenter la largeur des colonnes"), 57, P, false},
+        {3, "Shift Flèche gauche", u("Diminuer la largeur des colonnes"), 58, P, false},
+        {3, "Shift Flèche haut", u("Augmenter la hauteur des lignes"), 59, P, false},
+        {3, "Shift Flèche bas", u("Diminuer la hauteur des lignes"), 60, P, false},
     };
     std::vector<TLigneRaccourci> lignes;
     lignes.reserve(modeles.size());

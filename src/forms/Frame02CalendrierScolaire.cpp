@@ -243,32 +243,44 @@ bool retaillageVacancesPermis(const TCalendrierScolaire &aCalendrier, int aIndic
     return true;
 }
 
-std::vector<TJourFerieFixe> joursFeriesFixesAAjouter(const TCalendrierScolaire &aCalendrier,
-                                                     const std::vector<QDate> &aMois)
+namespace {
+
+// A public holiday the calendar lacks: inside its school year, on a day with no special day
+// of any kind.
+bool jourFerieManque(const TCalendrierScolaire &aCalendrier, const QDate &aDate)
 {
-    struct TFixe
-    {
-        int mois;
-        int jour;
-        const char *nom;
-    };
-    static const TFixe FIXES[] = {
-        {1, 1, "Jour de l'An"}, {5, 1, "Fête du Travail"}, {5, 8, "Victoire 1945"},    {7, 14, "Fête Nationale"},
-        {8, 15, "Assomption"},  {11, 1, "Toussaint"},      {11, 11, "Armistice 1918"}, {12, 25, "Jour de Noël"},
-    };
-    std::vector<TJourFerieFixe> ajouts;
     const QDate debut = dateDe(aCalendrier.rentreeVieScolaire());
     const QDate fin = dateDe(aCalendrier.dernierJourAnneeScolaire());
+    return aDate >= debut && aDate <= fin && !aCalendrier.estUnJourFerieOuVaque(aDate) &&
+           !estJourCle(aCalendrier, aDate) && !aCalendrier.renvoieJourParticulierParDate(aDate);
+}
+
+} // namespace
+
+std::vector<TJourFerieNational> joursFeriesFixesAAjouter(const TCalendrierScolaire &aCalendrier,
+                                                         const std::vector<QDate> &aMois)
+{
+    std::vector<TJourFerieNational> ajouts;
     for (const QDate &mois : aMois)
-        for (const TFixe &f : FIXES) {
-            if (f.mois != mois.month())
-                continue;
-            const QDate d(mois.year(), f.mois, f.jour);
-            if (d < debut || d > fin || aCalendrier.estUnJourFerieOuVaque(d) || estJourCle(aCalendrier, d) ||
-                aCalendrier.renvoieJourParticulierParDate(d))
-                continue;
-            ajouts.push_back({QString::fromUtf8(f.nom), d});
-        }
+        for (const TJourFerieNational &j : TCalendrierScolaireAssistant::renvoieJoursFeriesNationaux(mois.year()))
+            if (j.FDateFixe && j.FDate.month() == mois.month() && jourFerieManque(aCalendrier, j.FDate))
+                ajouts.push_back(j);
+    return ajouts;
+}
+
+std::vector<TJourFerieNational> joursFeriesAAjouter(const TCalendrierScolaire &aCalendrier)
+{
+    std::vector<TJourFerieNational> ajouts;
+    const QDate debut = dateDe(aCalendrier.rentreeVieScolaire());
+    const QDate fin = dateDe(aCalendrier.dernierJourAnneeScolaire());
+    if (!debut.isValid() || !fin.isValid())
+        return ajouts;
+    for (int annee = debut.year(); annee <= fin.year(); ++annee)
+        for (const TJourFerieNational &j : TCalendrierScolaireAssistant::renvoieJoursFeriesNationaux(annee))
+            // Ascension Thursday may fall on 1 or 8 May: one holiday a day.
+            if (jourFerieManque(aCalendrier, j.FDate) && !aCalendrier.estPendantLesVacances(j.FDate) &&
+                (ajouts.empty() || ajouts.back().FDate != j.FDate))
+                ajouts.push_back(j);
     return ajouts;
 }
 
@@ -1074,8 +1086,26 @@ void TFrameCalendrierScolaire::clickAjouterJoursFeriesClassiques()
     if (!zk::demandeConfirmation(
             QStringLiteral("Voulez-vous vraiment ajouter les jours fériés habituels qui ont une date fixe\u00A0?")))
         return;
-    for (const TJourFerieFixe &j : joursFeriesFixesAAjouter(*FCalendrier, moisAffiches()))
+    for (const TJourFerieNational &j : joursFeriesFixesAAjouter(*FCalendrier, moisAffiches()))
         FCalendrier->ajouteJourFerie(j.FNom, j.FDate, false);
+    remplirPlanning();
+}
+
+void TFrameCalendrierScolaire::ajouteJoursFeriesManquants()
+{
+    if (!FCalendrier || FCalendrierGele)
+        return;
+    const std::vector<TJourFerieNational> jours = joursFeriesAAjouter(*FCalendrier);
+    if (jours.empty())
+        return;
+    // Renamable, as the ones she adds herself: she may keep a day worked in her school.
+    for (const TJourFerieNational &j : jours)
+        FCalendrier->ajouteJourFerie(j.FNom, j.FDate, true);
+    if (!FAffichage.FAfficherJoursFeries) {
+        cbAfficherJoursFeries->setChecked(true);
+        rafraichir();
+        return;
+    }
     remplirPlanning();
 }
 

@@ -9,6 +9,7 @@
 // The rules (colours, what a menu offers, what a stretch may do, which fixed public
 // holidays are added) are plain functions below, tested in tables.
 #include "src/classes/RoutinesWeb.h"
+#include "src/classes/calculs/CalendrierScolaireAssistant.h"
 #include "src/forms/Frame01TelechargerCalendrierScolaire.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 #include "src/forms/Frame07RecuperationEffectueeCalendrierScolaire.h"
@@ -136,16 +137,14 @@ TOffreCellule offreCellule(const TCalendrierScolaire &aCalendrier, const QDate &
 bool retaillageVacancesPermis(const TCalendrierScolaire &aCalendrier, int aIndice, const QDate &aPremierJour,
                               const QDate &aDernierJour);
 
-struct TJourFerieFixe
-{
-    QString FNom;
-    QDate FDate;
-    bool operator==(const TJourFerieFixe &) const = default;
-};
 // The fixed-date public holidays of the months shown (first day of each) that the
 // calendar lacks: inside the school year, on a day with no special day of any kind.
-std::vector<TJourFerieFixe> joursFeriesFixesAAjouter(const TCalendrierScolaire &aCalendrier,
-                                                     const std::vector<QDate> &aMois);
+std::vector<TJourFerieNational> joursFeriesFixesAAjouter(const TCalendrierScolaire &aCalendrier,
+                                                         const std::vector<QDate> &aMois);
+// France's public holidays, fixed or following Easter, that fall in the calendar's school weeks and
+// that it lacks, in date order: from the supervision start to the last day of the school year, in
+// no holiday period, on a day with no special day of any kind; one per day.
+std::vector<TJourFerieNational> joursFeriesAAjouter(const TCalendrierScolaire &aCalendrier);
 
 // Builds a calendar of kind tcsManuel from five key dates and a zone, with the one locked
 // summer period "Vacances" from the last class day through the last day of the school year.
@@ -230,6 +229,9 @@ public:
     void callbackInitialisationCalendrierScolaire();
     void callbackFinTelechargementCalendrierScolaire(bool aReussi, const QString &aNomFichierCalendrier,
                                                      const zk::TErreur &aErreur);
+    // Adds joursFeriesAAjouter to a calendar made by hand, each a public holiday she may rename
+    // or remove as one she adds herself; again, it adds nothing.
+    void ajouteJoursFeriesManquants();
 
     // The months shown, first day of each.
     std::vector<QDate> moisAffiches() const;

@@ -261,6 +261,72 @@ TEST(CalendriersIntegres, JoursMobilesEtPontDeChaqueAnnee)
     EXPECT_FALSE(TCalendrierScolaireAssistant::renvoieDimanchePaques(1500).isValid());
 }
 
+// The computus on a table of years whose Easter Sunday is known, the earliest and latest days
+// included; then swept over the Gregorian years for what always holds: a Sunday from 22 March to
+// 25 April, both reached.
+TEST(JoursFeriesNationaux, DimancheDePaques)
+{
+    const struct
+    {
+        int annee;
+        QDate paques;
+    } cas[] = {
+        {1583, d(10, 4, 1583)}, {1818, d(22, 3, 1818)}, {1943, d(25, 4, 1943)}, {1961, d(2, 4, 1961)},
+        {2011, d(24, 4, 2011)}, {2024, d(31, 3, 2024)}, {2025, d(20, 4, 2025)}, {2026, d(5, 4, 2026)},
+        {2027, d(28, 3, 2027)}, {2028, d(16, 4, 2028)}, {2100, d(28, 3, 2100)}, {2285, d(22, 3, 2285)},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(TCalendrierScolaireAssistant::renvoieDimanchePaques(c.annee), c.paques) << c.annee;
+    bool auPlusTot = false;
+    bool auPlusTard = false;
+    for (int annee = TCalendrierScolaireAssistant::PREMIERE_ANNEE_GREGORIENNE; annee <= 4099; ++annee) {
+        const QDate paques = TCalendrierScolaireAssistant::renvoieDimanchePaques(annee);
+        ASSERT_TRUE(paques.isValid()) << annee;
+        ASSERT_EQ(paques.dayOfWeek(), Qt::Sunday) << annee;
+        ASSERT_GE(paques, d(22, 3, annee)) << annee;
+        ASSERT_LE(paques, d(25, 4, annee)) << annee;
+        auPlusTot = auPlusTot || paques == d(22, 3, annee);
+        auPlusTard = auPlusTard || paques == d(25, 4, annee);
+    }
+    EXPECT_TRUE(auPlusTot && auPlusTard);
+}
+
+// France's eleven public holidays of a calendar year, in date order, with the calendars' names;
+// for every year, the eight of fixed date on their days and the three after Easter on a Monday,
+// a Thursday and a Monday.
+TEST(JoursFeriesNationaux, OnzeParAnnee)
+{
+    const std::vector<TJourFerieNational> attendus = {
+        {q("Jour de l'An"), d(1, 1, 2027), true},    {q("Lundi de Pâques"), d(29, 3, 2027), false},
+        {q("Fête du Travail"), d(1, 5, 2027), true}, {q("Jeudi de l'Ascension"), d(6, 5, 2027), false},
+        {q("Victoire 1945"), d(8, 5, 2027), true},   {q("Lundi de Pentecôte"), d(17, 5, 2027), false},
+        {q("Fête Nationale"), d(14, 7, 2027), true}, {q("Assomption"), d(15, 8, 2027), true},
+        {q("Toussaint"), d(1, 11, 2027), true},      {q("Armistice 1918"), d(11, 11, 2027), true},
+        {q("Jour de Noël"), d(25, 12, 2027), true},
+    };
+    EXPECT_EQ(TCalendrierScolaireAssistant::renvoieJoursFeriesNationaux(2027), attendus);
+    EXPECT_TRUE(TCalendrierScolaireAssistant::renvoieJoursFeriesNationaux(1500).empty());
+    for (int annee = 1900; annee <= 2200; ++annee) {
+        const std::vector<TJourFerieNational> jours = TCalendrierScolaireAssistant::renvoieJoursFeriesNationaux(annee);
+        ASSERT_EQ(jours.size(), 11u) << annee;
+        const QDate paques = TCalendrierScolaireAssistant::renvoieDimanchePaques(annee);
+        std::map<QString, QDate> parNom;
+        for (size_t i = 0; i < jours.size(); ++i) {
+            ASSERT_EQ(jours[i].FDate.year(), annee) << annee;
+            if (i > 0)
+                ASSERT_LE(jours[i - 1].FDate, jours[i].FDate) << annee;
+            parNom[jours[i].FNom] = jours[i].FDate;
+        }
+        ASSERT_EQ(parNom.size(), 11u) << annee;
+        EXPECT_EQ(parNom[q("Lundi de Pâques")], paques.addDays(1)) << annee;
+        EXPECT_EQ(parNom[q("Jeudi de l'Ascension")].dayOfWeek(), Qt::Thursday) << annee;
+        EXPECT_EQ(parNom[q("Jeudi de l'Ascension")], paques.addDays(39)) << annee;
+        EXPECT_EQ(parNom[q("Lundi de Pentecôte")], paques.addDays(50)) << annee;
+        EXPECT_EQ(parNom[q("Fête Nationale")], d(14, 7, annee)) << annee;
+        EXPECT_EQ(parNom[q("Armistice 1918")], d(11, 11, annee)) << annee;
+    }
+}
+
 TEST(CalendriersIntegres, VariantesZoneB)
 {
     using enum TTypesEtablissements;

@@ -11,6 +11,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
 #include <QRadioButton>
@@ -305,6 +306,8 @@ TEST_F(PanneauAssistant, EtapeEnEchecMontreLErreurSansRienChanger)
 
 TEST_F(PanneauAssistant, VraiesEtapes1Et3ParLeursLiens)
 {
+    // Step 1 offers the school year of today: 2025/2026, one up.
+    const zk::THorlogeFixee horloge(QDateTime(QDate(2025, 10, 1), QTime(10, 0)));
     TProgrammeFactice p;
     auto pan = panneau(p, {});
     {

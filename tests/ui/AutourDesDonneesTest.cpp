@@ -43,6 +43,7 @@
 #include "zk/src/gui/TLabelChemins.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -56,8 +57,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -233,6 +234,13 @@ TEST_F(EcransDonnees, RestaurerListeLeFichierRemplaceParUneRestauration)
     natures.sort();
     EXPECT_EQ(natures,
               (QStringList{QStringLiteral("Fichier remplacé par une restauration"), QStringLiteral("Sauvegarde")}));
+    // Its kind shows whole, never cut with « … »: its column is as wide as its longest word asks, and
+    // the list as wide as its columns.
+    form.show();
+    QApplication::processEvents();
+    EXPECT_GE(g.columnWidth(4), static_cast<const QAbstractItemView &>(g).sizeHintForColumn(4));
+    EXPECT_LE(g.columnViewportPosition(4) + g.columnWidth(4), g.viewport()->width());
+    enregistre(form, QStringLiteral("restaurer_fichier_remplace.png"));
 }
 
 // A colleague's file among her backups, in the data folder her group shares: whose it is shows in

@@ -33,6 +33,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 using namespace testsupport;
 
@@ -88,6 +89,61 @@ TEST(CentrageFenetres, CoinDuCadreCentreDansLaZone)
     };
     for (const auto &c : cas)
         EXPECT_EQ(zk::coinCentre(c.cadre, c.reference, c.zone), c.coin) << c.nom;
+}
+
+// Where a window is moved so that its frame, title bar included, is centred and on the screen:
+// once framed, the move places the frame; before, it places the client area and the window
+// manager adds the frame around it (the title bar above), so the place is shifted by the frame.
+TEST(CentrageFenetres, LeCadreCentreEtSurLEcranAvantCommeApresLeGestionnaire)
+{
+    using zk::TCadrePose;
+    const QRect ecran(0, 0, 1366, 768);
+    const QMargins cadre(1, 19, 1, 1);
+    const struct
+    {
+        const char *nom;
+        QSize taille;
+        QMargins cadre;
+        TCadrePose pose;
+        QRect reference;
+        QRect zone;
+        QPoint point;
+    } cas[] = {
+        {"encadrée", QSize(500, 100), cadre, TCadrePose::oui, ecran, ecran, QPoint(432, 324)},
+        {"pas encore encadrée", QSize(500, 100), cadre, TCadrePose::non, ecran, ecran, QPoint(433, 343)},
+        {"sans cadre (hors écran)", QSize(500, 100), QMargins(), TCadrePose::non, ecran, ecran, QPoint(433, 334)},
+        {"collée en haut, encadrée", QSize(584, 380), cadre, TCadrePose::oui, QRect(0, 0, 300, 200),
+         QRect(0, 0, 600, 400), QPoint(0, 0)},
+        {"collée en haut, pas encore encadrée", QSize(584, 380), cadre, TCadrePose::non, QRect(0, 0, 300, 200),
+         QRect(0, 0, 600, 400), QPoint(1, 19)},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(zk::pointDeplacement(c.taille, c.cadre, c.pose, c.reference, c.zone), c.point) << c.nom;
+
+    // Whatever the sizes, frames and places: the frame's corner where the title bar starts lies on
+    // the screen, the whole frame too when it fits, centred on the reference where that allows.
+    std::mt19937 alea(20261216);
+    const auto tirage = [&alea](int aMin, int aMax) { return std::uniform_int_distribution<int>(aMin, aMax)(alea); };
+    for (int essai = 0; essai < 5000; ++essai) {
+        const QRect zone(tirage(-2000, 2000), tirage(-500, 500), tirage(400, 2600), tirage(300, 1500));
+        const QMargins marges(tirage(0, 8), tirage(0, 40), tirage(0, 8), tirage(0, 8));
+        const QSize taille(tirage(50, 3000), tirage(50, 1800));
+        const QRect reference(zone.left() + tirage(-1500, zone.width()), zone.top() + tirage(-1000, zone.height()),
+                              tirage(1, 3000), tirage(1, 2000));
+        const TCadrePose pose = TCadrePose{tirage(0, 1) == 1};
+        const QPoint point = zk::pointDeplacement(taille, marges, pose, reference, zone);
+        // Where the frame lands: at the point once framed, around the client area placed there before.
+        const QPoint coin = pose == TCadrePose::oui ? point : point - QPoint(marges.left(), marges.top());
+        const QRect cadreFinal(coin, taille.grownBy(marges));
+        ASSERT_TRUE(zone.contains(cadreFinal.topLeft())) << essai;
+        if (cadreFinal.width() <= zone.width() && cadreFinal.height() <= zone.height()) {
+            ASSERT_TRUE(zone.contains(cadreFinal)) << essai;
+            QRect centre = cadreFinal;
+            centre.moveCenter(reference.center());
+            if (zone.contains(centre))
+                ASSERT_EQ(cadreFinal, centre) << essai;
+        }
+    }
 }
 
 // A message box (its size set by its own show), a dialog of the kit, a dialog opened from a

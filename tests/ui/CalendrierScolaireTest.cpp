@@ -42,11 +42,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
@@ -287,9 +289,9 @@ TEST(CalendrierScolaireRegles, JoursFeriesFixes)
             m.push_back(QDate(2025, 9, 1).addMonths(i));
         return m;
     };
-    const auto noms = [](const std::vector<TJourFerieFixe> &aJours) {
+    const auto noms = [](const std::vector<TJourFerieNational> &aJours) {
         QStringList l;
-        for (const TJourFerieFixe &j : aJours)
+        for (const TJourFerieNational &j : aJours)
             l << j.FNom;
         return l;
     };
@@ -963,6 +965,62 @@ TEST_F(FrameCalendrier, Ecran08DansLAssistant)
     EXPECT_EQ(form.frame()->calendrier()->typeCalendrierScolaire(), TTypesCalendrierScolaire::tcsManuel);
 }
 
+// The public holidays a calendar made by hand lacks in its school weeks: the fixed ones and those
+// that follow Easter, none in a holiday period, none on a day that holds a special day, one a day.
+TEST(CalendrierScolaireRegles, JoursFeriesAAjouter)
+{
+    const auto jours = [](const TCalendrierScolaire &aCal) {
+        QStringList l;
+        for (const TJourFerieNational &j : joursFeriesAAjouter(aCal))
+            l << QStringLiteral("%1 %2").arg(j.FNom, j.FDate.toString(Qt::ISODate));
+        return l;
+    };
+    const auto cinqDates = calendrierManuel();
+    EXPECT_EQ(
+        jours(*cinqDates),
+        QStringList({"Toussaint 2025-11-01", "Armistice 1918 2025-11-11", QStringLiteral("Jour de Noël 2025-12-25"),
+                     "Jour de l'An 2026-01-01", QStringLiteral("Lundi de Pâques 2026-04-06"),
+                     QStringLiteral("Fête du Travail 2026-05-01"), "Victoire 1945 2026-05-08",
+                     "Jeudi de l'Ascension 2026-05-14", QStringLiteral("Lundi de Pentecôte 2026-05-25")}));
+    auto avecVacances = calendrierManuel();
+    ajoutePeriode(*avecVacances, QStringLiteral("Toussaint"), QDate(2025, 10, 18), QDate(2025, 11, 3));
+    ajoutePeriode(*avecVacances, QStringLiteral("Noël"), QDate(2025, 12, 20), QDate(2026, 1, 5));
+    avecVacances->ajouteJourVaque(QStringLiteral("Pont"), 11, 11, 2025, true);
+    avecVacances->ajouteJourFerie(QStringLiteral("Fête du Travail"), QDate(2026, 5, 1), true);
+    EXPECT_EQ(jours(*avecVacances),
+              QStringList({QStringLiteral("Lundi de Pâques 2026-04-06"), "Victoire 1945 2026-05-08",
+                           "Jeudi de l'Ascension 2026-05-14", QStringLiteral("Lundi de Pentecôte 2026-05-25")}));
+    // 2008: Ascension Thursday on 1 May, one holiday that day.
+    const auto annee2007 = creeCalendrierCinqDates(QDate(2007, 9, 1), QDate(2007, 9, 3), QDate(2007, 9, 4),
+                                                   QDate(2008, 7, 4), QDate(2008, 7, 10), 1);
+    EXPECT_TRUE(jours(*annee2007).contains(QStringLiteral("Fête du Travail 2008-05-01")));
+    EXPECT_FALSE(jours(*annee2007).join(u'|').contains(QStringLiteral("Jeudi de l'Ascension")));
+
+    // Over random years and key dates: each public holiday of the year falls in the list exactly
+    // when it lies in the school weeks on a day without a special day.
+    std::mt19937 alea(20261216);
+    for (int essai = 0; essai < 200; ++essai) {
+        const int annee = std::uniform_int_distribution<int>(2000, 2060)(alea);
+        const QDate debut = QDate(annee, 8, 20).addDays(std::uniform_int_distribution<int>(0, 15)(alea));
+        const QDate fin = QDate(annee + 1, 6, 25).addDays(std::uniform_int_distribution<int>(0, 15)(alea));
+        const auto cal = creeCalendrierCinqDates(debut, debut.addDays(1), debut.addDays(2), fin, fin.addDays(5), 1);
+        const std::vector<TJourFerieNational> liste = joursFeriesAAjouter(*cal);
+        QList<QDate> dates;
+        for (const TJourFerieNational &j : liste)
+            dates << j.FDate;
+        for (int a = annee; a <= annee + 1; ++a)
+            for (const TJourFerieNational &j : TCalendrierScolaireAssistant::renvoieJoursFeriesNationaux(a)) {
+                const bool attendu = cal->estUnJourDeCeCalendrier(j.FDate) && !cal->estPendantLesVacances(j.FDate) &&
+                                     !cal->renvoieJourParticulierParDate(j.FDate) &&
+                                     !cal->estUnJourDeRentree(j.FDate) && !cal->estUnJourDeSortie(j.FDate);
+                ASSERT_EQ(dates.contains(j.FDate), attendu)
+                    << j.FNom.toStdString() << " " << j.FDate.toString(Qt::ISODate).toStdString();
+            }
+        ASSERT_TRUE(std::is_sorted(dates.begin(), dates.end()));
+        ASSERT_EQ(std::adjacent_find(dates.begin(), dates.end()), dates.end()) << "one a day";
+    }
+}
+
 // Only a calendar made from the five dates that holds nothing but its locked summer lacks its
 // holidays: a built-in one, or one with a period added, does not.
 TEST(CalendrierScolaire, SeulesLesGrandesVacances)
@@ -977,30 +1035,51 @@ TEST(CalendrierScolaire, SeulesLesGrandesVacances)
     EXPECT_FALSE(seulesLesGrandesVacances(*integre));
 }
 
+namespace {
+
+// The wizard's calendar step of a school abroad, shown; cinqDates makes its calendar from the five
+// dates by the frame's link, as she does.
+struct TEtapeCalendrierEtranger
+{
+    explicit TEtapeCalendrierEtranger(const TTheme &aTheme) : programme(false, testsupport::identiteEtranger())
+    {
+        TAssistantDemarrage &assistant = *programme.donnees->assistantDemarrage();
+        testsupport::valideEtapes(assistant, 2);
+        form = std::make_unique<TFormVacancesScolaires>(nullptr, aTheme, assistant, true, false, nullptr);
+        form->resize(1400, 900);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cinqDates()
+    {
+        TFrameInitialiserCalendrierScolaire *cinq = form->frame()->frameCinqDates();
+        ASSERT_NE(cinq, nullptr);
+        cinq->edit(1)->setDate(cinq->edit(0)->date().addDays(1));
+        cinq->edit(2)->setDate(cinq->edit(0)->date().addDays(2));
+        cinq->edit(3)->setDate(cinq->edit(4)->date().addDays(-10));
+        ReponseMessage oui(QMessageBox::Yes);
+        ASSERT_TRUE(testsupport::cliqueLien(*cinq->panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire"));
+        ASSERT_NE(form->frame()->calendrier(), nullptr);
+        QApplication::processEvents();
+    }
+
+    testsupport::TProgrammeFactice programme;
+    std::unique_ptr<TFormVacancesScolaires> form;
+};
+
+} // namespace
+
 // The wizard's five dates make a calendar with the summer only: step 4 then says that the school
 // holidays are to be added, here and how, and why; the notice goes once one period is added.
 TEST_F(FrameCalendrier, Ecran08AvisDesVacancesApresLesCinqDates)
 {
-    testsupport::TProgrammeFactice etranger(false, testsupport::identiteEtranger());
-    TAssistantDemarrage &b = *etranger.donnees->assistantDemarrage();
-    testsupport::valideEtapes(b, 2);
-    TFormVacancesScolaires form(nullptr, theme, b, true, false, nullptr);
-    form.resize(1400, 900);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    TEtapeCalendrierEtranger etape(theme);
+    TFormVacancesScolaires &form = *etape.form;
     EXPECT_TRUE(form.avisVacances()->isHidden()) << "no calendar yet";
-    TFrameInitialiserCalendrierScolaire *cinq = form.frame()->frameCinqDates();
-    ASSERT_NE(cinq, nullptr);
-    cinq->edit(1)->setDate(cinq->edit(0)->date().addDays(1));
-    cinq->edit(2)->setDate(cinq->edit(0)->date().addDays(2));
-    cinq->edit(3)->setDate(cinq->edit(4)->date().addDays(-10));
-    {
-        ReponseMessage oui(QMessageBox::Yes);
-        ASSERT_TRUE(testsupport::cliqueLien(*cinq->panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire"));
-    }
+    etape.cinqDates();
+    if (::testing::Test::HasFatalFailure())
+        return;
     TFrameCalendrierScolaire &f = *form.frame();
-    ASSERT_NE(f.calendrier(), nullptr);
-    QApplication::processEvents();
     EXPECT_TRUE(form.avisVacances()->isVisible());
     const QString avis = form.avisVacances()->text();
     for (const char *partie : {"vacances scolaires", "clic droit", "« Ajouter une période de vacances à partir du",
@@ -1009,7 +1088,7 @@ TEST_F(FrameCalendrier, Ecran08AvisDesVacancesApresLesCinqDates)
     enregistre(form, QStringLiteral("ecran08_vacances_a_ajouter.png"));
 
     // Its right click adds a period: the notice goes.
-    const QDate jour = cinq->edit(0)->date().addDays(49);
+    const QDate jour = f.calendrier()->rentreeVieScolaire()->date().addDays(49);
     clicDroit(f, jour);
     SuiteModales modales({});
     modales.ajoute(modales.saisit(QStringLiteral("Toussaint")));
@@ -1019,6 +1098,71 @@ TEST_F(FrameCalendrier, Ecran08AvisDesVacancesApresLesCinqDates)
     ajout->trigger();
     ASSERT_EQ(f.calendrier()->renvoieNombrePeriodesVacancesNonVerrouillees(), 1);
     EXPECT_TRUE(form.avisVacances()->isHidden());
+}
+
+// After the five dates the notice also names the public holidays of the school weeks, each with
+// its day, and its button adds them at once: public holidays she may rename or remove as those
+// she adds herself; a second time adds nothing. One removed is named again.
+TEST_F(FrameCalendrier, Ecran08AvisDesJoursFeriesEtSonBouton)
+{
+    TEtapeCalendrierEtranger etape(theme);
+    TFormVacancesScolaires &form = *etape.form;
+    EXPECT_TRUE(form.avisJoursFeries()->isHidden()) << "no calendar yet";
+    etape.cinqDates();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    TFrameCalendrierScolaire &f = *form.frame();
+    const std::vector<TJourFerieNational> manquants = joursFeriesAAjouter(*f.calendrier());
+    ASSERT_GE(manquants.size(), 6u);
+    EXPECT_TRUE(form.avisVacances()->isVisible());
+    EXPECT_TRUE(form.avisJoursFeries()->isVisible());
+    EXPECT_TRUE(form.btnAjouterJoursFeries()->isVisible());
+    const QString avis = form.texteJoursFeries()->text();
+    EXPECT_EQ(avis, texteJoursFeriesAAjouter(manquants));
+    for (const TJourFerieNational &j : manquants)
+        EXPECT_TRUE(avis.contains(QStringLiteral("%1 (%2)").arg(j.FNom, j.FDate.toString(QStringLiteral("dd/MM")))))
+            << j.FNom.toStdString();
+    for (const char *nom : {"Lundi de Pâques", "Jeudi de l'Ascension", "Lundi de Pentecôte", "Armistice 1918"})
+        EXPECT_TRUE(avis.contains(QString::fromUtf8(nom))) << nom;
+    enregistre(form, QStringLiteral("ecran08_jours_feries_a_ajouter.png"));
+
+    const int avant = f.calendrier()->renvoieNombreJoursParticuliers();
+    QTest::mouseClick(form.btnAjouterJoursFeries(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(f.calendrier()->renvoieNombreJoursParticuliers(), avant + static_cast<int>(manquants.size()));
+    for (const TJourFerieNational &j : manquants) {
+        const TJourParticulier *jour = f.calendrier()->renvoieJourParticulierParDate(j.FDate);
+        ASSERT_NE(jour, nullptr) << j.FNom.toStdString();
+        EXPECT_EQ(jour->nom(), j.FNom);
+        EXPECT_EQ(jour->typeJour(), TTypesJourParticulier::ttjFerie);
+        EXPECT_TRUE(jour->renommable());
+        EXPECT_TRUE(f.calendrier()->estUnJourFerieOuVaque(j.FDate));
+    }
+    EXPECT_TRUE(form.avisJoursFeries()->isHidden());
+    EXPECT_TRUE(form.avisVacances()->isVisible()) << "the school holidays are still to add";
+    // Twice: nothing more.
+    f.ajouteJoursFeriesManquants();
+    EXPECT_EQ(f.calendrier()->renvoieNombreJoursParticuliers(), avant + static_cast<int>(manquants.size()));
+
+    // Each renamed or removed by its right click, as one added by hand.
+    const TJourFerieNational &premier = manquants.front();
+    clicDroit(f, premier.FDate);
+    SuiteModales renommage({});
+    renommage.ajoute(renommage.saisit(QStringLiteral("Férié renommé")));
+    QAction *renommer = action(f, QStringLiteral("Renommer ce jour férié"));
+    ASSERT_NE(renommer, nullptr);
+    renommer->trigger();
+    EXPECT_EQ(f.calendrier()->renvoieJourParticulierParDate(premier.FDate)->nom(), QStringLiteral("Férié renommé"));
+    const TJourFerieNational &dernier = manquants.back();
+    clicDroit(f, dernier.FDate);
+    SuiteModales suppression({});
+    suppression.ajoute(suppression.repond(QMessageBox::Yes));
+    QAction *supprimer = action(f, QStringLiteral("Supprimer le jour férié \"%1\"").arg(dernier.FNom));
+    ASSERT_NE(supprimer, nullptr);
+    supprimer->trigger();
+    EXPECT_EQ(f.calendrier()->renvoieJourParticulierParDate(dernier.FDate), nullptr);
+    EXPECT_TRUE(form.avisJoursFeries()->isVisible());
+    EXPECT_EQ(form.texteJoursFeries()->text(), texteJoursFeriesAAjouter({dernier}));
 }
 
 // The week organisation saved through its save dialog at a name where a link to nothing stands,

@@ -287,15 +287,16 @@ TEST(CapturesEcran, ConsultationSansAnneeScolaire)
 TEST(CapturesEcran, EcransDesEtapes1a3)
 {
     testsupport::initialiseApparenceProgramme();
+    const zk::THorlogeFixee horloge(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
     testsupport::TProgrammeFactice programme;
     thrx::TAssistantDemarrage &assistant = *programme.donnees->assistantDemarrage();
     const thrx::TTheme &theme = programme.donnees->theme();
     {
         thrx::TFormChoisirAnneeScolaire ecran05(nullptr, theme, assistant, nullptr, nullptr);
         enregistre(ecran05, QStringLiteral("ecran05_annee_scolaire.png"));
-        const QStringList existantes = {QStringLiteral("2025/2026")};
+        const QStringList existantes = {QStringLiteral("2026/2027")};
         thrx::TFormChoisirAnneeScolaire barre(nullptr, theme, assistant, nullptr, &existantes);
-        barre.findChild<QSpinBox *>(QStringLiteral("UpDownAnnee"))->setValue(2025);
+        barre.findChild<QSpinBox *>(QStringLiteral("UpDownAnnee"))->setValue(2026);
         enregistre(barre, QStringLiteral("ecran05_annee_existante.png"));
     }
     testsupport::valideEtapes(assistant, 2);
@@ -729,7 +730,7 @@ TEST(CapturesEcran, CalendrierScolaire)
         calendrier->ajouteVacancesScolaires(QStringLiteral("Toussaint"), 18, 10, 2025, 3, 11, 2025,
                                             thrx::TDateDebutModifiable::oui, thrx::TDateFinModifiable::oui,
                                             thrx::TSupprimable::oui);
-        for (const thrx::TJourFerieFixe &j :
+        for (const thrx::TJourFerieNational &j :
              thrx::joursFeriesFixesAAjouter(*calendrier, {QDate(2025, 11, 1), QDate(2025, 12, 1), QDate(2026, 1, 1)}))
             calendrier->ajouteJourFerie(j.FNom, j.FDate, false);
         thrx::TContexteCalendrier contexte;

@@ -43,6 +43,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace thrx;
 using B = TBoutonPanneau;
@@ -55,7 +58,8 @@ namespace {
 class TBanc
 {
 public:
-    explicit TBanc(bool aSemainier)
+    // aVisionneuse: the tab of a viewer, who changes nothing.
+    explicit TBanc(bool aSemainier, bool aVisionneuse = false)
         : horloge(QDateTime(QDate(2025, 10, 7), QTime(9, 0))),
           env(testsupport::TOptionsAnneeScolaireFactice{.nombreAED = 6,
                                                          .nombrePostes = 3,
@@ -83,11 +87,11 @@ public:
         c.fixeTailleCellules(40);
         c.fixeTailleGraduation(30);
         if (aSemainier)
-            panneau = std::make_unique<TPanneauSemainier>(nullptr, env.contexte(), 24, *env.annee->semainier());
+            panneau =
+                std::make_unique<TPanneauSemainier>(nullptr, env.contexte(aVisionneuse), 24, *env.annee->semainier());
         else
-            panneau = std::make_unique<TPanneauPlanningHebdomadaire>(nullptr, env.contexte(), 24,
-                                                                     env.planning().id(), false,
-                                                                     std::function<void(bool)>());
+            panneau = std::make_unique<TPanneauPlanningHebdomadaire>(
+                nullptr, env.contexte(aVisionneuse), 24, env.planning().id(), false, std::function<void(bool)>());
         panneau->resize(1500, 800);
         panneau->affiche(true);
         panneau->show();
@@ -282,6 +286,20 @@ void annule(TBanc &aBanc)
 {
     supprimePremiere(aBanc);
     aBanc.vue().actionUndoBarrettes();
+}
+
+// A step to redo made in the model itself, as a viewer's view changes nothing.
+void annuleDansLeModele(TBanc &aBanc)
+{
+    const PlannerItem *item = aBanc.premiereBarrette();
+    ASSERT_NE(item, nullptr);
+    TListeBarrettes &liste = *aBanc.vue().virtual_renvoieListeBarrettes();
+    ASSERT_TRUE(liste.supprimeBarrette(item->tag(), true));
+    ASSERT_TRUE(liste.undo());
+    if (aBanc.semainier())
+        aBanc.env.annee->semainier()->listeBarrettes().rafraichirListeBarrettesSemaineCourante();
+    aBanc.vue().miseAJourAffichage();
+    QApplication::processEvents();
 }
 
 std::vector<TCommande> commandes()
@@ -479,6 +497,61 @@ TEST(CommandesPlanner, ChaqueDeclencheurSuitLeMemeChemin)
         }
         EXPECT_TRUE(reference.has_value());
     }
+}
+
+// The redo keys where the redo command cannot act: nothing to redo, a viewer (with a step to
+// redo), the cut tool or the stamp on (with a step to redo). In both planners each key does
+// nothing at all: the year, the journal, the grid, the summary, the buttons and the tools stay as
+// they were, the step to redo stays, and no box opens.
+TEST(CommandesPlanner, RetablirNeFaitRienLaOuLaCommandeNePeutAgir)
+{
+    testsupport::initialiseApparenceProgramme();
+    enum class TSituation { rienARetablir, visionneuse, outilDecoupe, outilTampon };
+    struct TLigne
+    {
+        std::string nom;
+        bool semainier;
+        TSituation situation;
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+    };
+    std::vector<TLigne> lignes;
+    for (const bool semainier : {false, true})
+        for (const auto &[situation, nom] : {std::pair{TSituation::rienARetablir, "rien à rétablir"},
+                                             {TSituation::visionneuse, "consultation"},
+                                             {TSituation::outilDecoupe, "outil de découpe"},
+                                             {TSituation::outilTampon, "tampon"}}) {
+            const std::string onglet = semainier ? "semainier, " : "planning hebdomadaire, ";
+            lignes.push_back({onglet + nom + ", Ctrl+Y", semainier, situation, Qt::Key_Y, Qt::ControlModifier});
+            lignes.push_back({onglet + nom + ", Ctrl+Shift+Z", semainier, situation, Qt::Key_Z,
+                              Qt::ControlModifier | Qt::ShiftModifier});
+        }
+    for (const TLigne &l : lignes)
+        testsupport::essaieLigne(l.nom, [&] {
+            TBanc banc(l.semainier, l.situation == TSituation::visionneuse);
+            if (l.situation == TSituation::visionneuse)
+                annuleDansLeModele(banc);
+            else if (l.situation != TSituation::rienARetablir)
+                annule(banc);
+            if (l.situation == TSituation::outilDecoupe) {
+                QTest::keyClick(&banc.vue(), Qt::Key_Colon);
+                ASSERT_TRUE(banc.vue().outilDecoupeActif());
+            } else if (l.situation == TSituation::outilTampon) {
+                const TListePostes &postes = banc.env.annee->listeDesPostes();
+                banc.vue().outils().callbackPosteTamponChoisi(postes.renvoieObjet(postes.effectif() - 1)->intitule());
+                ASSERT_TRUE(banc.vue().outilTamponActif());
+            }
+            const bool aRetablir = l.situation != TSituation::rienARetablir;
+            ASSERT_EQ(banc.liste().redoDisponible(), aRetablir);
+            const int debut = banc.env.collector.effectif();
+            const TMarqueModifications marque = banc.env.collector.marqueModifications();
+            const TObservation avant = observe(banc, debut, marque, false);
+            testsupport::ModaleAttendue boite([](QWidget *) { return true; }, [](QWidget *w) { w->close(); });
+            QTest::keyClick(&banc.vue(), l.touche, l.modificateurs);
+            EXPECT_EQ(observe(banc, debut, marque, false), avant);
+            EXPECT_EQ(banc.liste().redoDisponible(), aRetablir);
+            EXPECT_FALSE(boite.vue()) << "no box";
+        });
 }
 
 // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z typed in a text field of the tab are the field's own undo and

@@ -12,6 +12,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/THtPanel.h"
 
@@ -26,6 +27,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
 
 #include <unistd.h>
 
@@ -74,6 +78,39 @@ QStringList annees(std::initializer_list<int> aDebuts)
 
 } // namespace
 
+// A school year starts on the first day of the académie's first month: the day before belongs
+// to the year before.
+TEST(AnneeScolaireProposee, AnneeQuiContientAujourdhui)
+{
+    const struct
+    {
+        QDate aujourdhui;
+        int premierMois;
+        int annee;
+    } cas[] = {
+        {QDate(2026, 12, 16), 8, 2026}, {QDate(2027, 3, 1), 8, 2026},  {QDate(2026, 8, 1), 8, 2026},
+        {QDate(2026, 7, 31), 8, 2025},  {QDate(2026, 1, 31), 2, 2025}, {QDate(2026, 2, 1), 2, 2026},
+        {QDate(2026, 12, 31), 1, 2026}, {QDate(2027, 1, 1), 1, 2027},  {QDate(2026, 9, 1), 9, 2026},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(TFormChoisirAnneeScolaire::anneeContenant(c.aujourdhui, c.premierMois), c.annee)
+            << c.aujourdhui.toString(Qt::ISODate).toStdString() << " / " << c.premierMois;
+    // Whatever the day and the month, the school year offered runs from its first month's first
+    // day for twelve months, and holds that day.
+    std::mt19937 alea(20261216);
+    std::uniform_int_distribution<qint64> jours(QDate(2000, 1, 1).toJulianDay(), QDate(2060, 12, 31).toJulianDay());
+    std::uniform_int_distribution<int> mois(1, 12);
+    for (int i = 0; i < 2000; ++i) {
+        const QDate jour = QDate::fromJulianDay(jours(alea));
+        const int premier = mois(alea);
+        const QDate debut(TFormChoisirAnneeScolaire::anneeContenant(jour, premier), premier, 1);
+        ASSERT_TRUE(debut <= jour && jour < debut.addYears(1))
+            << jour.toString(Qt::ISODate).toStdString() << " / " << premier;
+    }
+}
+
+// The first step offers the school year that holds today, within the years it offers; the
+// new-school-year wizard the first from it that does not exist yet.
 TEST_F(EcransEtapes, Ecran05AnneeProposee)
 {
     QStringList toutes;
@@ -82,38 +119,55 @@ TEST_F(EcransEtapes, Ecran05AnneeProposee)
     struct Cas
     {
         const char *nom;
+        QDate aujourdhui;
         std::optional<QStringList> existantes;
         int proposee;
         bool barree;
     };
     const Cas cas[] = {
-        {"démarrage", std::nullopt, 2025, false},
-        {"2025 et 2026 existent", annees({2025, 2026}), 2027, false},
-        {"seulement 2026", annees({2026}), 2025, false},
-        {"toutes existent", toutes, 2045, true},
+        {"démarrage en décembre", QDate(2026, 12, 16), std::nullopt, 2026, false},
+        {"démarrage au printemps", QDate(2027, 4, 20), std::nullopt, 2026, false},
+        {"démarrage le jour de la rentrée Vie Scolaire", QDate(2027, 8, 1), std::nullopt, 2027, false},
+        {"démarrage la veille", QDate(2027, 7, 31), std::nullopt, 2026, false},
+        {"avant la première année offerte", QDate(2024, 11, 5), std::nullopt, 2025, false},
+        {"après la dernière année offerte", QDate(2051, 3, 1), std::nullopt, 2045, false},
+        {"l'année en cours existe", QDate(2026, 12, 16), annees({2025, 2026}), 2027, false},
+        {"l'année en cours et la suivante existent", QDate(2026, 12, 16), annees({2026, 2027}), 2028, false},
+        {"seule une autre existe", QDate(2026, 12, 16), annees({2025}), 2026, false},
+        {"toutes celles d'après existent", QDate(2044, 12, 1), annees({2044, 2045}), 2025, false},
+        {"toutes existent", QDate(2026, 12, 16), toutes, 2045, true},
     };
     TProgrammeFactice p;
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        TFormChoisirAnneeScolaire d(nullptr, p.donnees->theme(), *p.donnees->assistantDemarrage(), nullptr,
-                                    c.existantes ? &*c.existantes : nullptr);
-        montre(d);
-        auto *annee = controle<QSpinBox>(d, "UpDownAnnee");
-        EXPECT_EQ(annee->value(), c.proposee);
-        EXPECT_EQ(annee->text(), TAnneeScolaire::chaine(c.proposee));
-        EXPECT_EQ(annee->font().strikeOut(), c.barree);
-        EXPECT_EQ(valider(d)->isEnabled(), !c.barree);
-        EXPECT_EQ(d.windowTitle(), c.existantes
-                                       ? "Assistant de création d'une nouvelle année scolaire - Étape n°1\u00A0: "
-                                         "choisir l'année scolaire"
-                                       : "Assistant de démarrage - Étape n°1\u00A0: choisir l'année scolaire");
-    }
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            const zk::THorlogeFixee horloge(QDateTime(c.aujourdhui, QTime(10, 0)));
+            TFormChoisirAnneeScolaire d(nullptr, p.donnees->theme(), *p.donnees->assistantDemarrage(), nullptr,
+                                        c.existantes ? &*c.existantes : nullptr);
+            montre(d);
+            auto *annee = controle<QSpinBox>(d, "UpDownAnnee");
+            ASSERT_NE(annee, nullptr);
+            EXPECT_EQ(annee->value(), c.proposee);
+            EXPECT_EQ(annee->text(), TAnneeScolaire::chaine(c.proposee));
+            EXPECT_EQ(annee->font().strikeOut(), c.barree);
+            EXPECT_EQ(valider(d)->isEnabled(), !c.barree);
+            EXPECT_EQ(d.windowTitle(), c.existantes
+                                           ? "Assistant de création d'une nouvelle année scolaire - Étape n°1\u00A0: "
+                                             "choisir l'année scolaire"
+                                           : "Assistant de démarrage - Étape n°1\u00A0: choisir l'année scolaire");
+            QTest::mouseClick(valider(d), Qt::LeftButton);
+            if (c.barree)
+                return;
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            d.appliqueResultat();
+            EXPECT_EQ(p.donnees->assistantDemarrage()->anneeDebutAnneeScolaire(), c.proposee);
+        });
 }
 
 // The year changes by its arrows only: its text looks read-only (the window's background, no
 // text cursor) and a key typed into it changes nothing.
 TEST_F(EcransEtapes, Ecran05AnneeEnLectureSeule)
 {
+    const zk::THorlogeFixee horloge(QDateTime(QDate(2025, 10, 1), QTime(10, 0)));
     TProgrammeFactice p;
     TFormChoisirAnneeScolaire d(nullptr, p.donnees->theme(), *p.donnees->assistantDemarrage(), nullptr, nullptr);
     montre(d);
@@ -133,6 +187,7 @@ TEST_F(EcransEtapes, Ecran05AnneeEnLectureSeule)
 
 TEST_F(EcransEtapes, Ecran05AnneeExistanteBarree)
 {
+    const zk::THorlogeFixee horloge(QDateTime(QDate(2025, 10, 1), QTime(10, 0)));
     TProgrammeFactice p;
     const QStringList existantes = annees({2025, 2026});
     TFormChoisirAnneeScolaire d(nullptr, p.donnees->theme(), *p.donnees->assistantDemarrage(), nullptr, &existantes);
@@ -158,8 +213,11 @@ TEST_F(EcransEtapes, Ecran05AnneeExistanteBarree)
     EXPECT_EQ(mois->count(), 12);
 }
 
+// A school abroad chooses its first month: until she steps the year herself, the year offered
+// is the one that holds today for the month chosen.
 TEST_F(EcransEtapes, Ecran05AEtrangerValiderAttendUnMois)
 {
+    const zk::THorlogeFixee horloge(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
     TProgrammeFactice p(false, testsupport::identiteEtranger());
     TAssistantDemarrage &a = *p.donnees->assistantDemarrage();
     TFormChoisirAnneeScolaire d(nullptr, p.donnees->theme(), a, nullptr, nullptr);
@@ -168,20 +226,41 @@ TEST_F(EcransEtapes, Ecran05AEtrangerValiderAttendUnMois)
     EXPECT_TRUE(mois->isEnabled());
     EXPECT_EQ(mois->currentIndex(), -1);
     EXPECT_FALSE(valider(d)->isEnabled());
+    // A school year abroad starts in January until she says otherwise.
+    auto *annee = controle<QSpinBox>(d, "UpDownAnnee");
+    EXPECT_EQ(annee->value(), 2026);
     mois->setFocus();
     for (int i = 0; i < 9; ++i)
         QTest::keyClick(mois, Qt::Key_Down);
     EXPECT_EQ(mois->currentText(), "Septembre");
+    EXPECT_EQ(annee->value(), 2025) << "10 March lies in the school year begun in September 2025";
+    QTest::keyClick(mois, Qt::Key_Up);
+    EXPECT_EQ(mois->currentText(), "Août");
+    EXPECT_EQ(annee->value(), 2025);
+    QTest::keyClick(mois, Qt::Key_Down);
     EXPECT_TRUE(valider(d)->isEnabled());
     QTest::mouseClick(valider(d), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     d.appliqueResultat();
     EXPECT_EQ(a.anneeDebutAnneeScolaire(), 2025);
     EXPECT_EQ(a.identiteEtablissement()->academie().premierMois(), 9);
+
+    // A year she stepped stays whatever month she chooses after.
+    TFormChoisirAnneeScolaire e(nullptr, p.donnees->theme(), a, nullptr, nullptr);
+    montre(e);
+    auto *anneeE = controle<QSpinBox>(e, "UpDownAnnee");
+    QTest::keyClick(anneeE, Qt::Key_Up);
+    const int choisie = anneeE->value();
+    auto *moisE = controle<QComboBox>(e, "cbbPremierMois");
+    moisE->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(moisE, Qt::Key_Down);
+    EXPECT_EQ(anneeE->value(), choisie);
 }
 
 TEST_F(EcransEtapes, Ecran05OuvreurValideOuAnnule)
 {
+    const zk::THorlogeFixee horloge(QDateTime(QDate(2025, 10, 1), QTime(10, 0)));
     TProgrammeFactice p;
     TAssistantDemarrage &a = *p.donnees->assistantDemarrage();
     {

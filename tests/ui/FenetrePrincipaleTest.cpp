@@ -18,6 +18,7 @@
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
+#include "src/widgets/LibelleCoupe.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
@@ -782,6 +783,68 @@ TEST_F(FenetrePrincipaleTest, CtrlSSauveEtLaBoiteNommeLeDossier)
     f->close();
 }
 
+// « Sauver » that fails (the data folder read-only): the status bar says what she can do, the
+// reason on hover, never the words of a session record that cannot be written; shortened on a
+// narrow window, its hover gives the whole text and the reason. A save that succeeds takes the
+// mark away.
+TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecDitQuoiFaire)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    // As wide as a laptop's screen, whatever the test screen's size.
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1366, 740);
+    f->show();
+    QApplication::processEvents();
+    QLabel *echec = f->panneauSauvegardeEnEchec();
+    ASSERT_NE(echec, nullptr);
+    EXPECT_FALSE(echec->isVisible());
+    modifieTitrePlanningActif(*f, QStringLiteral("Pas encore sauvé"));
+    QAction *sauver = f->action(QStringLiteral("menuItemSauverLesDonnees"));
+    {
+        // Writable again however the block ends, so that the folder can be removed.
+        struct RemiseEnEcriture
+        {
+            QByteArray dossier;
+            ~RemiseEnEcriture() { ::chmod(dossier.constData(), 0755); }
+        } remise{QFile::encodeName(dossierDonnees())};
+        const ModesRespectes modes;
+        ASSERT_EQ(::chmod(remise.dossier.constData(), 0555), 0);
+        ReponseMessage boite(QMessageBox::Ok);
+        sauver->trigger();
+        ASSERT_TRUE(boite.vue());
+        EXPECT_TRUE(boite.texte().startsWith(QStringLiteral("Vos données n'ont pas pu être sauvées")));
+        // The session record's loss, told from its own step, comes after.
+        QTest::qWait(50);
+        QApplication::processEvents();
+        EXPECT_TRUE(echec->isVisible());
+        EXPECT_EQ(echec->text(),
+                  QStringLiteral("Données non sauvées\u00A0: Ctrl+S pour réessayer, ou copie ailleurs en quittant"));
+        EXPECT_FALSE(f->panneauSuiviSession()->isVisible()) << "« Modifications non suivies »";
+        EXPECT_TRUE(echec->toolTip().contains(QStringLiteral("Vos données n'ont pas pu être sauvées")))
+            << echec->toolTip().toStdString();
+        EXPECT_TRUE(echec->toolTip().contains(QStringLiteral("Enregistrer une copie ailleurs")));
+        enregistre(*f->statusBar(), QStringLiteral("barre_d_etat_sauvegarde_en_echec.png"));
+        // Whole while the other panels can give way (each whole on hover); on a narrower window,
+        // shortened, whole on hover with its reason.
+        auto *coupe = dynamic_cast<thrx::widgets::TLibelleCoupe *>(echec);
+        ASSERT_NE(coupe, nullptr);
+        EXPECT_FALSE(coupe->coupe()) << "fenêtre de " << f->width();
+        f->resize(650, 500);
+        QApplication::processEvents();
+        EXPECT_TRUE(coupe->coupe());
+        EXPECT_TRUE(coupe->infobulle().contains(QStringLiteral("copie ailleurs en quittant")));
+        EXPECT_TRUE(coupe->infobulle().contains(QStringLiteral("Vos données n'ont pas pu être sauvées")));
+        enregistre(*f->statusBar(), QStringLiteral("barre_d_etat_sauvegarde_en_echec_etroite.png"));
+    }
+    f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
+    sauver->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Pas encore sauvé"));
+    EXPECT_FALSE(echec->isVisible());
+    f->close();
+}
+
 // In viewer mode Ctrl+S saves nothing and says why, naming the run that holds the data when
 // another does; « Sauver » stays in the menu and says the same.
 TEST_F(FenetrePrincipaleTest, CtrlSEnConsultationDitPourquoiRienNEstSauve)
@@ -1169,6 +1232,47 @@ TEST(AfficheurErreursReseau, ArriveSurLeFilPrincipal)
     QApplication::processEvents();
     EXPECT_EQ(vus, QStringList{QStringLiteral("Les fichiers SSL sont absents")});
     EXPECT_EQ(fil, std::this_thread::get_id());
+}
+
+// The marks of what could not be written: a failed save says what she can do, its reason on
+// hover; the mark of a session record that cannot be written gives way to it, its reason joining
+// the save's.
+TEST(BarreStatutPrincipale, MarquesDesEchecsDEcriture)
+{
+    const QString sauvegarde = QStringLiteral("impossible d'écrire le fichier \"/donnees/x\" : disque plein");
+    const QString suivi = QStringLiteral("Le dossier des données est en lecture seule.");
+    const QString motsSauvegarde =
+        QStringLiteral("Données non sauvées\u00A0: Ctrl+S pour réessayer, ou copie ailleurs en quittant");
+    const struct
+    {
+        const char *nom;
+        QString raisonSauvegarde;
+        QString raisonSuivi;
+        QString texteSauvegarde; // empty: hidden
+        QString texteSuivi;      // empty: hidden
+    } cas[] = {
+        {"rien", {}, {}, {}, {}},
+        {"suivi seul", {}, suivi, {}, QStringLiteral("Modifications non suivies")},
+        {"sauvegarde seule", sauvegarde, {}, motsSauvegarde, {}},
+        {"les deux", sauvegarde, suivi, motsSauvegarde, {}},
+    };
+    for (const auto &c : cas)
+        essaieLigne(c.nom, [&] {
+            const thrx::TMarquesEchecEcriture m = thrx::marquesEchecEcriture(c.raisonSauvegarde, c.raisonSuivi);
+            EXPECT_EQ(m.FSauvegarde.FVisible, !c.texteSauvegarde.isEmpty());
+            EXPECT_EQ(m.FSauvegarde.FTexte, c.texteSauvegarde);
+            EXPECT_EQ(m.FSuiviSession.FVisible, !c.texteSuivi.isEmpty());
+            EXPECT_EQ(m.FSuiviSession.FTexte, c.texteSuivi);
+            const QString &bulle = c.raisonSauvegarde.isEmpty() ? m.FSuiviSession.FHint : m.FSauvegarde.FHint;
+            for (const QString &raison : {c.raisonSauvegarde, c.raisonSuivi})
+                EXPECT_TRUE(bulle.contains(raison)) << bulle.toStdString();
+            if (!c.raisonSauvegarde.isEmpty()) {
+                EXPECT_TRUE(bulle.startsWith(QStringLiteral("Vos données n'ont pas pu être sauvées")));
+                for (const char *quoi : {"Ctrl+S", "« Sauver votre fichier de données dans son emplacement habituel »",
+                                         "« Enregistrer une copie ailleurs… »"})
+                    EXPECT_TRUE(bulle.contains(QString::fromUtf8(quoi))) << quoi;
+            }
+        });
 }
 
 // The status bar's panels from the data and the tab.

@@ -34,7 +34,7 @@ TEST(BoutonsPanneau, ImagesEtBullesDeLaTable)
         const char *hint;
     } cas[] = {
         {B::ModeAED, 30, "\"Vue AED\" [A]"},
-        {B::ZoomIn, 41, "Agrandir [Ctrl +]"},
+        {B::ZoomIn, 41, "Agrandir [Ctrl + du pavé numérique]"},
         {B::AfficherPanneauResumeServices, 60, "Afficher/masquer le panneau du résumé des services des AED [R]"},
         {B::Aide, 2, "Afficher la page d'aide de cet écran (connexion à Internet nécessaire)"},
         {B::MasquerLesNuits, 40, "Ne pas afficher les nuits [N pour passer au mode d'affichage des nuits suivant]"},
@@ -156,7 +156,7 @@ TEST_F(PanneauRacine, BoutonsDeLaBarreEtNuitsSelonLInternat)
         const QWidget *vueAED = panneau.bouton(B::ModeAED);
         ASSERT_NE(vueAED, nullptr);
         EXPECT_EQ(vueAED->toolTip(), "\"Vue AED\" [A]");
-        EXPECT_EQ(panneau.bouton(B::ZoomIn)->toolTip(), "Agrandir [Ctrl +]");
+        EXPECT_EQ(panneau.bouton(B::ZoomIn)->toolTip(), "Agrandir [Ctrl + du pavé numérique]");
         EXPECT_EQ(panneau.bouton(B::AfficherPanneauResumeServices)->toolTip(),
                   "Afficher/masquer le panneau du résumé des services des AED [R]");
     }

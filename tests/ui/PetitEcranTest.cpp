@@ -5,19 +5,26 @@
 // the screen. CTest runs this suite on a 600 x 400 offscreen screen (tests/CMakeLists.txt); on a
 // screen of 1366 x 768 or more it is skipped. It writes its pictures to "captures"
 // (petit_ecran_<nom>.png).
+#include "src/application/DemarrageFenetrePrincipale.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/ModesFonctionnement.h"
 #include "src/classes/TTheme.h"
-#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/forms/AlerteResolutionEcran.h"
-#include "src/forms/Ecran30ConseilsDeDemarrage.h"
-#include "src/forms/Panneau02IdentiteEtablissement.h"
+#include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
+#include "src/forms/Ecran30ConseilsDeDemarrage.h"
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
+#include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/interface/FichiersExportes.h"
 #include "src/planner/base/PanneauRacine.h"
 #include "src/widgets/yeargrid/YearGrid.h"
@@ -47,6 +54,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -104,6 +112,22 @@ void boutonsEntiers(QMessageBox &aBoite, const QRect &aZone, std::optional<bool>
         if (aEmpiles)
             EXPECT_EQ(r.top() == places.front().top(), !*aEmpiles || &r == &places.front())
                 << (*aEmpiles ? "boutons côte à côte" : "boutons empilés") << " en " << r.x() << "," << r.y();
+}
+
+} // namespace
+
+namespace {
+
+// The main window on the large fixture year in aDossier, not maximised: placed as a test says.
+std::unique_ptr<thrx::TFormPrincipale> fenetreNonMaximiseeSurAnneeFactice(const DossierTemporaire &aDossier)
+{
+    const QString donnees = aDossier.chemin(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
+    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
+    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
+    f->setConfirmation([](const QString &) { return true; });
+    f->setWindowState(Qt::WindowNoState);
+    return f;
 }
 
 } // namespace
@@ -178,12 +202,7 @@ TEST_F(PetitEcran, BoiteFichierChangeAvecSesBoutonsEntiers)
 TEST_F(PetitEcran, BarreDEtatSurLEcranSousUneBarreDeTitre)
 {
     DossierTemporaire dossier;
-    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
-    QDir().mkpath(donnees);
-    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
-    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
-    f->setConfirmation([](const QString &) { return true; });
-    f->setWindowState(Qt::WindowNoState);
+    auto f = fenetreNonMaximiseeSurAnneeFactice(dossier);
     f->show();
     QApplication::processEvents();
     // The marks of a failing autosave and of changes no longer noted, as their failures show them.
@@ -209,6 +228,19 @@ TEST_F(PetitEcran, BarreDEtatSurLEcranSousUneBarreDeTitre)
                     << w->objectName().toStdString() << " hors de l'écran en " << r.y() + client.top();
             }
         });
+    // A failed save: its mark, which says what she can do, takes the record's place, shortened
+    // within the window.
+    f->signaleEchecSauvegarde(QStringLiteral("impossible d'écrire le fichier : disque plein"));
+    const QRect client = zone.marginsRemoved(QMargins(4, 30, 4, 4));
+    f->setGeometry(client);
+    QApplication::processEvents();
+    QLabel *echec = f->panneauSauvegardeEnEchec();
+    EXPECT_TRUE(echec->isVisible());
+    EXPECT_FALSE(f->panneauSuiviSession()->isVisible());
+    const QRect r = dansLaFenetre(*f, *echec);
+    EXPECT_TRUE(f->rect().contains(r));
+    EXPECT_TRUE(zone.contains(r.translated(client.topLeft())));
+    enregistre(*f, QStringLiteral("petit_ecran_barre_d_etat_sauvegarde_en_echec.png"));
     f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
 }
 
@@ -359,6 +391,14 @@ TEST_F(PetitEcran, LienDesCinqDatesAtteintEtClique)
             EXPECT_TRUE(oui.vue());
         }
         ASSERT_NE(form.frame()->calendrier(), nullptr);
+        // The notice of the public holidays, above the calendar, whole with its button.
+        QApplication::processEvents();
+        ASSERT_TRUE(form.avisJoursFeries()->isVisible());
+        EXPECT_TRUE(form.rect().contains(dansLaFenetre(form, *form.texteJoursFeries())));
+        champSeLaisseAtteindre(form, form.rect(), *form.btnAjouterJoursFeries());
+        enregistre(form, QStringLiteral("petit_ecran_jours_feries_a_ajouter.png"));
+        QTest::mouseClick(form.btnAjouterJoursFeries(), Qt::LeftButton);
+        EXPECT_TRUE(form.avisJoursFeries()->isHidden());
         QToolButton *valider = form.helper()->boutonValider();
         EXPECT_TRUE(form.rect().contains(dansLaFenetre(form, *valider)));
         valider->click();
@@ -463,4 +503,103 @@ TEST_F(PetitEcran, BoitesDuDemarrageCentreesSurLaFenetrePrincipale)
                                             thrx::TConseilAffiche::suivant, nullptr, change);
     EXPECT_TRUE(conseils.vue());
     f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
+}
+
+// A main window that does not fit the small screen (its place saved on a larger one): the
+// start-up tips and the « Sauver » box, each opened as the program opens it, stand centred on
+// the part of the main window the screen shows, whole on the screen. And when the main window
+// changes while the tips are open (the window manager maximises it once the start's first boxes
+// are open), the tips follow it while they stand where they were placed; moved by her, they stay.
+TEST_F(PetitEcran, BoitesCentreesSurCeQueMontreUneFenetrePrincipaleQuiNeTientPas)
+{
+    DossierTemporaire dossier;
+    auto f = fenetreNonMaximiseeSurAnneeFactice(dossier);
+    f->setGeometry(QRect(zone.topLeft(), QSize(1000, 700)));
+    f->show();
+    QApplication::processEvents();
+    ASSERT_GT(f->frameGeometry().width(), zone.width());
+    const auto centreeSur = [&](const QWidget &aBoite, const QRect &aVue) {
+        fenetreTientDans(aBoite, zone);
+        const QPoint ecart = aBoite.frameGeometry().center() - aVue.center();
+        EXPECT_LE(ecart.manhattanLength(), 2) << ecart.x() << "," << ecart.y() << " ; boîte en "
+                                              << aBoite.frameGeometry().x() << "," << aBoite.frameGeometry().y();
+    };
+    thrx::TParametresApplicationDemarrage &parametres = *f->donnees()->parametresApplication().demarrage();
+    {
+        DialogueAttendu conseils(QStringLiteral("Ecran30ConseilsDeDemarrage"), [&](QWidget *w) {
+            centreeSur(*w, f->frameGeometry().intersected(zone));
+            enregistre(*w, QStringLiteral("petit_ecran_conseils_fenetre_trop_grande.png"));
+            qobject_cast<QDialog *>(w)->accept();
+        });
+        f->demarrage().ouvreurs().conseils(parametres);
+        EXPECT_TRUE(conseils.vue());
+    }
+    {
+        f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(true);
+        ModaleAttendue boite([](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },
+                             [&](QWidget *w) {
+                                 centreeSur(*w, f->frameGeometry().intersected(zone));
+                                 qobject_cast<QMessageBox *>(w)->accept();
+                             });
+        f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+        EXPECT_TRUE(boite.vue());
+    }
+
+    // The tips open over the main window as it was shown first, smaller than the screen, which
+    // then takes the whole screen.
+    f->setGeometry(QRect(zone.topLeft(), QSize(400, 300)));
+    QApplication::processEvents();
+    DialogueAttendu conseils(QStringLiteral("Ecran30ConseilsDeDemarrage"), [&](QWidget *w) {
+        centreeSur(*w, f->frameGeometry().intersected(zone));
+        f->setGeometry(zone);
+        QApplication::processEvents();
+        centreeSur(*w, f->frameGeometry());
+        // Moved by her: it stays where she put it.
+        const QPoint sienne = w->pos() + QPoint(-5, -7);
+        w->move(sienne);
+        f->setGeometry(QRect(zone.topLeft(), QSize(500, 350)));
+        QApplication::processEvents();
+        EXPECT_EQ(w->pos(), sienne);
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    f->demarrage().ouvreurs().conseils(parametres);
+    EXPECT_TRUE(conseils.vue());
+    f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
+}
+
+// The restore screen opened as the menu opens it, over a copy that a restore kept: in its list
+// the kind « Fichier remplacé par une restauration » shows whole, never cut with « … », and the
+// dialog scrolls it into view on the small screen.
+TEST_F(PetitEcran, ListeDesSauvegardesMontreLaNatureEntiere)
+{
+    DossierTemporaire dossier;
+    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
+    const thrx::TEmplacementsFichiers emplacements(donnees);
+    QDir().mkpath(thrx::renvoieRepertoireSauvegarde(emplacements));
+    ecrireOctets(thrx::renvoieNomFichierDonnees(emplacements), fichierDonneesFactice());
+    const QString sauvegarde = QDir(thrx::renvoieRepertoireSauvegarde(emplacements))
+                                   .filePath(thrx::renvoieNomFichierBackup(QDateTime(QDate(2026, 12, 1), QTime(8, 0))));
+    ecrireOctets(sauvegarde, anneeIntitulee(QStringLiteral("Année sauvegardée")));
+    thrx::restaureFichierDonnees(sauvegarde, emplacements, thrx::TModesFonctionnement::tmfNormal);
+    bool vue = false;
+    DialogueAttendu ecran04(QStringLiteral("Ecran04RestaurerFichierDonnees"), [&](QWidget *w) {
+        auto &g = *w->findChild<QTableWidget *>(QStringLiteral("grille"));
+        for (int r = 0; r < g.rowCount(); ++r) {
+            QTableWidgetItem *nature = g.item(r, 4);
+            if (nature->text() != QStringLiteral("Fichier remplacé par une restauration"))
+                continue;
+            vue = true;
+            EXPECT_GE(g.columnWidth(4), static_cast<const QAbstractItemView &>(g).sizeHintForColumn(4));
+            g.scrollToItem(nature);
+            QApplication::processEvents();
+            partieSeLaisseAtteindre(*w, zone, *g.viewport(), g.visualItemRect(nature));
+            enregistre(*w, QStringLiteral("petit_ecran_restaurer_nature.png"));
+        }
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    EXPECT_FALSE(thrx::restaureFichierDonneesDepuisMenu(nullptr, nullptr, emplacements,
+                                                        thrx::TModesFonctionnement::tmfNormal,
+                                                        thrx::TModificationsNonEnregistrees::sans, nullptr));
+    EXPECT_TRUE(ecran04.vue());
+    EXPECT_TRUE(vue);
 }

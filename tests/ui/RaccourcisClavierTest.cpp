@@ -17,10 +17,13 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 using namespace thrx;
+using B = TBoutonPanneau;
 using E = TEcranRaccourcis;
 
 namespace {
@@ -58,7 +61,7 @@ TEST(RaccourcisClavier, LignesActivesParOnglet)
         EXPECT_EQ(inactives, e == E::terSemainier ? 0 : 1) << "only Y, in the weekly planning";
         EXPECT_EQ(ligne(lignes, QStringLiteral("Y")).actif, e == E::terSemainier);
     }
-    EXPECT_EQ(lignesRaccourcis(E::terPlanningHebdomadaire, true, false).size(), 47u);
+    EXPECT_EQ(lignesRaccourcis(E::terPlanningHebdomadaire, true, false).size(), 46u);
 }
 
 // The window is a floor below the views and writes its keys itself: each key of the command
@@ -82,6 +85,59 @@ TEST(RaccourcisClavier, ChaqueToucheDeCommandeALaSienne)
     EXPECT_EQ(avecTouche(QStringLiteral("Redo"), TBoutonPanneau::RedoBarrette),
               QStringLiteral("Redo [Ctrl Y ou Ctrl Shift Z]"));
     EXPECT_EQ(avecTouche(QStringLiteral("Aide"), TBoutonPanneau::Aide), QStringLiteral("Aide"));
+}
+
+// Each key one meaning: no key is listed twice in a tab, and two different keys never read alike
+// (an arrow is named in words, the zoom's + and - are the numeric keypad's); the key "<" says
+// both of its ways; Ctrl Z and the redo keys say which history they walk, as the undo of the
+// planners does: the last action on the bars of the shown planning, or of the shown week.
+TEST(RaccourcisClavier, UneToucheUnSens)
+{
+    for (E e : {E::terPlanningHebdomadaire, E::terSemainier, E::terTableauDeBordAED, E::terTableauDeBordPostes})
+        testsupport::essaieLigne(std::to_string(static_cast<int>(e)), [&] {
+            QStringList vues;
+            for (const TLigneRaccourci &r : lignesRaccourcis(e, true, false)) {
+                // Read as a person reads it: case, spaces and the glyphs that look alike folded.
+                QString lue = r.touche.toLower().remove(QLatin1Char(' '));
+                for (const auto &[un, autre] : {std::pair{u'‹', u'<'},
+                                                {u'◀', u'<'},
+                                                {u'◂', u'<'},
+                                                {u'›', u'>'},
+                                                {u'▶', u'>'},
+                                                {u'▸', u'>'},
+                                                {u'–', u'-'},
+                                                {u'−', u'-'}})
+                    lue.replace(QChar(un), QChar(autre));
+                EXPECT_FALSE(vues.contains(lue)) << r.touche.toStdString() << " lue comme une autre touche";
+                vues << lue;
+            }
+        });
+    const struct
+    {
+        E ecran;
+        const char *touche;
+        const char *description;
+    } sens[] = {
+        {E::terPlanningHebdomadaire, "<",
+         "Élargir au maximum le panneau du résumé des services des AED, ou le réduire au minimum s'il est déjà au "
+         "plus large"},
+        {E::terPlanningHebdomadaire, "Ctrl Z",
+         "Annuler la dernière action effectuée sur les barrettes d'externat du planning affiché (ajout, déplacement, "
+         "suppression…)"},
+        {E::terSemainier, "Ctrl Z",
+         "Annuler la dernière action effectuée sur les barrettes d'externat de la semaine affichée (ajout, "
+         "déplacement, suppression…)"},
+        {E::terSemainier, "Ctrl Y ou Ctrl Shift Z",
+         "Rétablir la dernière action annulée sur les barrettes d'externat de la semaine affichée"},
+    };
+    for (const auto &c : sens)
+        EXPECT_EQ(ligne(lignesRaccourcis(c.ecran, true, false), QString::fromUtf8(c.touche)).description,
+                  QString::fromUtf8(c.description))
+            << c.touche;
+    // The keys the key handler runs for the size commands are lines too, named as their captions.
+    for (B b : {B::ZoomAgrandirColonnes, B::ZoomReduireColonnes, B::ZoomAgrandirLignes, B::ZoomReduireLignes})
+        EXPECT_TRUE(ligne(lignesRaccourcis(E::terSemainier, true, false), texteTouche(b)).actif)
+            << texteTouche(b).toStdString();
 }
 
 TEST(RaccourcisClavier, InternatEtVisionneuse)

@@ -529,4 +529,36 @@ QDate TCalendrierScolaireAssistant::renvoieDimanchePaques(int aAnnee)
     return QDate(aAnnee, mois, jour);
 }
 
+std::vector<TJourFerieNational> TCalendrierScolaireAssistant::renvoieJoursFeriesNationaux(int aAnnee)
+{
+    const QDate paques = renvoieDimanchePaques(aAnnee);
+    if (!paques.isValid())
+        return {};
+    struct TFixe
+    {
+        int mois;
+        int jour;
+        const char16_t *nom;
+    };
+    static constexpr TFixe FIXES[] = {
+        {1, 1, u"Jour de l'An"}, {5, 1, u"Fête du Travail"}, {5, 8, u"Victoire 1945"},    {7, 14, u"Fête Nationale"},
+        {8, 15, u"Assomption"},  {11, 1, u"Toussaint"},      {11, 11, u"Armistice 1918"}, {12, 25, u"Jour de Noël"},
+    };
+    struct TApresPaques
+    {
+        int jours;
+        const char16_t *nom;
+    };
+    static constexpr TApresPaques MOBILES[] = {
+        {1, u"Lundi de Pâques"}, {39, u"Jeudi de l'Ascension"}, {50, u"Lundi de Pentecôte"}};
+    std::vector<TJourFerieNational> jours;
+    for (const TFixe &f : FIXES)
+        jours.push_back({QString::fromUtf16(f.nom), QDate(aAnnee, f.mois, f.jour), true});
+    for (const TApresPaques &m : MOBILES)
+        jours.push_back({QString::fromUtf16(m.nom), paques.addDays(m.jours), false});
+    std::stable_sort(jours.begin(), jours.end(),
+                     [](const TJourFerieNational &a, const TJourFerieNational &b) { return a.FDate < b.FDate; });
+    return jours;
+}
+
 } // namespace thrx

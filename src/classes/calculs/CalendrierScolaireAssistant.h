@@ -13,8 +13,20 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace thrx {
+
+// A public holiday of France: its name as the calendars write it, and its day.
+struct TJourFerieNational
+{
+    QString FNom;
+    QDate FDate;
+    // False for the three that follow Easter.
+    bool FDateFixe = true;
+
+    bool operator==(const TJourFerieNational &) const = default;
+};
 
 struct TCalendrierScolaireAssistant
 {
@@ -46,6 +58,11 @@ struct TCalendrierScolaireAssistant
     // movable public holidays follow from it by day arithmetic.
     static constexpr int PREMIERE_ANNEE_GREGORIENNE = 1583;
     static QDate renvoieDimanchePaques(int aAnnee);
+    // France's public holidays of the calendar year aAnnee, in date order: the eight of fixed
+    // date (1 January, 1 May, 8 May, 14 July, 15 August, 1 November, 11 November, 25 December)
+    // and the three that follow Easter (Easter Monday, Ascension Thursday, Whit Monday); none
+    // before the Gregorian calendar.
+    static std::vector<TJourFerieNational> renvoieJoursFeriesNationaux(int aAnnee);
 };
 
 } // namespace thrx

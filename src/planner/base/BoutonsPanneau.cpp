@@ -66,12 +66,12 @@ const std::vector<TRaccourciCommande> &raccourcis()
          {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
          G::toujours,
          J::touche,
-         QStringLiteral("Ctrl +")},
+         QStringLiteral("Ctrl + du pavé numérique")},
         {B::ZoomOut,
          {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
          G::toujours,
          J::touche,
-         QStringLiteral("Ctrl -")},
+         QStringLiteral("Ctrl - du pavé numérique")},
         {B::UndoBarrette,
          {QKeySequence(Qt::CTRL | Qt::Key_Z)},
          G::annulationPossible,
@@ -121,13 +121,13 @@ QString texteTouche(TBoutonPanneau aCommande)
     case B::DesactiverOutilTampon:
         return QStringLiteral("ESC");
     case B::ZoomAgrandirColonnes:
-        return QStringLiteral("Shift ▶");
+        return QStringLiteral("Shift Flèche droite");
     case B::ZoomReduireColonnes:
-        return QStringLiteral("Shift ◀");
+        return QStringLiteral("Shift Flèche gauche");
     case B::ZoomAgrandirLignes:
-        return QStringLiteral("Shift ▲");
+        return QStringLiteral("Shift Flèche haut");
     case B::ZoomReduireLignes:
-        return QStringLiteral("Shift ▼");
+        return QStringLiteral("Shift Flèche bas");
     default:
         return QString();
     }

@@ -121,7 +121,7 @@ struct TRaccourciCommande
     QList<QKeySequence> touches;
     TGardeTouche garde;
     TJournalTouche journal;
-    QString texte; // the key as captions and menus write it: "A", "Ctrl +", ": ou /"
+    QString texte; // the key as captions and menus write it: "A", "Ctrl L", ": ou /"
 };
 
 // The row of a command; nullopt for a command without a key.
@@ -131,7 +131,7 @@ std::optional<TRaccourciCommande> raccourciCommande(TBoutonPanneau aCommande);
 std::optional<TRaccourciCommande> commandeDeTouche(QKeyCombination aTouche);
 
 // The key of a command as captions and menus write it: its row's, else the key the key
-// handler runs for it ("Suppr", "ESC", "Shift ▶"); empty for a command without a key.
+// handler runs for it ("Suppr", "ESC", "Shift Flèche droite"); empty for a command without a key.
 QString texteTouche(TBoutonPanneau aCommande);
 // aTexte followed by the command's key in brackets ("Vue par AED [A]"); aTexte alone for a
 // command without a key.

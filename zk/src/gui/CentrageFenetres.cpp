@@ -50,14 +50,41 @@ QScreen *ecranDe(const QWidget *aFenetre, const QWidget *aReference)
     return aFenetre->screen() != nullptr ? aFenetre->screen() : QGuiApplication::primaryScreen();
 }
 
-// The room the window manager's frame takes around the window: known once the window has been
-// framed, else taken from the reference window's frame (none offscreen).
-QSize margesCadre(const QWidget *aFenetre, const QWidget *aReference)
+// The room the window manager's frame takes on each side of a window; none before it is framed
+// (and none offscreen).
+QMargins margesPropres(const QWidget *aFenetre)
 {
-    const QSize propres = aFenetre->frameGeometry().size() - aFenetre->size();
-    if (propres != QSize(0, 0) || aReference == nullptr)
+    const QRect cadre = aFenetre->frameGeometry();
+    const QRect client = aFenetre->geometry();
+    return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+            cadre.bottom() - client.bottom()};
+}
+
+// The window's frame: its own once framed, else the reference window's, as the window manager
+// will frame it alike.
+QMargins margesCadre(const QWidget *aFenetre, const QWidget *aReference, TCadrePose &aPose)
+{
+    const QMargins propres = margesPropres(aFenetre);
+    aPose = TCadrePose{!propres.isNull()};
+    if (!propres.isNull() || aReference == nullptr)
         return propres;
-    return aReference->frameGeometry().size() - aReference->size();
+    return margesPropres(aReference);
+}
+
+// Where a window placed by centreFenetre stands, and the window it was centred on: followed while
+// it stays there.
+struct TPlace
+{
+    QPointer<QWidget> fenetre;
+    QPointer<const QWidget> reference;
+    // Its client area's top-left corner, where the window manager keeps it when it frames it.
+    QPoint client;
+};
+
+QList<TPlace> &places()
+{
+    static QList<TPlace> liste;
+    return liste;
 }
 
 class TCentrageFenetres : public QObject
@@ -69,10 +96,15 @@ protected:
     bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
     {
         const QEvent::Type type = aEvenement->type();
-        if ((type != QEvent::Show && type != QEvent::Resize && type != QEvent::ShowToParent) || !aObjet->isWidgetType())
+        if ((type != QEvent::Show && type != QEvent::Resize && type != QEvent::ShowToParent && type != QEvent::Move &&
+             type != QEvent::Hide) ||
+            !aObjet->isWidgetType())
             return false;
         auto *fenetre = static_cast<QWidget *>(aObjet);
         FEnOuverture.removeAll(nullptr);
+        // A box's own moves and hides, and its reference's moves and sizes, are all windows' events.
+        if ((type == QEvent::Move || type == QEvent::Hide) && !fenetre->isWindow())
+            return false;
         switch (type) {
         case QEvent::Show:
             // A window the system shows again (restored from the task bar) stays where it was.
@@ -90,12 +122,42 @@ protected:
             // Its own show event sets its final size (a message box): centred again.
             if (FEnOuverture.contains(fenetre))
                 centreFenetre(fenetre);
+            // A size the window manager echoes is no new size of the program's.
+            else if (!aEvenement->spontaneous())
+                suit(fenetre, TChangement::taille);
+            else
+                suit(fenetre, TChangement::place);
+            break;
+        case QEvent::Move:
+            suit(fenetre, TChangement::place);
+            break;
+        case QEvent::Hide:
+            places().removeIf([fenetre](const TPlace &p) { return p.fenetre == fenetre || p.fenetre.isNull(); });
             break;
         default:
             FEnOuverture.removeAll(fenetre);
             break;
         }
         return false;
+    }
+
+    // What the change may move: the windows centred on the one that changed, or that one too
+    // when the program changed its size.
+    enum class TChangement : bool { place, taille };
+
+    // aFenetre moved or changed size. The windows centred on it that still stand where they were
+    // placed follow it, and so does a placed window whose size the program changes there (a
+    // message box sizes itself again once shown); one moved since (by her, or by the window
+    // manager) stays.
+    static void suit(const QWidget *aFenetre, TChangement aChangement)
+    {
+        if (!aFenetre->isWindow())
+            return;
+        const QList<TPlace> liste = places();
+        for (const TPlace &p : liste)
+            if ((p.reference == aFenetre || (aChangement == TChangement::taille && p.fenetre == aFenetre)) &&
+                p.fenetre && p.fenetre->isVisible() && p.fenetre->geometry().topLeft() == p.client)
+                centreFenetre(p.fenetre);
     }
 
 private:
@@ -111,6 +173,13 @@ QPoint coinCentre(QSize aCadre, const QRect &aReference, const QRect &aZone)
     const int x = std::max(aZone.left(), std::min(cadre.left(), aZone.right() + 1 - cadre.width()));
     const int y = std::max(aZone.top(), std::min(cadre.top(), aZone.bottom() + 1 - cadre.height()));
     return QPoint(x, y);
+}
+
+QPoint pointDeplacement(QSize aTaille, QMargins aCadre, TCadrePose aPose, const QRect &aReference, const QRect &aZone)
+{
+    const QPoint coin =
+        coinCentre(aTaille + QSize(aCadre.left() + aCadre.right(), aCadre.top() + aCadre.bottom()), aReference, aZone);
+    return aPose == TCadrePose::oui ? coin : coin + QPoint(aCadre.left(), aCadre.top());
 }
 
 bool estFenetreACentrer(const QWidget *aFenetre)
@@ -141,7 +210,15 @@ void centreFenetre(QWidget *aFenetre)
     }
     // Moved even to where it stands: a dialog then keeps the place (Qt's own would centre it
     // on a parent not yet shown, in the corner of the screen).
-    aFenetre->move(coinCentre(aFenetre->size() + margesCadre(aFenetre, reference), cible, zone));
+    TCadrePose pose = TCadrePose::non;
+    const QMargins cadre = margesCadre(aFenetre, reference, pose);
+    const QPoint point = pointDeplacement(aFenetre->size(), cadre, pose, cible, zone);
+    aFenetre->move(point);
+    // Followed while it stays there.
+    QList<TPlace> &liste = places();
+    liste.removeIf([aFenetre](const TPlace &p) { return p.fenetre == aFenetre || p.fenetre.isNull(); });
+    if (reference != nullptr)
+        liste.append({aFenetre, reference, aFenetre->geometry().topLeft()});
 }
 
 void installeCentrageFenetres()
