@@ -34,20 +34,50 @@ bool fixeDateEcriture(const QString &aChemin, const QDateTime &aDate)
     return f.open(QIODevice::ReadWrite) && f.setFileTime(aDate, QFileDevice::FileModificationTime);
 }
 
+// A data folder of the test's own, with its backup folder, and state and temporary folders that
+// no other test shares.
+struct Lieux
+{
+    const DossierTemporaire dossier;
+    const VariableEnvironnement etat{"XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat"))};
+    const VariableEnvironnement temporaire{"TMPDIR", dossier.chemin(QStringLiteral("tmp"))};
+    const bool tmpCree = QDir().mkpath(dossier.chemin(QStringLiteral("tmp")));
+    const TEmplacementsFichiers emplacements{dossier.chemin(QStringLiteral("donnees"))};
+    const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
+    const bool sauvegardesCree = QDir().mkpath(sauvegardes);
+    const QString donnees = renvoieNomFichierDonnees(emplacements);
+};
+
+// The data folder of aLieux on a share that shows her as the one owner of every file, until the end.
+class PartageForce
+{
+public:
+    explicit PartageForce(const Lieux &aLieux)
+    {
+        struct stat dossier
+        {};
+        FInscrit = ::stat(QFile::encodeName(renvoieRepertoireDonnees(aLieux.emplacements)).constData(), &dossier) == 0;
+        if (FInscrit)
+            zk::fixeProprietaireUnique(dossier.st_dev, ::geteuid());
+    }
+    ~PartageForce() { zk::oublieProprietairesASoi(); }
+    PartageForce(const PartageForce &) = delete;
+    PartageForce &operator=(const PartageForce &) = delete;
+    bool inscrit() const { return FInscrit; }
+
+private:
+    bool FInscrit = false;
+};
+
 } // namespace
 
 TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcrivain)
 {
-    const DossierTemporaire dossier;
-    const VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
-    const VariableEnvironnement temporaire("TMPDIR", dossier.chemin(QStringLiteral("tmp")));
-    QDir().mkpath(dossier.chemin(QStringLiteral("tmp")));
-    const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
-    const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
-    QDir().mkpath(sauvegardes);
-    const QString dossierDonnees = renvoieRepertoireDonnees(emplacements);
-    ASSERT_EQ(::chmod(QFile::encodeName(dossierDonnees).constData(), 02775), 0);
-    const QString donnees = renvoieNomFichierDonnees(emplacements);
+    const Lieux lieux;
+    const TEmplacementsFichiers &emplacements = lieux.emplacements;
+    const QString &sauvegardes = lieux.sauvegardes;
+    ASSERT_EQ(::chmod(QFile::encodeName(renvoieRepertoireDonnees(emplacements)).constData(), 02775), 0);
+    const QString &donnees = lieux.donnees;
     const QString session = renvoieNomFichierSession(emplacements);
     const QString ini = renvoieNomFichierIni(emplacements);
     const QDateTime maintenant = QDateTime::currentDateTime();
@@ -199,23 +229,12 @@ TEST(OffreDonneesIllisibles, SurUnPartageSeulesSesNotesDatentSonDernierEnregistr
     };
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
-            const DossierTemporaire dossier;
-            const VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
-            const VariableEnvironnement temporaire("TMPDIR", dossier.chemin(QStringLiteral("tmp")));
-            QDir().mkpath(dossier.chemin(QStringLiteral("tmp")));
-            const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
-            const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
-            QDir().mkpath(sauvegardes);
-            const QString donnees = renvoieNomFichierDonnees(emplacements);
-            struct Oubli
-            {
-                ~Oubli() { zk::oublieProprietairesASoi(); }
-            } oubli;
-            struct stat dossierDonnees
-            {};
-            ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(emplacements)).constData(), &dossierDonnees),
-                      0);
-            zk::fixeProprietaireUnique(dossierDonnees.st_dev, ::geteuid());
+            const Lieux lieux;
+            const TEmplacementsFichiers &emplacements = lieux.emplacements;
+            const QString &sauvegardes = lieux.sauvegardes;
+            const QString &donnees = lieux.donnees;
+            const PartageForce partage(lieux);
+            ASSERT_TRUE(partage.inscrit());
             const QDateTime maintenant = QDateTime::currentDateTime();
             const QString sienne = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-120));
             ecrireOctets(sienne, "son travail entier");
@@ -255,26 +274,16 @@ void compteLectureNotes(const QString &)
 // However many copies a start judges on a share that shows one owner, it reads her notes once.
 TEST(OffreDonneesIllisibles, LeDemarrageLitSesNotesUneFois)
 {
-    const DossierTemporaire dossier;
-    const VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
-    const VariableEnvironnement temporaire("TMPDIR", dossier.chemin(QStringLiteral("tmp")));
-    QDir().mkpath(dossier.chemin(QStringLiteral("tmp")));
-    const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
-    const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
-    QDir().mkpath(sauvegardes);
-    const QString donnees = renvoieNomFichierDonnees(emplacements);
+    const Lieux lieux;
+    const TEmplacementsFichiers &emplacements = lieux.emplacements;
+    const QString &sauvegardes = lieux.sauvegardes;
+    const QString &donnees = lieux.donnees;
+    const PartageForce partage(lieux);
+    ASSERT_TRUE(partage.inscrit());
     struct Oubli
     {
-        ~Oubli()
-        {
-            zk::oublieProprietairesASoi();
-            fixeCrochetLectureNotes(nullptr);
-        }
+        ~Oubli() { fixeCrochetLectureNotes(nullptr); }
     } oubli;
-    struct stat dossierDonnees
-    {};
-    ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(emplacements)).constData(), &dossierDonnees), 0);
-    zk::fixeProprietaireUnique(dossierDonnees.st_dev, ::geteuid());
     const QDateTime maintenant = QDateTime::currentDateTime();
     const QString sienne = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-300));
     ecrireOctets(sienne, "son travail entier");
