@@ -4,6 +4,7 @@
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
+#include "src/classes/copies/ApercuDonnees.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopieFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
@@ -77,6 +78,35 @@ TFormRecupererFichierDeDonnees::TFormRecupererFichierDeDonnees(QWidget *aOwner, 
     resize(655, 369);
 }
 
+QString TFormRecupererFichierDeDonnees::questionRecuperation(const QString &aFichier) const
+{
+    QString question = QStringLiteral("Voulez-vous remplacer votre fichier de données actuel par le fichier \"%1\"\u00A0?")
+                           .arg(QDir::toNativeSeparators(aFichier));
+    // An older year over a newer one is never put unsaid: the data file, saved first with her
+    // changes, is newer than the file chosen.
+    const QFileInfo actuel(renvoieNomFichierDonnees(FEmplacements));
+    const QDateTime ecriture = QFileInfo(aFichier).lastModified();
+    if (FDonnees.donneesModifiees(false))
+        question += QStringLiteral(" Votre fichier de données actuel, avec vos dernières modifications qui y seront "
+                                   "d'abord enregistrées, est plus récent que ce fichier.");
+    else if (actuel.isFile() && actuel.lastModified() > ecriture)
+        question += QStringLiteral(" Votre fichier de données actuel, enregistré le %1, est plus récent que ce fichier.")
+                        .arg(formateDateHeureApercu(actuel.lastModified()));
+    // Where it will be kept: the folder, as its name takes the date of the save made first.
+    QString conserve;
+    try {
+        conserve = renvoieCopieAvantRemplacement(actuel.filePath(), FModeFonctionnement, FEmplacements);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Aucun lieu où garder le fichier de données", e.message());
+    }
+    if (conserve.isEmpty())
+        question += QStringLiteral(" Le fichier de données actuel sera sauvegardé pour être éventuellement restauré.");
+    else
+        question += QStringLiteral(" Il sera d'abord conservé, tel quel, dans le dossier \"%1\".")
+                        .arg(QDir::toNativeSeparators(QFileInfo(conserve).absolutePath()));
+    return question;
+}
+
 bool TFormRecupererFichierDeDonnees::callbackHote()
 {
     ZK_TRACE_ROUTINE("TFormRecupererFichierDeDonnees.callbackHote");
@@ -106,10 +136,7 @@ bool TFormRecupererFichierDeDonnees::callbackHote()
         zk::afficheErreur(messageFichierDonneesIncorrect(QDir::toNativeSeparators(fichier)));
         return false;
     }
-    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous remplacer votre fichier de données actuel par le fichier "
-                                                "\"%1\"\u00A0? Le fichier de données actuel sera sauvegardé pour être "
-                                                "éventuellement restauré.")
-                                     .arg(QDir::toNativeSeparators(fichier))))
+    if (!zk::demandeConfirmation(questionRecuperation(fichier)))
         return false;
     autres.setDernierRepertoireFichierRecuperation(QFileInfo(fichier).absolutePath());
     FDonnees.actionsCollector().actionRecupererFichierDonnees(fichier);

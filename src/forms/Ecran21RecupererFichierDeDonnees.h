@@ -43,6 +43,10 @@ public:
     TSauvegardeAvantCopie sauveDonnees;
 
 private:
+    // The confirmation before aFichier replaces the data file: whether the data file is newer, and
+    // where it is kept.
+    QString questionRecuperation(const QString &aFichier) const;
+
     TDonneesProgramme &FDonnees;
     TEmplacementsFichiers FEmplacements;
     TModesFonctionnement FModeFonctionnement;

@@ -471,6 +471,48 @@ TEST_F(EcransDonnees, RecupererSOuvreSurUnDossierPuisSurCeluiDuFichierEssaye)
     oublieDossiersExport();
 }
 
+// Before a file brought back replaces the data file, the question says when the data file is
+// newer than that file, and in which folder the data file is kept.
+TEST_F(EcransDonnees, RecupererDitQuandLeFichierDeDonneesEstPlusRecent)
+{
+    struct Cas
+    {
+        const char *nom;
+        int ecritureChoisie; // seconds from the data file's last write
+        bool plusRecent;
+    };
+    const Cas cas[] = {
+        {"a file an hour older than the data file", -3600, true},
+        {"a file written after the data file", 3600, false},
+    };
+    const QString donnees = renvoieNomFichierDonnees(FEmplacements);
+    const QString source = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    TDonneesProgramme donneesCle(DEMARRAGE + 1);
+    sauveDans(donneesCle, source);
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            {
+                QFile f(source);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(QFileInfo(donnees).lastModified().addSecs(c.ecritureChoisie),
+                                          QFileDevice::FileModificationTime));
+            }
+            TFormRecupererFichierDeDonnees form(nullptr, FDonnees, FEmplacements, TModesFonctionnement::tmfNormal,
+                                                nullptr);
+            form.choisitFichier = [&](const QString &) { return source; };
+            ReponseMessage non(QMessageBox::No);
+            EXPECT_FALSE(form.callbackHote());
+            const QString question = non.texte();
+            EXPECT_EQ(question.contains(QStringLiteral("est plus récent que ce fichier")), c.plusRecent)
+                << question.toStdString();
+            EXPECT_TRUE(question.contains(
+                QStringLiteral("conservé, tel quel, dans le dossier \"%1\"")
+                    .arg(QDir::toNativeSeparators(QDir(renvoieRepertoireSauvegarde(FEmplacements)).absolutePath()))))
+                << question.toStdString();
+            EXPECT_EQ(testsupport::lireOctets(donnees), FOctetsInitiaux);
+        });
+}
+
 TEST_F(EcransDonnees, RecupererLeFichierDUneCle)
 {
     const QString source = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
