@@ -106,11 +106,8 @@ void TFermetureFenetrePrincipale::sauvegardeFichierDeDonneesExistant()
     const QString fichier = FContexte.nomFichierDonnees();
     const TModesFonctionnement mode = FContexte.FPenseBete.FModeFonctionnement;
     const TEmplacementsFichiers lieux = FContexte.emplacements();
-    FSauvegardeDemarrageDue = [fichier, mode, lieux, suivi = FContexte.suiviSession()] {
-        const QString copie = backupFichierDonnees(fichier, mode, lieux);
-        if (suivi)
-            suivi->noteCopie(copie);
-    };
+    // The backup notes itself in her notes, as every copy she writes.
+    FSauvegardeDemarrageDue = [fichier, mode, lieux] { (void)backupFichierDonnees(fichier, mode, lieux); };
 }
 
 void TFermetureFenetrePrincipale::lanceSauvegardeDemarrage()

@@ -320,7 +320,6 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         }
         if (c.auteur == Auteur::demarrage) {
             TSuiviSession suivi(session);
-            suivi.noteCopie(autosave);
             suivi.demarre();
             suivi.noteFinPropre();
         } else {

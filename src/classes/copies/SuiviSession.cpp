@@ -223,9 +223,6 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
     e.FNumeroCopieSecours = numero("copieSecours");
     e.FCopieSecours = texte("cheminCopieSecours");
     e.FReportee = texte("reportee");
-    for (const QByteArray &nom : valeurs.value("copiesEcrites").split('/'))
-        if (!nom.isEmpty())
-            e.FCopiesEcrites << QString::fromUtf8(QByteArray::fromPercentEncoding(nom));
     e.FEmpreinteDonnees = zk::TEmpreinteOctets::deTexte(valeurs.value("empreinteDonnees"));
     e.FCopieAilleurs = lisLignesCopieAilleurs(valeurs);
     const QByteArray fin = valeurs.value("fin");
@@ -448,15 +445,8 @@ void TSuiviSession::demarre(const QString &aReportee, const zk::TEmpreinteOctets
 void TSuiviSession::commence(const QString &aReportee, const zk::TEmpreinteOctets &aDonnees,
                              const TCopieAilleurs &aCopieAilleurs)
 {
-    // The copies her earlier runs wrote stay hers: read before her record is replaced.
-    const std::optional<TEtatSession> precedent = lisEtatSession(FFichier);
     const std::lock_guard verrou(FMutex);
-    const QStringList avant = std::exchange(FEtat.FCopiesEcrites, {}); // noted before this start
     FEtat = TEtatSession{};
-    if (precedent)
-        FEtat.FCopiesEcrites = precedent->FCopiesEcrites;
-    for (const QString &copie : avant)
-        noteCopieEcrite(copie);
     FEtat.FDebut = zk::THorloge::maintenant();
     FEtat.FSeance = nouvelleSeance();
     FEtat.FReportee = aReportee;
@@ -528,7 +518,6 @@ void TSuiviSession::noteSauvegardeAutomatique(const QString &aSauvegarde)
     const bool passeEnCours = FEtat.FNumeroPasse > FEtat.FNumeroSauvegardeAutomatique;
     FEtat.FNumeroSauvegardeAutomatique = passeEnCours ? FEtat.FNumeroPasse : ++FEtat.FNumero;
     FEtat.FSauvegardeAutomatique = aSauvegarde;
-    noteCopieEcrite(aSauvegarde);
     ecris();
 }
 
@@ -545,7 +534,6 @@ void TSuiviSession::noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSes
         return;
     FEtat.*aNumero = ++FEtat.FNumero;
     FEtat.*aChemin = aFichier;
-    noteCopieEcrite(aFichier);
     ecris();
 }
 
@@ -557,28 +545,6 @@ void TSuiviSession::noteCopieAilleurs(const TCopieAilleurs &aCopie)
     FEtat.FCopieAilleurs = aCopie;
     ++FEtat.FNumero;
     ecris();
-}
-
-void TSuiviSession::noteCopie(const QString &aCopie)
-{
-    const std::lock_guard verrou(FMutex);
-    if (aCopie.isEmpty())
-        return;
-    noteCopieEcrite(aCopie);
-    // Before the record's first write, that write keeps it (its witness first).
-    if (FDemarre && FEcrit)
-        ecris();
-}
-
-void TSuiviSession::noteCopieEcrite(const QString &aCopie)
-{
-    // Bounded well beyond what the rotation keeps: the oldest names go first.
-    constexpr qsizetype MAXIMUM = 256;
-    const QString nom = QFileInfo(aCopie).fileName();
-    FEtat.FCopiesEcrites.removeAll(nom);
-    FEtat.FCopiesEcrites << nom;
-    if (FEtat.FCopiesEcrites.size() > MAXIMUM)
-        FEtat.FCopiesEcrites.remove(0, FEtat.FCopiesEcrites.size() - MAXIMUM);
 }
 
 void TSuiviSession::noteFinPropre()
@@ -615,10 +581,6 @@ void TSuiviSession::ecris()
     ligne("copieSecours", QByteArray::number(FEtat.FNumeroCopieSecours));
     ligne("cheminCopieSecours", texteDeSession(FEtat.FCopieSecours));
     ligne("reportee", texteDeSession(FEtat.FReportee));
-    QByteArrayList copies;
-    for (const QString &nom : std::as_const(FEtat.FCopiesEcrites))
-        copies << nom.toUtf8().toPercentEncoding();
-    ligne("copiesEcrites", copies.join('/'));
     ligne("empreinteDonnees", FEtat.FEmpreinteDonnees.texte());
     ecrisLignesCopieAilleurs(FEtat.FCopieAilleurs, ligne);
     ligne("fin", FEtat.FFinPropre ? QByteArrayLiteral("propre") : QByteArrayLiteral("interrompue"));

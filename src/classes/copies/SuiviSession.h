@@ -84,10 +84,6 @@ struct TEtatSession
     QString FSauvegardeAutomatique; // full path of the backup
     quint64 FNumeroCopieSecours = 0;
     QString FCopieSecours; // full path
-    // The names of the copies this account wrote (autosaves, emergency copies), the newest last,
-    // carried from run to run and bounded. Whose a copy is, her notes say (NotesPersonnelles.h): on a
-    // share that shows one owner anybody may write this record.
-    QStringList FCopiesEcrites;
     // An offer of the start closed without an answer: offered again by the next start
     // unless this session saved the data file (it counts as number 0).
     QString FReportee;
@@ -222,17 +218,12 @@ public:
     void noteCopieSecours(const QString &aCopie);
     // Her year written outside the data folder at a failed close: the next start offers it back.
     void noteCopieAilleurs(const TCopieAilleurs &aCopie);
-    // A copy this account wrote (the start-up backup), named as hers on a share that shows one
-    // owner; one noted before the start is kept by it.
-    void noteCopie(const QString &aCopie);
     void noteFinPropre();
     TEtatSession etat() const;
 
 private:
     // The next number to a file written (an emergency copy).
     void noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSession::*aChemin, const QString &aFichier);
-    // With FMutex held.
-    void noteCopieEcrite(const QString &aCopie);
     void ecris();
     void temoigne(TTemoinSeance::TEtat aEtat);
 
