@@ -46,6 +46,17 @@ struct Lieux
     const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
     const bool sauvegardesCree = QDir().mkpath(sauvegardes);
     const QString donnees = renvoieNomFichierDonnees(emplacements);
+
+    // Her whole emergency copy taken at aDate, noted as hers; empty when it could not be dated.
+    QString copieSienneNotee(const QDateTime &aDate) const
+    {
+        const QString sienne = sauvegardes + renvoieNomFichierSecours(aDate);
+        ecrireOctets(sienne, "son travail entier");
+        if (!fixeDateEcriture(sienne, aDate))
+            return QString();
+        noteCopieASoi(emplacements, sienne);
+        return sienne;
+    }
 };
 
 // The data folder of aLieux on a share that shows her as the one owner of every file, until the end.
@@ -231,15 +242,11 @@ TEST(OffreDonneesIllisibles, SurUnPartageSeulesSesNotesDatentSonDernierEnregistr
         essaieLigne(c.nom, [&] {
             const Lieux lieux;
             const TEmplacementsFichiers &emplacements = lieux.emplacements;
-            const QString &sauvegardes = lieux.sauvegardes;
             const QString &donnees = lieux.donnees;
             const PartageForce partage(lieux);
             ASSERT_TRUE(partage.inscrit());
-            const QDateTime maintenant = QDateTime::currentDateTime();
-            const QString sienne = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-120));
-            ecrireOctets(sienne, "son travail entier");
-            ASSERT_TRUE(fixeDateEcriture(sienne, maintenant.addSecs(-120)));
-            noteCopieASoi(emplacements, sienne);
+            const QString sienne = lieux.copieSienneNotee(QDateTime::currentDateTime().addSecs(-120));
+            ASSERT_FALSE(sienne.isEmpty());
             TSuiviSession suivi(renvoieNomFichierSession(emplacements));
             suivi.demarre();
             suivi.noteModification();
@@ -285,10 +292,8 @@ TEST(OffreDonneesIllisibles, LeDemarrageLitSesNotesUneFois)
         ~Oubli() { fixeCrochetLectureNotes(nullptr); }
     } oubli;
     const QDateTime maintenant = QDateTime::currentDateTime();
-    const QString sienne = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-300));
-    ecrireOctets(sienne, "son travail entier");
-    ASSERT_TRUE(fixeDateEcriture(sienne, maintenant.addSecs(-300)));
-    noteCopieASoi(emplacements, sienne);
+    const QString sienne = lieux.copieSienneNotee(maintenant.addSecs(-300));
+    ASSERT_FALSE(sienne.isEmpty());
     // Newer copies that no note names: anybody's.
     for (int i = 1; i <= 3; ++i) {
         const QString autre = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-300 + 60 * i));
