@@ -1,7 +1,6 @@
 #pragma once
 // The helpers that the units of the backups, of the copies kept by the boxes and of their
 // reading share; included only by them.
-#include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/NotesPersonnelles.h"
@@ -106,20 +105,6 @@ QString ecrisSauvegarde(const S &aSource, const QDateTime &aDerniereEcriture, co
 QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRepertoire,
                         const zk::TDossierOuvert &aDossier, const TEmplacementsFichiers &aEmplacements);
 
-// aCopie(the folder as the user names it, the folder opened) in the backup folder, opened and
-// checked (made when missing), after its rotation unless deferred: written only where it may be
-// read back, from the folder that was checked.
-template <typename F>
-QString dansRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements, TRotationSauvegardes aRotation, F aCopie)
-{
-    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    const zk::TDossierOuvert dossier = ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::avec);
-    ZK_TRACE(QStringLiteral("On se place dans le répertoire \"%1\"").arg(repertoire));
-    if (aRotation == TRotationSauvegardes::avant)
-        tourneDansDossier(dossier, repertoire, {});
-    return aCopie(repertoire, dossier);
-}
-
 // The data file's folder as a place for copies: it admits whoever may write the data file, and
 // may be a link.
 zk::TDossierPrive lieuACoteDesDonnees(const TEmplacementsFichiers &aEmplacements);
@@ -129,8 +114,6 @@ zk::TDossierOuvert ouvreDossierDonnees(const TEmplacementsFichiers &aEmplacement
 // This data folder's own folder in the places that every data folder of the user shares:
 // named after the folder itself, whatever link it was reached through.
 QString dossierSecoursPropre(const TEmplacementsFichiers &aEmplacements);
-// The user's state folder: $XDG_STATE_HOME when it is an absolute path, else ~/.local/state.
-QString renvoieDossierEtat();
 // The user's own folder of the temporary folder; the folders made when it is refused add
 // "-XXXXXX" to its name.
 QString nomDossierTemporaire();

@@ -53,6 +53,11 @@ QString renvoieNomCopie(TGenreCopie aGenre, const QDateTime &aDate)
     return descriptionGenreCopie(aGenre).FPrefixe.toString() + renvoieNomFichierBackup(aDate);
 }
 
+zk::TNomsCopie renvoieNomsCopie(TGenreCopie aGenre, const QDateTime &aDate)
+{
+    return [aGenre, aDate](int aEssai) { return renvoieNomCopie(aGenre, aDate.addSecs(aEssai)); };
+}
+
 const TDescriptionGenreCopie *descriptionCopie(const QString &aNom)
 {
     for (const TDescriptionGenreCopie &d : GENRES_COPIES)

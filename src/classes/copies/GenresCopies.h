@@ -5,6 +5,8 @@
 // and offer, the restore screen and « Récupérer un fichier de données » do with it, so that a
 // new kind is one row of GENRES_COPIES. A copy cut short leaves a temporary file named after
 // the copy it was to become (zk::TFichierAtomique), known here by that name.
+#include "zk/src/CopieEcrite.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -71,6 +73,11 @@ bool estNomFichierBackup(const QString &aNomFichier);
 
 // The bare name of a copy of kind aGenre dated aDate: its prefix, then a backup's name.
 QString renvoieNomCopie(TGenreCopie aGenre, const QDateTime &aDate);
+
+// The names a copy of kind aGenre dated aDate tries, in this order: its dated name, then that
+// date moved on by a second at a time. A copy never replaces a file (zk::ecrisCopie): a name
+// taken by other bytes gives way to the next.
+zk::TNomsCopie renvoieNomsCopie(TGenreCopie aGenre, const QDateTime &aDate);
 
 // The kind of the bare name aNom; none for any other name.
 std::optional<TGenreCopie> genreCopie(const QString &aNom);

@@ -1,7 +1,6 @@
 #include "src/classes/copies/LectureCopies.h"
 
 #include "src/classes/copies/AuteurCopie.h"
-#include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/CopiesInterne.h"
 #include "src/classes/copies/EmplacementsFichiers.h"

@@ -1,6 +1,6 @@
 #include "src/classes/copies/NotesPersonnelles.h"
 
-#include "src/classes/copies/CopiesInterne.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
