@@ -65,6 +65,40 @@ class CheckLayers(unittest.TestCase):
                     r = verifie(racine)
                     self.assertEqual(r.returncode, 0, r.stderr)
 
+    def test_un_cercle_entre_unites_des_copies_echoue_puis_l_arbre_repasse(self):
+        # Layers Genres < Interne < Backup < Lecture; a unit includes another from its .h or its .cpp.
+        copies = "src/classes/copies/"
+        sain = {
+            copies + "Genres.h": "#pragma once\n",
+            copies + "Interne.h": '#pragma once\n#include "src/classes/copies/Genres.h"\n',
+            copies + "Backup.h": '#pragma once\n#include "src/classes/copies/Genres.h"\n',
+            copies + "Backup.cpp": '#include "src/classes/copies/Backup.h"\n#include "Interne.h"\n',
+            copies + "Lecture.h": '#pragma once\n#include "src/classes/copies/Backup.h"\n',
+        }
+        # (file, planted include, the circle told)
+        cercles = [
+            (copies + "Interne.cpp", '<src/classes/copies/Backup.h>', "Backup -> Interne -> Backup"),
+            (copies + "Interne.cpp", '"Lecture.h"', "Backup -> Interne -> Lecture -> Backup"),
+            (copies + "Genres.cpp", '"src/classes/copies/Lecture.h"', "Backup -> Genres -> Lecture -> Backup"),
+        ]
+        with tempfile.TemporaryDirectory() as racine:
+            ecrit(racine, sain)
+            self.assertEqual(verifie(racine).returncode, 0, verifie(racine).stderr)
+            for chemin, inclus, cercle in cercles:
+                with self.subTest(chemin=chemin, inclus=inclus):
+                    ecrit(racine, {chemin: "#include %s\n" % inclus})
+                    r = verifie(racine)
+                    self.assertEqual(r.returncode, 1)
+                    self.assertIn("src/classes/copies/: units that include each other in a circle: " + cercle,
+                                  r.stderr)
+                    os.remove(os.path.join(racine, chemin))
+                    r = verifie(racine)
+                    self.assertEqual(r.returncode, 0, r.stderr)
+            # Elsewhere in the services, units may still include each other.
+            ecrit(racine, {"src/classes/A.h": '#include "src/classes/B.h"\n',
+                           "src/classes/B.cpp": '#include "src/classes/A.h"\n'})
+            self.assertEqual(verifie(racine).returncode, 0, verifie(racine).stderr)
+
 
 if __name__ == "__main__":
     unittest.main()
