@@ -100,12 +100,15 @@ bool nomCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture)
            (!aDerniereEcriture.isValid() || nom <= aDerniereEcriture.addSecs(ECART_NOM_COPIE_CROYABLE_SECONDES));
 }
 
+QDateTime dateALaSeconde(const QDateTime &aDate)
+{
+    return aDate.isValid() ? aDate.addMSecs(-aDate.time().msec()) : QDateTime();
+}
+
 QDateTime dateCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture)
 {
     const QDateTime nom = dateNomCopie(aNom);
-    // To the second, as a name dates.
-    const QDateTime ecriture =
-        aDerniereEcriture.isValid() ? aDerniereEcriture.addMSecs(-aDerniereEcriture.time().msec()) : QDateTime();
+    const QDateTime ecriture = dateALaSeconde(aDerniereEcriture);
     if (!nom.isValid() || !ecriture.isValid())
         return nom.isValid() ? nom : ecriture;
     return std::min(nom, ecriture);

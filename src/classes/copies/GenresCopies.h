@@ -94,6 +94,8 @@ bool estTemporaireDeCopieOfferte(const QString &aNom);
 
 // The date and time that the name of a copy gives (local), invalid for any other name.
 QDateTime dateNomCopie(const QString &aNom);
+// aDate to the second, as a copy's name dates it (its milliseconds dropped); invalid stays invalid.
+QDateTime dateALaSeconde(const QDateTime &aDate);
 
 // How far a copy's name may date it after now, or after its own last write, and still be
 // believed: a name taken moves a copy's date on by a second at a time, and a clock set by hand

@@ -4,6 +4,7 @@
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/CopiesInterne.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "zk/src/CopieEcrite.h"
@@ -305,7 +306,7 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
 {
     const QDateTime ecritureDonnees = aDonnees.lastModified();
     // To the second, as a name dates.
-    const QDateTime seuil = ecritureDonnees.addMSecs(-ecritureDonnees.time().msec());
+    const QDateTime seuil = dateALaSeconde(ecritureDonnees);
     for (const TCandidatCopie &c : candidatsCopies(aReleve, aCandidats == TCandidats::tous)) {
         if (c.FDate < seuil)
             break;
@@ -520,7 +521,7 @@ namespace {
 std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees,
                                           const QDateTime &aDepuis, const QString &aRefusee)
 {
-    const QDateTime depuis = aDepuis.addMSecs(-aDepuis.time().msec());
+    const QDateTime depuis = dateALaSeconde(aDepuis);
     const std::optional<TEtatSession> &session = aReleve.FSession;
     QStringList avantSauvegarde;
     if (session && session->FNumeroSauvegardeAutomatique <= session->FNumeroSauvegarde)

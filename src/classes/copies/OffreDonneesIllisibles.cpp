@@ -1,6 +1,7 @@
 #include "src/classes/copies/OffreDonneesIllisibles.h"
 
 #include "src/classes/copies/AuteurCopie.h"
+#include "src/classes/copies/GenresCopies.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QDir>
@@ -15,9 +16,7 @@ std::vector<TSauvegardePlusRecente> copiesEntieresDonneesIllisibles(const QStrin
     ZK_TRACE_ROUTINE("copiesEntieresDonneesIllisibles");
     ZK_TRACE(u"Fichier de données illisible", aCheminCompletFichier);
     // Her last save noted, to the second of a copy's name: what was taken before it is older.
-    QDateTime sauvegarde = aReleve.FDerniereSauvegardeNotee;
-    if (sauvegarde.isValid())
-        sauvegarde = sauvegarde.addMSecs(-sauvegarde.time().msec());
+    const QDateTime sauvegarde = dateALaSeconde(aReleve.FDerniereSauvegardeNotee);
     std::optional<TSauvegardePlusRecente> plusRecente;
     std::optional<TSauvegardePlusRecente> sienne;
     for (const TCandidatCopie &c : candidatsCopies(aReleve, true)) {
