@@ -1,6 +1,6 @@
 #pragma once
-// The helpers that the units of the backups, of the copies kept by the boxes and of their
-// reading share; included only by them.
+// The helpers that the units of the backups, of the copies kept by the boxes, of their reading
+// and of the start's cleaning share; included only by them.
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/NotesPersonnelles.h"
@@ -69,17 +69,16 @@ private:
     {
         const zk::TLiensASoi liens = zk::suisLiensASoi(aChemin);
         if (liens.FRefuse)
-            throw zk::Exception(
-                QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2").arg(aChemin, liens.raison(aChemin)));
+            throw refus(aChemin, liens.raison(aChemin));
         return zk::TDescripteur(
             ::open(QFile::encodeName(liens.FChemin).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     }
 
-    zk::Exception echec(int aErreur) const
+    static zk::Exception refus(const QString &aChemin, const QString &aRaison)
     {
-        return zk::Exception(QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2")
-                                 .arg(FChemin, zk::messageErreurSysteme(aErreur)));
+        return zk::Exception(QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2").arg(aChemin, aRaison));
     }
+    zk::Exception echec(int aErreur) const { return refus(FChemin, zk::messageErreurSysteme(aErreur)); }
 
     QString FChemin;
     zk::TDescripteur FFichier;

@@ -175,10 +175,9 @@ std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, con
     attribueAuteurCopie(relue, aDossier.chemin(aNom), aNotes);
     if (relue.estSure() && relue.FASoi)
         return relue;
+    // A sure copy's reason names no file: the trace names it.
     ZK_TRACE(u"Laissé en place, ce n'est pas un fichier à soi",
-             relue.estSure() ? zk::raisonSurChemin(aDossier.chemin(aNom), zk::raisonAutreProprietaire(
-                                                                              static_cast<uid_t>(relue.FProprietaire)))
-                             : relue.FRaison);
+             relue.estSure() ? zk::raisonSurChemin(aDossier.chemin(aNom), relue.raisonPasASoi()) : relue.FRaison);
     return std::nullopt;
 }
 

@@ -266,10 +266,8 @@ TNotesPersonnelles lisNotesPersonnelles(const TEmplacementsFichiers &aEmplacemen
     } catch (const std::bad_alloc &) {
         return vides(zk::messageErreurSysteme(ENOMEM));
     }
-    if (!copie.estSure())
-        return vides(copie.FRaison);
-    if (!copie.FASoi)
-        return vides(zk::raisonAutreProprietaire(static_cast<uid_t>(copie.FProprietaire)));
+    if (const QString raison = copie.raisonPasASoi(); !raison.isEmpty())
+        return vides(raison);
     QString raison;
     std::optional<TNotesPersonnelles> notes = notesDe(copie.FOctets, cheminDonnees(aEmplacements), raison);
     return notes ? std::move(*notes) : vides(raison);

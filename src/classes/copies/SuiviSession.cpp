@@ -182,7 +182,7 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
         return illisible(copie.FRaison);
     }
     if (aSeulementASoi == TSeulementASoi::oui && !copie.FASoi)
-        return illisible(zk::raisonAutreProprietaire(static_cast<uid_t>(copie.FProprietaire)));
+        return illisible(copie.raisonPasASoi());
     const QByteArray &octets = copie.FOctets;
     QList<QByteArray> lignes = octets.split('\n');
     if (lignes.isEmpty() || lignes.takeFirst() != ENTETE_SESSION)
