@@ -43,16 +43,6 @@ constexpr std::size_t REFUS_NOTES = 64;
 std::mutex mutexNotes;
 std::atomic<TCrochetLectureNotes> crochetLectureNotes{nullptr};
 
-QByteArray texteNote(const QString &aTexte)
-{
-    return aTexte.toUtf8().toPercentEncoding();
-}
-
-QString texteDeNote(const QByteArray &aTexte)
-{
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(aTexte));
-}
-
 // The data file's path as the notes are named after it and name it: absolute, never resolved,
 // so that a data folder gone (a share not mounted) still names the same notes.
 QString cheminDonnees(const TEmplacementsFichiers &aEmplacements)
@@ -98,7 +88,7 @@ std::optional<TCopieNotee> copieLue(const QByteArray &aLigne)
     if (!c)
         return std::nullopt;
     bool ok[4] = {};
-    TCopieNotee copie{texteDeNote(c->at(0)), c->at(1).toULongLong(&ok[0]), c->at(2).toULongLong(&ok[1]),
+    TCopieNotee copie{texteDeLigne(c->at(0)), c->at(1).toULongLong(&ok[0]), c->at(2).toULongLong(&ok[1]),
                       c->at(3).toLongLong(&ok[2]), c->at(4).toLongLong(&ok[3])};
     if (copie.FNom.isEmpty() || !std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
         return std::nullopt;
@@ -112,7 +102,7 @@ std::optional<TRefusNote> refusLu(const QByteArray &aLigne)
         return std::nullopt;
     bool peripherique = false;
     bool inode = false;
-    TRefusNote refus{texteDeNote(c->at(0)), texteDeNote(c->at(3)), c->at(1).toULongLong(&peripherique),
+    TRefusNote refus{texteDeLigne(c->at(0)), texteDeLigne(c->at(3)), c->at(1).toULongLong(&peripherique),
                      c->at(2).toULongLong(&inode)};
     if (refus.FChemin.isEmpty() || !peripherique || !inode)
         return std::nullopt;
@@ -159,8 +149,8 @@ std::optional<TNotesPersonnelles> notesDe(const QByteArray &aOctets, const QStri
         }
     }
     // Said inside: a file put at that name for another data file says nothing of this one.
-    if (texteDeNote(valeurs.value("donnees")) != aDonnees) {
-        aRaison = QStringLiteral("notes d'un autre fichier de données (%1)").arg(texteDeNote(valeurs.value("donnees")));
+    if (texteDeLigne(valeurs.value("donnees")) != aDonnees) {
+        aRaison = QStringLiteral("notes d'un autre fichier de données (%1)").arg(texteDeLigne(valeurs.value("donnees")));
         return std::nullopt;
     }
     notes.FCopieAilleurs = lisLignesCopieAilleurs(valeurs);
@@ -177,14 +167,14 @@ QByteArray octetsDe(const TNotesPersonnelles &aNotes, const QString &aDonnees)
     const auto ligne = [&octets](const char *aCle, const QByteArray &aValeur) {
         ajouteLigneSuivi(octets, aCle, aValeur);
     };
-    ligne("donnees", texteNote(aDonnees));
+    ligne("donnees", texteEnLigne(aDonnees));
     for (const TCopieNotee &c : aNotes.FCopies)
-        ligne("copie", texteNote(c.FNom) + ':' + QByteArray::number(c.FPeripherique) + ':' +
+        ligne("copie", texteEnLigne(c.FNom) + ':' + QByteArray::number(c.FPeripherique) + ':' +
                            QByteArray::number(c.FInode) + ':' + QByteArray::number(c.FTaille) + ':' +
                            QByteArray::number(c.FEcritureMs));
     for (const TRefusNote &r : aNotes.FRefus)
-        ligne("refus", texteNote(r.FChemin) + ':' + QByteArray::number(r.FPeripherique) + ':' +
-                           QByteArray::number(r.FInode) + ':' + texteNote(r.FDate));
+        ligne("refus", texteEnLigne(r.FChemin) + ':' + QByteArray::number(r.FPeripherique) + ':' +
+                           QByteArray::number(r.FInode) + ':' + texteEnLigne(r.FDate));
     ecrisLignesCopieAilleurs(aNotes.FCopieAilleurs, ligne);
     if (aNotes.FDateSauvegarde.isValid())
         ligne("dateSauvegarde", aNotes.FDateSauvegarde.toString(Qt::ISODateWithMs).toLatin1());

@@ -57,6 +57,10 @@ struct TCopieAilleurs
     bool estNotee() const { return !FChemin.isEmpty(); }
     bool operator==(const TCopieAilleurs &) const = default;
 };
+// A text (a path: any character, a line break included) as the value of a line of a record or of
+// her notes holds it: encoded, one per line; and back.
+QByteArray texteEnLigne(const QString &aTexte);
+QString texteDeLigne(const QByteArray &aValeur);
 // A line "key=value" of a record or of her notes, added to aOctets.
 void ajouteLigneSuivi(QByteArray &aOctets, const char *aCle, const QByteArray &aValeur);
 // Its lines in a record or in her notes (key, value), none when it is not noted; and the copy
