@@ -50,20 +50,24 @@ def verifie(racine):
 
 
 class CheckLayers(unittest.TestCase):
+    def plante(self, racine, chemin, inclus, attendus):
+        """The include planted in chemin fails the check with each of attendus; removed, the tree passes."""
+        with self.subTest(chemin=chemin, inclus=inclus):
+            ecrit(racine, {chemin: "#include %s\n" % inclus})
+            r = verifie(racine)
+            self.assertEqual(r.returncode, 1)
+            for attendu in attendus:
+                self.assertIn(attendu, r.stderr)
+            os.remove(os.path.join(racine, chemin))
+            r = verifie(racine)
+            self.assertEqual(r.returncode, 0, r.stderr)
+
     def test_chaque_include_plante_echoue_puis_l_arbre_repasse(self):
         with tempfile.TemporaryDirectory() as racine:
             ecrit(racine, ARBRE)
             self.assertEqual(verifie(racine).returncode, 0, verifie(racine).stderr)
             for chemin, inclus, raison in FAUTES:
-                with self.subTest(chemin=chemin, inclus=inclus):
-                    ecrit(racine, {chemin: "#include %s\n" % inclus})
-                    r = verifie(racine)
-                    self.assertEqual(r.returncode, 1)
-                    self.assertIn("%s:1: #include %s" % (chemin, inclus), r.stderr)
-                    self.assertIn(raison, r.stderr)
-                    os.remove(os.path.join(racine, chemin))
-                    r = verifie(racine)
-                    self.assertEqual(r.returncode, 0, r.stderr)
+                self.plante(racine, chemin, inclus, ["%s:1: #include %s" % (chemin, inclus), raison])
 
     def test_un_cercle_entre_unites_des_copies_echoue_puis_l_arbre_repasse(self):
         # Layers Genres < Interne < Backup < Lecture; a unit includes another from its .h or its .cpp.
@@ -85,15 +89,7 @@ class CheckLayers(unittest.TestCase):
             ecrit(racine, sain)
             self.assertEqual(verifie(racine).returncode, 0, verifie(racine).stderr)
             for chemin, inclus, cercle in cercles:
-                with self.subTest(chemin=chemin, inclus=inclus):
-                    ecrit(racine, {chemin: "#include %s\n" % inclus})
-                    r = verifie(racine)
-                    self.assertEqual(r.returncode, 1)
-                    self.assertIn("src/classes/copies/: units that include each other in a circle: " + cercle,
-                                  r.stderr)
-                    os.remove(os.path.join(racine, chemin))
-                    r = verifie(racine)
-                    self.assertEqual(r.returncode, 0, r.stderr)
+                self.plante(racine, chemin, inclus, [copies + ": units that include each other in a circle: " + cercle])
             # Elsewhere in the services, units may still include each other.
             ecrit(racine, {"src/classes/A.h": '#include "src/classes/B.h"\n',
                            "src/classes/B.cpp": '#include "src/classes/A.h"\n'})
