@@ -93,10 +93,11 @@ QString ecrisSauvegarde(const S &aSource, const QDateTime &aDerniereEcriture, co
                         const zk::TDossierOuvert &aDossier, const TEmplacementsFichiers &aEmplacements)
 {
     // As a copy made by the system, the backup keeps the source's last-write time.
-    const QString nom =
-        zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture), aSource, aDerniereEcriture);
+    zk::TCalculEmpreinte ecrits;
+    const QString nom = zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture),
+                                       zk::sourceAvecEmpreinte(aSource, ecrits), aDerniereEcriture);
     ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
-    noteCopieASoi(aEmplacements, aDossier, nom);
+    noteCopieASoi(aEmplacements, aDossier, nom, ecrits.resultat());
     return aRepertoire + nom;
 }
 

@@ -92,8 +92,10 @@ std::optional<TGenreCopie> genreCopieTemporaire(const QString &aNom);
 // a data file that is still where it was.
 bool estTemporaireDeCopieOfferte(const QString &aNom);
 
-// The date and time that the name of a copy gives (local), invalid for any other name.
-QDateTime dateNomCopie(const QString &aNom);
+// The date and time that the name of a copy gives (local), invalid for any other name. In the hour
+// repeated when summer time ends, a name means two instants: the latest not after aAuPlusTard (when
+// valid: the copy's last write, or now), else the earliest.
+QDateTime dateNomCopie(const QString &aNom, const QDateTime &aAuPlusTard = QDateTime());
 // aDate to the second, as a copy's name dates it (its milliseconds dropped); invalid stays invalid.
 QDateTime dateALaSeconde(const QDateTime &aDate);
 

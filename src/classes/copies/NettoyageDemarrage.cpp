@@ -36,9 +36,10 @@ namespace {
 
 // The whole years among the temporary files of hers that a killed save left (a kill during their
 // sync leaves them whole): each is kept as an emergency copy of hers before it goes, so that a
-// « Non » to the offer, or a box closed unanswered, leaves her work on disk, listed by the restore
-// screen. A file that is no year (cut in the middle), no newer than the data file or holding its
-// very bytes, or already kept from another temporary file, simply goes.
+// « Non » to the offer, a box closed unanswered, or a save of the data file that came since (by a
+// colleague, after his « Non ») leaves her work on disk, listed by the restore screen and told by
+// her start. A file that is no year (cut in the middle), holding the data file's very bytes, or
+// already kept from another temporary file, simply goes: a whole copy of those bytes stays.
 class TTravauxCoupes
 {
 public:
@@ -55,7 +56,8 @@ public:
                                                zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
         if (!relue.estSure() || !FReleve.FLisible(aDossier.chemin(aNom), relue.FOctets))
             return true;
-        if (!plusRecenteQueLesDonnees(relue))
+        const zk::TEmpreinteOctets empreinte = zk::TEmpreinteOctets::de(relue.FOctets);
+        if (octetsDesDonnees(empreinte))
             return true;
         // On a share that shows one owner, no note names a temporary file: a whole year there may be
         // anybody's, so it stays, offered as such, never kept as hers.
@@ -64,7 +66,6 @@ public:
             ZK_TRACE(u"Travail entier d'une sauvegarde interrompue d'un autre compte laissé en place", aDossier.chemin(aNom));
             return false;
         }
-        const zk::TEmpreinteOctets empreinte = zk::TEmpreinteOctets::de(relue.FOctets);
         if (FGardes.contains(empreinte))
             return true;
         for (TLieuReleve &lieu : FReleve.FLieux) {
@@ -79,7 +80,7 @@ public:
                          lieu.FChemin + nom);
                 if (!lieu.FNoms.contains(nom))
                     lieu.FNoms << nom;
-                noteCopieASoi(FReleve.FEmplacements, lieu.FDossier, nom);
+                noteCopieASoi(FReleve.FEmplacements, lieu.FDossier, nom, empreinte);
                 FNotesChangees = true;
                 FGardes << empreinte;
                 return true;
@@ -94,27 +95,25 @@ public:
     bool notesChangees() const { return FNotesChangees; }
 
 private:
-    // Written after the data file's last write, with other bytes: the data file holds no such year.
-    // Through her links only: another account's link on the way is not read through.
-    bool plusRecenteQueLesDonnees(const zk::TCopieRelue &aRelue)
+    // Whether aEmpreinte is that of the data file's very bytes: nothing of it is lost with it. Through her
+    // links only: another account's link on the way is not read through.
+    bool octetsDesDonnees(const zk::TEmpreinteOctets &aEmpreinte)
     {
         if (!FDonnees) {
             FDonnees.emplace();
             const QString donnees = renvoieNomFichierDonnees(FReleve.FEmplacements);
-            if (const QFileInfo info(donnees); info.isFile() && !lienAutreCompte(donnees)) {
-                FDonnees->first = info.lastModified();
+            if (QFileInfo(donnees).isFile() && !lienAutreCompte(donnees)) {
                 QFile fichier(donnees);
                 if (fichier.open(QIODevice::ReadOnly))
-                    FDonnees->second = zk::TEmpreinteOctets::de(fichier.readAll());
+                    *FDonnees = zk::TEmpreinteOctets::de(fichier.readAll());
             }
         }
-        return (!FDonnees->first.isValid() || aRelue.FDerniereEcriture > FDonnees->first) &&
-               !(zk::TEmpreinteOctets::de(aRelue.FOctets) == FDonnees->second);
+        return aEmpreinte == *FDonnees;
     }
 
     TReleveDemarrage &FReleve;
-    // The data file's last write and bytes, looked at once, at the first whole year.
-    std::optional<std::pair<QDateTime, zk::TEmpreinteOctets>> FDonnees;
+    // The data file's bytes, looked at once, at the first whole year.
+    std::optional<zk::TEmpreinteOctets> FDonnees;
     // What was kept: the same year left by two temporary files (a save in place writes it twice) is kept once.
     QList<zk::TEmpreinteOctets> FGardes;
     bool FNotesChangees = false;
@@ -191,7 +190,7 @@ QString metDeCoteNonSauvegarde(const zk::TDossierOuvert &aDossier, const QString
         const QString nom =
             zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::nonSauvegarde, aRelue.FDerniereEcriture),
                            aRelue.FOctets, aRelue.FDerniereEcriture);
-        noteCopieASoi(aEmplacements, aDossier, nom);
+        noteCopieASoi(aEmplacements, aDossier, nom, zk::TEmpreinteOctets::de(aRelue.FOctets));
         if (const QString raison = zk::effaceSiASoi(aDossier, aNom, &aRelue); !raison.isEmpty())
             ZK_TRACE(u"Le fichier de la sauvegarde automatique reste aussi en place", raison);
         return nom;

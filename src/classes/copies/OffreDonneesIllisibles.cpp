@@ -100,9 +100,12 @@ std::vector<TSauvegardePlusRecente> offresDonneesIllisibles(const QString &aChem
 
 QString ecrivainCopie(const TSauvegardePlusRecente &aCopie)
 {
-    return aCopie.FASoi ? QStringLiteral("vous")
-                        : QStringLiteral("un autre compte que le vôtre (%1)")
-                              .arg(nommeAuteurCopie(aCopie.FProprietaire));
+    if (aCopie.FASoi)
+        return QStringLiteral("vous");
+    // Hers, written since by somebody: never simply hers.
+    if (aCopie.FProprietaire == PROPRIETAIRE_COPIE_MODIFIEE)
+        return QStringLiteral("vous (%1)").arg(nommeAuteurCopie(aCopie.FProprietaire));
+    return QStringLiteral("un autre compte que le vôtre (%1)").arg(nommeAuteurCopie(aCopie.FProprietaire));
 }
 
 QString texteCopieEntiere(const TSauvegardePlusRecente &aCopie)

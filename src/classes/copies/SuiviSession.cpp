@@ -247,6 +247,14 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
     return lisEtatSessionFichier(aFichier, aAdmis, aPasASoi, TSeulementASoi::non);
 }
 
+bool suiviEcritParTous(const TEmplacementsFichiers &aEmplacements)
+{
+    struct stat dossier
+    {};
+    return ::stat(QFile::encodeName(renvoieRepertoireDonnees(aEmplacements)).constData(), &dossier) != 0 ||
+           zk::estPartageProprietaireUnique(dossier.st_dev);
+}
+
 std::optional<TEtatSession> lisEtatSessionDuCompte(const TEmplacementsFichiers &aEmplacements,
                                                    const zk::TEcrivains &aAdmis, QString *aPasASoi)
 {

@@ -121,6 +121,9 @@ QString renvoieNomFichierSessionEcrit(const TEmplacementsFichiers &aEmplacements
 std::optional<TEtatSession> lisEtatSession(const QString &aFichier,
                                            const zk::TEcrivains &aAdmis = zk::TEcrivains::utilisateurCourant(),
                                            QString *aPasASoi = nullptr);
+// Whether her record lies where anybody may write it (a share that shows one owner for every file,
+// or a data folder that cannot be looked at): it then says nothing of what is hers.
+bool suiviEcritParTous(const TEmplacementsFichiers &aEmplacements);
 // This account's record (renvoieNomFichierSession), read as lisEtatSession reads it and only when
 // it is a file of hers; when another account's entry stands at its name (told in aPasASoi), or
 // nothing does, the record written beside it (renvoieNomFichierSessionBis), else the record an
