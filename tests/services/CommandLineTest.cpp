@@ -4,6 +4,8 @@
 #include "tests/support/ServicesFenetrePrincipaleFactice.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/classes/TAleatoire.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -130,7 +132,15 @@ TEST(CommandLine, AnalyseEtRegles)
         {{"-l", "-lsc"}, {}, "Il manque la valeur de l'option -lsc"},
         {{"-rr"}, {}, "Il manque la valeur de l'option -rr"},
         {{"-Inconnue"}, {}, "Option inconnue\u00A0: -Inconnue"},
-        {{"fichier.txt"}, {}, "Argument inattendu\u00A0: fichier.txt"},
+        {{"fichier.txt"}, {}, "Argument inattendu\u00A0: « fichier.txt »"},
+        // Each refusal says in French what it refuses, never the parser's English, never nothing.
+        {{""}, {}, "Argument vide inattendu"},
+        {{"-l", " "}, {}, "Argument inattendu\u00A0: «   »"},
+        {{"--help=x"}, {}, "L'option --help ne prend pas de valeur\u00A0: --help=x"},
+        {{"-rr", "/tmp/d", "-l=3"}, {}, "L'option -l ne prend pas de valeur\u00A0: -l=3"},
+        {{"--=3"}, {}, "Option inconnue\u00A0: --=3"},
+        {{"--zz"}, {}, "Option inconnue\u00A0: --zz"},
+        {{"-rr=/tmp/d", "-lsc"}, {}, "Il manque la valeur de l'option -lsc"},
         // The version and the help, asked with one dash or two, whatever the other options.
         {{"--version"}, [](TCommandLine &) {}, {}, D::Version},
         {{"-version", "-l"}, [](TCommandLine &c) { c.Loguer = true; }, {}, D::Version},
@@ -189,6 +199,35 @@ TEST(CommandLine, OptionsDeQtRetirees)
             EXPECT_EQ(thrx::sansOptionsQt(c.arguments, &plateforme), c.reste);
             EXPECT_EQ(plateforme, c.plateforme);
         });
+}
+
+// Any line refused is said in French, whatever it holds: never the parser's English, never a
+// message that ends on its colon (an argument that shows nothing).
+TEST(CommandLine, ToutRefusEstDitEnFrancais)
+{
+    const QStringList morceaux{"-l",        "--Log",  "-rr",       "-rr=/d", "/d",      "",       " ",
+                               "-",         "--",     "--=",       "-=3",    "-zz",     "--zz=1", "-help=1",
+                               "--version", "-h",     "-lsc",      "-lsc=",  "5",       "x",      "-Visionneuse=oui",
+                               "é",         "--help", "-platform", "xcb",    "-display"};
+    zk::TAleatoire::fixeGraine(20261217);
+    int refuses = 0;
+    for (int essai = 0; essai < 2000; ++essai) {
+        QStringList arguments{QStringLiteral("Horaxis")};
+        for (int n = 1 + zk::TAleatoire::entier(5); n > 0; --n)
+            arguments << morceaux.at(zk::TAleatoire::entier(static_cast<int>(morceaux.size())));
+        const thrx::TResultatLigneCommande r = thrx::analyseLigneCommande(thrx::sansOptionsQt(arguments));
+        if (r.valide())
+            continue;
+        ++refuses;
+        const QString &m = r.FErreur;
+        const QString ligne = arguments.join(QStringLiteral("|"));
+        ASSERT_FALSE(m.trimmed().isEmpty()) << ligne.toStdString();
+        for (const char *anglais : {"Unknown", "Unexpected", "Missing", "value after", "option '"})
+            EXPECT_FALSE(m.contains(QLatin1String(anglais))) << ligne.toStdString() << " : " << m.toStdString();
+        const QChar derniere = m.trimmed().back();
+        EXPECT_TRUE(derniere != u':' && derniere != u'\u00A0') << ligne.toStdString() << " : " << m.toStdString();
+    }
+    EXPECT_GT(refuses, 500);
 }
 
 // Each option that the help lists is one the parser takes, with its value when it names one; and
