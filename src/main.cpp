@@ -26,11 +26,8 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto reponse = thrx::reponseSansFenetre(arguments, QProcessEnvironment::systemEnvironment())) {
-        std::fputs(reponse->FSortie.toUtf8().constData(), stdout);
-        std::fputs(reponse->FErreurs.toUtf8().constData(), stderr);
-        return reponse->FCode;
-    }
+    if (const auto reponse = thrx::reponseSansFenetre(arguments, QProcessEnvironment::systemEnvironment()))
+        return thrx::ecritReponseSansFenetre(*reponse, stdout, stderr);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(zk::buildinfo::nomProgramme));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(zk::buildinfo::versionTexte));

@@ -8,6 +8,7 @@
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/Start.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QSessionManager>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace thrx {
@@ -58,6 +60,30 @@ std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArgume
             "Ni DISPLAY ni WAYLAND_DISPLAY n'est défini, et aucune plateforme d'affichage n'est choisie\n"
             "(QT_QPA_PLATFORM ou l'option -platform\u00A0; QT_QPA_PLATFORM=offscreen le lance sans écran).\n")
             .arg(programme)};
+}
+
+int ecritReponseSansFenetre(const TReponseSansFenetre &aReponse, std::FILE *aSortie, std::FILE *aErreurs)
+{
+    int code = aReponse.FCode;
+    QByteArray erreurs = aReponse.FErreurs.toUtf8();
+    const QByteArray sortie = aReponse.FSortie.toUtf8();
+    errno = 0;
+    // Flushed here, where a failure can still change the status: a full disk, a closed output.
+    const auto taille = static_cast<std::size_t>(sortie.size());
+    const bool ecrite = std::fwrite(sortie.constData(), 1, taille, aSortie) == taille && std::fflush(aSortie) == 0;
+    if (!ecrite) {
+        const int cause = errno;
+        erreurs += QStringLiteral("%1\u00A0: la réponse n'a pas pu être écrite sur la sortie standard\u00A0: %2.\n")
+                       .arg(QString::fromLatin1(zk::buildinfo::nomProgramme),
+                            cause == EBADF ? QStringLiteral("elle n'est pas ouverte en écriture")
+                                           : zk::messageErreurSysteme(cause))
+                       .toUtf8();
+        if (code == 0)
+            code = 1;
+    }
+    std::fwrite(erreurs.constData(), 1, static_cast<std::size_t>(erreurs.size()), aErreurs);
+    std::fflush(aErreurs);
+    return code;
 }
 
 int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,

@@ -11,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -33,6 +34,10 @@ struct TReponseSansFenetre
 // are main's, Qt's own options included.
 std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArguments,
                                                       const QProcessEnvironment &aEnvironnement);
+
+// Writes aReponse on aSortie (flushed) and aErreurs, and answers the exit status: aReponse's, or
+// 1 with the French reason on aErreurs when its output could not be written.
+int ecritReponseSansFenetre(const TReponseSansFenetre &aReponse, std::FILE *aSortie, std::FILE *aErreurs);
 
 // aApresCreation (tests) runs on the window once made, before the warnings of the start.
 int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,54 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
             if (*c.code == 1)
                 for (const char *nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "-platform"})
                     EXPECT_TRUE(r->FErreurs.contains(QLatin1String(nom))) << nom;
+        });
+}
+
+// The version or the help that cannot be written (a full disk, an output not open for writing)
+// fails, said in French on the standard error, as the system's own commands do.
+TEST(ReponseSansFenetre, SortieImpossibleAEcrire)
+{
+    struct Cas
+    {
+        const char *nom;
+        const char *fichier;
+        const char *mode;
+        thrx::TReponseSansFenetre reponse;
+        int code;
+        QString erreurs;
+    };
+    const QString echec =
+        QStringLiteral("Horaxis\u00A0: la réponse n'a pas pu être écrite sur la sortie standard\u00A0: ");
+    const std::vector<Cas> cas{
+        {"version, disque plein", "/dev/full", "w", {0, VERSION, {}}, 1, echec + "le disque est plein.\n"},
+        {"aide, disque plein",
+         "/dev/full",
+         "w",
+         {0, thrx::texteAideLigneCommande(), {}},
+         1,
+         echec + "le disque est plein.\n"},
+        {"sortie en lecture seule",
+         "/dev/null",
+         "r",
+         {0, VERSION, {}},
+         1,
+         echec + "elle n'est pas ouverte en écriture.\n"},
+        {"rien à écrire", "/dev/full", "w", {2, {}, QStringLiteral("refus\n")}, 2, "refus\n"},
+        {"écrite", "/dev/null", "w", {0, VERSION, {}}, 0, {}},
+    };
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            std::FILE *sortie = std::fopen(c.fichier, c.mode);
+            std::FILE *erreurs = std::tmpfile();
+            ASSERT_TRUE(sortie && erreurs);
+            EXPECT_EQ(thrx::ecritReponseSansFenetre(c.reponse, sortie, erreurs), c.code);
+            std::rewind(erreurs);
+            QByteArray lues(4096, '\0');
+            lues.resize(
+                static_cast<qsizetype>(std::fread(lues.data(), 1, static_cast<std::size_t>(lues.size()), erreurs)));
+            EXPECT_EQ(QString::fromUtf8(lues), c.erreurs);
+            std::fclose(sortie);
+            std::fclose(erreurs);
         });
 }
 
