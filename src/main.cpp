@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     // Before anything may write a file.
     thrx::TSignauxArret::ignoreDepassementTailleFichier();
     // The version, the help, or why it cannot start, before the application object: without a
-    // display, Qt's would abort with a message that sends her to reinstall the program.
+    // display it can reach, Qt's would abort with a message that sends her to reinstall the program.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -272,10 +272,9 @@ QString texteAideLigneCommande()
     return texte;
 }
 
-QStringList sansOptionsQt(const QStringList &aArguments, bool *aPlateforme)
+QStringList sansOptionsQt(const QStringList &aArguments, TOptionsAffichageQt *aAffichage)
 {
-    if (aPlateforme)
-        *aPlateforme = false;
+    TOptionsAffichageQt affichage;
     QStringList reste;
     for (qsizetype i = 0; i < aArguments.size(); ++i) {
         const QString &a = aArguments.at(i);
@@ -290,14 +289,18 @@ QStringList sansOptionsQt(const QStringList &aArguments, bool *aPlateforme)
                  avantEgal == QLatin1String("qmljsdebugger")))
                 continue;
             if (optionsQtAvecValeur().contains(nom) && i + 1 < aArguments.size()) {
-                if (nom == QLatin1String("platform") && aPlateforme)
-                    *aPlateforme = true;
                 ++i;
+                if (nom == QLatin1String("platform"))
+                    affichage.FPlateforme = aArguments.at(i);
+                else if (nom == QLatin1String("display"))
+                    affichage.FAffichageX = aArguments.at(i);
                 continue;
             }
         }
         reste << a;
     }
+    if (aAffichage)
+        *aAffichage = affichage;
     return reste;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 using thrx::TCommandLine;
@@ -170,34 +171,41 @@ TEST(CommandLine, AnalyseEtRegles)
 }
 
 // Qt's application object takes its own options off the line before the program reads it: read
-// before that object exists, the line is the same without them, and -platform says that a display
-// platform was chosen.
+// before that object exists, the line is the same without them, and what they say of the display is
+// kept, the last one given as Qt reads them (-platform, -display).
 TEST(CommandLine, OptionsDeQtRetirees)
 {
     struct Cas
     {
         QStringList arguments;
         QStringList reste;
-        bool plateforme;
+        std::optional<QString> plateforme;
+        QString affichageX;
     };
     const std::vector<Cas> cas{
-        {{"Horaxis", "-platform", "xcb", "-l"}, {"Horaxis", "-l"}, true},
-        {{"Horaxis", "--platform", "offscreen", "--version"}, {"Horaxis", "--version"}, true},
-        {{"Horaxis", "-style=Fusion", "-reverse", "-v"}, {"Horaxis", "-v"}, false},
+        {{"Horaxis", "-platform", "xcb", "-l"}, {"Horaxis", "-l"}, "xcb", {}},
+        {{"Horaxis", "--platform", "offscreen", "--version"}, {"Horaxis", "--version"}, "offscreen", {}},
+        {{"Horaxis", "-platform", "xcb", "-platform", "wayland;xcb"}, {"Horaxis"}, "wayland;xcb", {}},
+        {{"Horaxis", "-platform", ""}, {"Horaxis"}, "", {}},
+        {{"Horaxis", "-style=Fusion", "-reverse", "-v"}, {"Horaxis", "-v"}, std::nullopt, {}},
         {{"Horaxis", "-style", "Fusion", "-rr", "/tmp/d", "-qwindowtitle", "Titre"},
          {"Horaxis", "-rr", "/tmp/d"},
-         false},
-        {{"Horaxis", "-display", ":1", "-name", "h", "-session", "s", "-nograb"}, {"Horaxis"}, false},
+         std::nullopt,
+         {}},
+        {{"Horaxis", "-display", ":1", "-name", "h", "-session", "s", "-nograb"}, {"Horaxis"}, std::nullopt, ":1"},
+        {{"Horaxis", "--display", ":1", "-display", "hote:2.0"}, {"Horaxis"}, std::nullopt, "hote:2.0"},
         // Without its value, Qt leaves it: the program then says it does not know it.
-        {{"Horaxis", "-v", "-platform"}, {"Horaxis", "-v", "-platform"}, false},
-        {{"-platform", "Horaxis"}, {"-platform", "Horaxis"}, false}, // the program's own name
-        {{"Horaxis", "-Visionneuse", "-Numeros"}, {"Horaxis", "-Visionneuse", "-Numeros"}, false},
+        {{"Horaxis", "-v", "-platform"}, {"Horaxis", "-v", "-platform"}, std::nullopt, {}},
+        {{"Horaxis", "-display"}, {"Horaxis", "-display"}, std::nullopt, {}},
+        {{"-platform", "Horaxis"}, {"-platform", "Horaxis"}, std::nullopt, {}}, // the program's own name
+        {{"Horaxis", "-Visionneuse", "-Numeros"}, {"Horaxis", "-Visionneuse", "-Numeros"}, std::nullopt, {}},
     };
     for (const Cas &c : cas)
         testsupport::essaieLigne(c.arguments.join(' '), [&] {
-            bool plateforme = !c.plateforme;
-            EXPECT_EQ(thrx::sansOptionsQt(c.arguments, &plateforme), c.reste);
-            EXPECT_EQ(plateforme, c.plateforme);
+            thrx::TOptionsAffichageQt affichage{QStringLiteral("avant"), QStringLiteral("avant")};
+            EXPECT_EQ(thrx::sansOptionsQt(c.arguments, &affichage), c.reste);
+            EXPECT_EQ(affichage.FPlateforme, c.plateforme);
+            EXPECT_EQ(affichage.FAffichageX, c.affichageX);
         });
 }
 
