@@ -25,8 +25,8 @@
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
-#include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/THorloge.h"
+#include "zk/src/classes/TLowLevelRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -363,9 +363,10 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         const auto ligne = std::find_if(liste.cbegin(), liste.cend(),
                                         [&](const TSauvegardeRestaurable &s) { return s.FChemin == autosave; });
         ASSERT_NE(ligne, liste.cend());
-        EXPECT_EQ(ligne->FAutreCompte.toStdString(), aLui                           ? ""
-                                                      : c.auteur == Auteur::reecrite ? "modifiée depuis que vous l'avez écrite"
-                                                                                     : "un compte que ce partage ne nomme pas");
+        EXPECT_EQ(ligne->FAutreCompte.toStdString(), aLui ? ""
+                                                     : c.auteur == Auteur::reecrite
+                                                         ? "modifiée depuis que vous l'avez écrite"
+                                                         : "un compte que ce partage ne nomme pas");
         EXPECT_EQ(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi, aLui);
     }
     oubli.reset();
