@@ -25,6 +25,7 @@
 
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
@@ -302,16 +303,21 @@ QString SortieSansPerte::fermeAvecCopieAilleurs(const QString &aCle, const QStri
 
 // Her notes cannot be written at the close (their folder, hers, takes no file): her record keeps
 // her year saved elsewhere, the box promises the next start's offer, and that start makes it though
-// she has notes; « Récupérer » brings it back. Where her record cannot keep it either, the box
-// promises nothing, says why, and tells her to note the file's name.
+// she has notes; « Récupérer » brings it back. Where her record cannot keep it either, or lies on a
+// share that shows one owner, where anybody may write it, the box promises nothing, says why, and
+// tells her to note the file's name.
 TEST_F(SortieSansPerte, LaPromesseDeLaFermetureEstTenue)
 {
     const QString cle = FDossier.racine() + QStringLiteral("/cle");
     const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     const QString notes = thrx::renvoieNomFichierNotes(thrx::TEmplacementsFichiers(dossierDonnees()));
     const QByteArray dossierNotes = QFile::encodeName(QFileInfo(notes).absolutePath());
-    for (const bool suiviEcrit : {true, false})
-        essaieLigne(suiviEcrit ? "son suivi la garde" : "ni ses notes ni son suivi", [&] {
+    enum class Suivi { ecrit, perdu, surUnPartage };
+    for (const auto &[nom, etatSuivi] :
+         {std::pair{"son suivi la garde", Suivi::ecrit}, std::pair{"ni ses notes ni son suivi", Suivi::perdu},
+          std::pair{"son suivi sur un partage à un seul propriétaire", Suivi::surUnPartage}})
+        essaieLigne(nom, [&, etatSuivi = etatSuivi] {
+            const bool suiviEcrit = etatSuivi == Suivi::ecrit;
             repartDeZero(cle);
             // Her notes exist: a first run wrote them.
             lance().reset();
@@ -325,11 +331,18 @@ TEST_F(SortieSansPerte, LaPromesseDeLaFermetureEstTenue)
                 {
                     ::chmod(dossier.constData(), 0700);
                     thrx::TSuiviSession::fixeRefusEcriture(QString());
+                    zk::oublieProprietairesASoi();
                 }
             } retabli{dossierNotes};
             const ModesRespectes modes;
-            if (!suiviEcrit)
+            if (etatSuivi == Suivi::perdu)
                 thrx::TSuiviSession::fixeRefusEcriture(QStringLiteral("le disque est plein"));
+            if (etatSuivi == Suivi::surUnPartage) {
+                struct stat dossier
+                {};
+                ASSERT_EQ(::stat(QFile::encodeName(dossierDonnees()).constData(), &dossier), 0);
+                zk::fixeProprietaireUnique(dossier.st_dev, ::geteuid());
+            }
             const QString information =
                 fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs, sans notes"), {}, suiviEcrit);
             thrx::TSuiviSession::fixeRefusEcriture(QString());
