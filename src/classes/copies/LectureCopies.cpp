@@ -752,6 +752,9 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
             return std::nullopt;
         if (!offre)
             perdu.FCopieRefusee = candidate->FChemin;
+    } else if (candidate && candidate->FProprietaire == -1 && candidate->FDerniereEcriture >= perdu.FDepuis) {
+        // On a share that shows one owner, nothing tells whose it is: it may hold that run's work.
+        perdu.FCopieSansAuteur = candidate->FChemin;
     }
     if (perdu.FCopieRefusee.isEmpty())
         noteCopieRefuseeRecente(aReleve, donnees, perdu);
@@ -845,6 +848,14 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
         message = QStringLiteral("%5 ne s'est pas terminée normalement\u00A0: les modifications faites depuis %1, le "
                                  "%2 à %3, ne sont pas dans votre fichier de données. %4")
                       .arg(depuis, date, heure, ouverture, seance);
+    } else if (!aTravail.FCopieSansAuteur.isEmpty()) {
+        // A whole copy that the share does not say who wrote: never « no copy » while it may be hers.
+        message =
+            QStringLiteral("%1 ne s'est pas terminée normalement. Une copie entière de ce fichier de données, "
+                           "écrite depuis par un compte que ce partage ne nomme pas, se trouve dans le fichier "
+                           "« %2 »\u00A0: elle peut contenir les modifications faites depuis %3, le %4 à %5\u00A0; "
+                           "sinon, elles n'ont pas pu être gardées. %6")
+                .arg(seance, QDir::toNativeSeparators(aTravail.FCopieSansAuteur), depuis, date, heure, ouverture);
     } else {
         message = seance + QStringLiteral(" ne s'est pas terminée normalement, et aucune copie de vos données n'a "
                                           "été faite ");
