@@ -317,15 +317,8 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         // The program notes what it writes, in his notes out of the share.
         if (c.auteur != Auteur::elle && c.auteur != Auteur::ajoute)
             noteCopieASoi(FEmplacements, autosave);
-        if (c.auteur == Auteur::reecrite) {
-            const QDateTime ecrite = QFileInfo(autosave).lastModified();
-            QFile f(autosave);
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_EQ(f.write("AUTOSAVE"), 8);
-            f.close();
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(ecrite, QFileDevice::FileModificationTime));
-        }
+        if (c.auteur == Auteur::reecrite)
+            reecritSurPlace(autosave, "AUTOSAVE");
         if (c.auteur == Auteur::remplacee) {
             ecrireOctets(autosave + QStringLiteral(".autre"), "autosave");
             ASSERT_EQ(::rename(QFile::encodeName(autosave + QStringLiteral(".autre")).constData(),

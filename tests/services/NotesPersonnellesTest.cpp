@@ -36,6 +36,15 @@ protected:
     QString etat() const { return FDossier.chemin(QStringLiteral("etat")); }
     QString dossierNotes() const { return etat() + QStringLiteral("/Horaxis"); }
     QString fichierNotes() const { return thrx::renvoieNomFichierNotes(FEmplacements); }
+    // A folder of aNombre small copies, "<i>.hrxdonnees" from 0, for notes of many copies.
+    QString copiesNumerotees(int aNombre) const
+    {
+        const QString dossier = FDossier.chemin(QStringLiteral("copies"));
+        QDir().mkpath(dossier);
+        for (int i = 0; i < aNombre; ++i)
+            ecrireOctets(dossier + QStringLiteral("/%1.hrxdonnees").arg(i), QByteArray::number(i));
+        return dossier;
+    }
 
     // Notes of every kind, for a round trip.
     static void remplis(TNotesPersonnelles &aNotes)
@@ -159,29 +168,13 @@ TEST_F(NotesPersonnelles, UneCopieEtUnRefusSontCeFichierLa)
         dossier + QStringLiteral("/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     ASSERT_TRUE(QFile::copy(copie, memesOctets));
     EXPECT_FALSE(estNotee(memesOctets));
-    const QDateTime avant = QFileInfo(copie).lastModified();
-    {
-        QFile f(copie);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_EQ(f.write("COPIE"), 5);
-        f.close();
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(avant.addSecs(1), QFileDevice::FileModificationTime));
-    }
+    reecritSurPlace(copie, "COPIE", QFileInfo(copie).lastModified().addSecs(1));
     EXPECT_EQ(selonNotes(copie), TCopieSelonNotes::modifiee);
     thrx::noteCopieASoi(FEmplacements, copie);
     ASSERT_TRUE(estNotee(copie));
     // Rewritten in place by somebody, with bytes of the same size, its last write set back to the
     // millisecond: the file she wrote, written since, never hers any more.
-    {
-        const QDateTime ecrite = QFileInfo(copie).lastModified();
-        QFile f(copie);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_EQ(f.write("cOPIE"), 5);
-        f.close();
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(ecrite, QFileDevice::FileModificationTime));
-    }
+    reecritSurPlace(copie, "cOPIE");
     EXPECT_EQ(selonNotes(copie), TCopieSelonNotes::modifiee);
     ASSERT_TRUE(QFile::remove(copie));
     ASSERT_TRUE(QFile::rename(memesOctets, copie));
@@ -304,11 +297,8 @@ TEST_F(NotesPersonnelles, AbimeesSeLisentVides)
 // The autosave's thread and the window's note at the same time: every note is kept.
 TEST_F(NotesPersonnelles, DeuxFilsNotentChacunLeSien)
 {
-    const QString dossier = FDossier.chemin(QStringLiteral("copies"));
-    ASSERT_TRUE(QDir().mkpath(dossier));
     constexpr int PAR_FIL = 20;
-    for (int i = 0; i < 2 * PAR_FIL; ++i)
-        ecrireOctets(dossier + QStringLiteral("/%1.hrxdonnees").arg(i), QByteArray::number(i));
+    const QString dossier = copiesNumerotees(2 * PAR_FIL);
     const auto notes = [&](int aPremier) {
         for (int i = aPremier; i < aPremier + PAR_FIL; ++i)
             thrx::noteCopieASoi(FEmplacements, dossier + QStringLiteral("/%1.hrxdonnees").arg(i));
@@ -394,11 +384,8 @@ TEST_F(NotesPersonnelles, UnLienEtSonCheminReelOntLesMemesNotes)
 // Two runs of her account noting their copies at the same time: every note is kept.
 TEST_F(NotesPersonnelles, DeuxSeancesNotentChacuneLaSienne)
 {
-    const QString dossier = FDossier.chemin(QStringLiteral("copies"));
-    ASSERT_TRUE(QDir().mkpath(dossier));
     constexpr int PAR_SEANCE = 150;
-    for (int i = 0; i < 2 * PAR_SEANCE; ++i)
-        ecrireOctets(dossier + QStringLiteral("/%1.hrxdonnees").arg(i), QByteArray::number(i));
+    const QString dossier = copiesNumerotees(2 * PAR_SEANCE);
     std::vector<pid_t> seances;
     for (int premier : {0, PAR_SEANCE}) {
         const pid_t pid = ::fork();

@@ -1251,17 +1251,7 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
     // He rewrites her start-up backup in place with his year, of the same size, and sets its last
     // write back: the file she wrote, which she never calls hers again.
     const QString sonDemarrage = thrx::renvoieRepertoireSauvegarde(lieux) + demarrage.constFirst();
-    const QDateTime ecrite = QFileInfo(sonDemarrage).lastModified();
-    QByteArray saisie = lireOctets(sonDemarrage);
-    saisie.replace(0, std::min(saisie.size(), sienne.size()), sienne.left(saisie.size()));
-    {
-        QFile f(sonDemarrage);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_EQ(f.write(saisie), saisie.size());
-        f.close();
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(ecrite, QFileDevice::FileModificationTime));
-    }
+    reecritSurPlace(sonDemarrage, sienne.left(QFileInfo(sonDemarrage).size()));
     auteurs.clear();
     for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(lieux))
         auteurs[QFileInfo(s.FChemin).fileName()] = s.FAutreCompte;
