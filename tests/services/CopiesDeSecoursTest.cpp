@@ -356,10 +356,10 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         const auto ligne = std::find_if(liste.cbegin(), liste.cend(),
                                         [&](const TSauvegardeRestaurable &s) { return s.FChemin == autosave; });
         ASSERT_NE(ligne, liste.cend());
-        EXPECT_EQ(ligne->FAutreCompte.toStdString(), aLui ? ""
-                                                     : c.auteur == Auteur::reecrite
-                                                         ? "modifiée depuis que vous l'avez écrite"
-                                                         : "un compte que ce partage ne nomme pas");
+        const char *attendu = aLui                           ? ""
+                              : c.auteur == Auteur::reecrite ? "modifiée depuis que vous l'avez écrite"
+                                                             : "un compte que ce partage ne nomme pas";
+        EXPECT_EQ(ligne->FAutreCompte.toStdString(), attendu);
         EXPECT_EQ(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi, aLui);
     }
     oubli.reset();

@@ -49,16 +49,12 @@ protected:
     // Notes of every kind, for a round trip.
     static void remplis(TNotesPersonnelles &aNotes)
     {
-        aNotes.FCopies.push_back({QStringLiteral("2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
-                                  12,
-                                  34,
-                                  56,
-                                  1'774'771'200'123,
-                                  {}});
+        aNotes.FCopies.push_back({QStringLiteral("2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), 12, 34,
+                                  56, 1'774'771'200'123, {}});
         aNotes.FCopies.push_back({QStringLiteral("secours_2026_03_29_10_00_01_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), 12,
                                   35, 9, 1'774'771'201'000, zk::TEmpreinteOctets::de("ses octets")});
-        aNotes.FRefus.push_back(
-            {QStringLiteral("/d/secours_2026:03 é.hrxdonnees"), QStringLiteral("2026-03-29T10:00:00.123"), 7, 8});
+        aNotes.FRefus.push_back({QStringLiteral("/d/secours_2026:03 é.hrxdonnees"),
+                                 QStringLiteral("2026-03-29T10:00:00.123"), 7, 8});
         TCopieAilleurs copie;
         copie.FChemin = QStringLiteral("/maison/clé/NE SURTOUT\nPAS.hrxdonnees");
         copie.FDate = QDateTime(QDate(2026, 3, 29), QTime(18, 5, 1, 250));
@@ -92,16 +88,14 @@ TEST_F(NotesPersonnelles, PriveesQuelQueSoitLeMasqueEtRelues)
             const MasqueCreation umask(masque);
             TNotesPersonnelles attendues;
             remplis(attendues);
-            ASSERT_TRUE(
-                thrx::modifieNotesPersonnelles(FEmplacements, [](TNotesPersonnelles &aNotes) { remplis(aNotes); }));
+            ASSERT_TRUE(thrx::modifieNotesPersonnelles(FEmplacements,
+                                                       [](TNotesPersonnelles &aNotes) { remplis(aNotes); }));
             EXPECT_EQ(modeDe(dossierNotes()), 0700);
             EXPECT_EQ(modeDe(fichierNotes()), 0600);
             attendues.FLues = true;
             EXPECT_TRUE(thrx::lisNotesPersonnelles(FEmplacements) == attendues);
-            EXPECT_TRUE(
-                lireOctets(fichierNotes())
-                    .contains("donnees=" + thrx::renvoieNomFichierDonnees(FEmplacements).toUtf8().toPercentEncoding() +
-                              '\n'));
+            EXPECT_TRUE(lireOctets(fichierNotes()).contains(
+                "donnees=" + thrx::renvoieNomFichierDonnees(FEmplacements).toUtf8().toPercentEncoding() + '\n'));
         });
     // Private whatever they replace, in a folder of the program that she opened to others too.
     {
@@ -164,8 +158,7 @@ TEST_F(NotesPersonnelles, UneCopieEtUnRefusSontCeFichierLa)
     const auto estNotee = [&](const QString &aNom) { return selonNotes(aNom) == TCopieSelonNotes::sienne; };
     thrx::noteCopieASoi(FEmplacements, copie);
     EXPECT_TRUE(estNotee(copie));
-    const QString memesOctets =
-        dossier + QStringLiteral("/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QString memesOctets = dossier + QStringLiteral("/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     ASSERT_TRUE(QFile::copy(copie, memesOctets));
     EXPECT_FALSE(estNotee(memesOctets));
     reecritSurPlace(copie, "COPIE", QFileInfo(copie).lastModified().addSecs(1));
@@ -210,9 +203,9 @@ TEST_F(NotesPersonnelles, UneCopieEtUnRefusSontCeFichierLa)
 TEST_F(NotesPersonnelles, JamaisAuTraversDUnLienNiSurLeFichierDUnAutre)
 {
     enum class Quoi { sonLien, lienDUnAutre, fichierDUnAutre };
-    for (const auto &[nom, quoi] :
-         {std::pair{"son propre lien", Quoi::sonLien}, std::pair{"le lien d'un autre compte", Quoi::lienDUnAutre},
-          std::pair{"le fichier d'un autre compte", Quoi::fichierDUnAutre}})
+    for (const auto &[nom, quoi] : {std::pair{"son propre lien", Quoi::sonLien},
+                                    std::pair{"le lien d'un autre compte", Quoi::lienDUnAutre},
+                                    std::pair{"le fichier d'un autre compte", Quoi::fichierDUnAutre}})
         essaieLigne(nom, [&, quoi = quoi, nom = nom] {
             QDir(etat()).removeRecursively();
             ASSERT_TRUE(QDir().mkpath(dossierNotes()));
@@ -247,8 +240,8 @@ TEST_F(NotesPersonnelles, JamaisAuTraversDUnLienNiSurLeFichierDUnAutre)
 // replaces them with what it keeps.
 TEST_F(NotesPersonnelles, AbimeesSeLisentVides)
 {
-    const QByteArray debut =
-        "horaxis-notes 1\ndonnees=" + thrx::renvoieNomFichierDonnees(FEmplacements).toUtf8().toPercentEncoding() + '\n';
+    const QByteArray debut = "horaxis-notes 1\ndonnees=" +
+                             thrx::renvoieNomFichierDonnees(FEmplacements).toUtf8().toPercentEncoding() + '\n';
     const auto ecris = [&](const QByteArray &aOctets, mode_t aMode = 0600) {
         ASSERT_TRUE(QDir().mkpath(dossierNotes()));
         ASSERT_EQ(::chmod(QFile::encodeName(dossierNotes()).constData(), 0700), 0);

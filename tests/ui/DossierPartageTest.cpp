@@ -1199,20 +1199,20 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
     const QString piege = point + QStringLiteral("/pieges/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(piege).absolutePath()));
     ecrireOctets(piege, sienne);
-    const QString secours =
-        thrx::renvoieRepertoireSauvegarde(lieux) + thrx::renvoieNomFichierSecours(QDateTime::currentDateTime());
+    const QString secours = thrx::renvoieRepertoireSauvegarde(lieux) +
+                            thrx::renvoieNomFichierSecours(QDateTime::currentDateTime());
     ecrireOctets(secours, sienne);
     struct stat etatPiege
     {};
     ASSERT_EQ(::stat(QFile::encodeName(piege).constData(), &etatPiege), 0);
     QFile suivi(thrx::renvoieNomFichierSession(lieux));
     ASSERT_TRUE(suivi.open(QIODevice::Append));
-    suivi.write(
-        "copieAilleurs=" + piege.toUtf8().toPercentEncoding() +
-        "\ndateCopieAilleurs=" + QDateTime::currentDateTime().addSecs(-60).toString(Qt::ISODateWithMs).toLatin1() +
-        "\nidentiteCopieAilleurs=" + QByteArray::number(etatPiege.st_dev) + ':' + QByteArray::number(etatPiege.st_ino) +
-        "\nempreinteCopieAilleurs=" + zk::TEmpreinteOctets::de(sienne).texte() +
-        "\ncopiesEcrites=" + QFileInfo(secours).fileName().toUtf8().toPercentEncoding() + "\nfin=interrompue\n");
+    suivi.write("copieAilleurs=" + piege.toUtf8().toPercentEncoding() + "\ndateCopieAilleurs=" +
+                QDateTime::currentDateTime().addSecs(-60).toString(Qt::ISODateWithMs).toLatin1() +
+                "\nidentiteCopieAilleurs=" + QByteArray::number(etatPiege.st_dev) + ':' +
+                QByteArray::number(etatPiege.st_ino) + "\nempreinteCopieAilleurs=" +
+                zk::TEmpreinteOctets::de(sienne).texte() + "\ncopiesEcrites=" +
+                QFileInfo(secours).fileName().toUtf8().toPercentEncoding() + "\nfin=interrompue\n");
     suivi.close();
 
     const QByteArray avant = lireOctets(donnees);

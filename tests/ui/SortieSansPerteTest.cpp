@@ -221,8 +221,9 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
     const QString ailleurs = FDossier.racine() + QStringLiteral("/donnees_parties");
     const QString cle = FDossier.racine() + QStringLiteral("/cle");
     QDir().mkpath(cle);
-    const QString information = fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé sur la clé"),
-                                                       [&] { ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs)); });
+    const QString information = fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé sur la clé"), [&] {
+        ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs));
+    });
     const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     EXPECT_TRUE(information.contains(copie));
     EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé sur la clé"));
@@ -239,8 +240,7 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
         EXPECT_EQ(entree.nommees(QStringLiteral("boiteCopieAilleurs")).size(), 1)
             << entree.vues().join(u'\n').toStdString();
         for (const QString &vue : entree.vues())
-            EXPECT_FALSE(vue.contains(QStringLiteral("aucune copie")) ||
-                         vue.contains(QStringLiteral("pas pu être gardées")))
+            EXPECT_FALSE(vue.contains(QStringLiteral("aucune copie")) || vue.contains(QStringLiteral("pas pu être gardées")))
                 << vue.toStdString();
     }
     EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé sur la clé"));
@@ -845,13 +845,14 @@ TEST_F(SortieSansPerte, RestaurerDepuisLePanneauGardeLeFichierEndommage)
             return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
         };
         ModaleAttendue avis(estAvisRetaille, [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
-        ModaleAttendue oui([&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
-                           [&](QWidget *w) {
-                               auto *boite = qobject_cast<QMessageBox *>(w);
-                               question = boite->text();
-                               ASSERT_NE(boite->button(QMessageBox::Yes), nullptr);
-                               boite->button(QMessageBox::Yes)->click();
-                           });
+        ModaleAttendue oui(
+            [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
+            [&](QWidget *w) {
+                auto *boite = qobject_cast<QMessageBox *>(w);
+                question = boite->text();
+                ASSERT_NE(boite->button(QMessageBox::Yes), nullptr);
+                boite->button(QMessageBox::Yes)->click();
+            });
         ASSERT_TRUE(cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RestaurerFichierDeDonnees")));
         EXPECT_TRUE(ecran.vue());
         EXPECT_TRUE(oui.vue());
@@ -993,8 +994,7 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiqueEnEchecResteVisible)
         EXPECT_TRUE(ok.vue());
         message = ok.texte();
     }
-    EXPECT_TRUE(message.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: ")))
-        << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: "))) << message.toStdString();
     EXPECT_TRUE(panneau->isVisible());
     EXPECT_FALSE(panneau->toolTip().isEmpty());
     // Kept in memory: no file can be written now.
@@ -1594,9 +1594,9 @@ TEST_F(SortieSansPerte, UneCopieAilleursNeRemplacePasUnFichierPlusRecent)
                 ASSERT_TRUE(donneAUnAutreUtilisateur(fichierDonnees()));
             }
             const QByteArray octets = lireOctets(fichierDonnees());
-            const QString ecrit =
-                (qui == Qui::elle ? QDateTime::currentDateTime() : QFileInfo(fichierDonnees()).lastModified())
-                    .toString(QStringLiteral("dd/MM/yyyy"));
+            const QString ecrit = (qui == Qui::elle ? QDateTime::currentDateTime()
+                                                    : QFileInfo(fichierDonnees()).lastModified())
+                                      .toString(QStringLiteral("dd/MM/yyyy"));
             for (const char *demarrage : {"premier démarrage", "démarrage suivant"}) {
                 SCOPED_TRACE(demarrage);
                 const EntreeSurChaqueBoite entree;
@@ -1609,10 +1609,10 @@ TEST_F(SortieSansPerte, UneCopieAilleursNeRemplacePasUnFichierPlusRecent)
                     const QString texte = vues.constFirst();
                     EXPECT_TRUE(texte.contains(QStringLiteral("plus récent que cette copie"))) << texte.toStdString();
                     EXPECT_TRUE(texte.contains(QStringLiteral("enregistré, le %1").arg(ecrit))) << texte.toStdString();
-                    EXPECT_TRUE(texte.contains(qui == Qui::elle
-                                                   ? QStringLiteral("par vous")
-                                                   : QStringLiteral("par un autre compte que le vôtre (%1)")
-                                                         .arg(zk::nommeUtilisateur(autreUtilisateur()))))
+                    EXPECT_TRUE(texte.contains(
+                        qui == Qui::elle ? QStringLiteral("par vous")
+                                         : QStringLiteral("par un autre compte que le vôtre (%1)")
+                                               .arg(zk::nommeUtilisateur(autreUtilisateur()))))
                         << texte.toStdString();
                 }
                 f.reset();
@@ -1631,9 +1631,9 @@ TEST_F(SortieSansPerte, UneCopieAilleursReponduePuisDemarrageSuivant)
     const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
     enum class Chemin { reprise, refusee, fermee };
-    for (const auto &[nomLigne, cheminLigne] :
-         {std::pair{"déjà reprise", Chemin::reprise}, std::pair{"refusée", Chemin::refusee},
-          std::pair{"fermée sans réponse", Chemin::fermee}})
+    for (const auto &[nomLigne, cheminLigne] : {std::pair{"déjà reprise", Chemin::reprise},
+                                                std::pair{"refusée", Chemin::refusee},
+                                                std::pair{"fermée sans réponse", Chemin::fermee}})
         essaieLigne(nomLigne, [&, chemin = cheminLigne] {
             ASSERT_NO_FATAL_FAILURE(repartDeZero(cle));
             ASSERT_NO_FATAL_FAILURE(fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs")));

@@ -204,10 +204,10 @@ const zk::TCopieRelue &relueDuReleve(const TReleveDemarrage &aReleve, const QStr
     auto it = aReleve.FRelues.find(cle);
     if (it == aReleve.FRelues.end())
         it = aReleve.FRelues
-                 .emplace(cle,
-                          TReleveDemarrage::TRelue{relisCopieOfferteSelon(aChemin, aReleve.FEmplacements,
-                                                                          &aReleve.FNotes, zk::TLectureOctets::avec),
-                                                   std::nullopt})
+                 .emplace(cle, TReleveDemarrage::TRelue{relisCopieOfferteSelon(aChemin, aReleve.FEmplacements,
+                                                                               &aReleve.FNotes,
+                                                                               zk::TLectureOctets::avec),
+                                                        std::nullopt})
                  .first;
     return it->second.FCopie;
 }
@@ -400,8 +400,7 @@ namespace {
 // What the start offers of aCandidate (candidateOffre): nothing when she refused it, or when it
 // holds the data file's very bytes (no work to restore).
 std::optional<TSauvegardePlusRecente> offreRetenue(std::optional<TSauvegardePlusRecente> aCandidate,
-                                                   const QString &aCheminCompletFichier,
-                                                   const TReleveDemarrage &aReleve)
+                                                   const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
 {
     if (aCandidate && estRefusee(aReleve, aCandidate->FChemin)) {
         ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", aCandidate->FChemin);
@@ -436,9 +435,8 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
     if (const QString travail = travailNote(aReleve); !travail.isEmpty())
         if (QString raison = raisonSauvegardeNonSure(travail, emplacements); !raison.isEmpty())
             travaux.push_back({travail, raison,
-                               estNomFichierSecours(QFileInfo(travail).fileName())
-                                   ? TTravailRefuse::TGenre::copieSecours
-                                   : TTravailRefuse::TGenre::sauvegarde,
+                               estNomFichierSecours(QFileInfo(travail).fileName()) ? TTravailRefuse::TGenre::copieSecours
+                                                                                   : TTravailRefuse::TGenre::sauvegarde,
                                QFileInfo(travail).absolutePath() == repertoire});
     // Left by the start's cleaning only when its copy into the backups failed: the newest, while
     // the data file has not been written since. Hers only: another account's file or a link at
@@ -448,8 +446,7 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
     QStringList gardes;
     for (const QString &nom : aReleve.FACote)
         if (estCopie(nom, &TDescriptionGenreCopie::FAnnoncee) || nom == temporaire) {
-            struct stat etat
-            {};
+            struct stat etat{};
             if (::lstat(QFile::encodeName(dossier + nom).constData(), &etat) == 0 && zk::estFichierASoi(etat))
                 gardes << dossier + nom;
         }
@@ -534,8 +531,7 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
         avantSauvegarde << QFileInfo(aReleve.FSauvegardePasse).fileName();
     std::optional<QByteArray> donnees; // read at the first copy that needs them
     const auto travail = [&](const QString &aChemin) {
-        if (estRefusee(aReleve, aChemin) ||
-            QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
+        if (estRefusee(aReleve, aChemin) || QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
             return false;
         // Hers, judged on what is read: another account's copy holds no work of her runs.
         const zk::TCopieRelue copie = relisCopieTrouvee(aChemin, aReleve, zk::TLectureOctets::avec);
@@ -963,7 +959,8 @@ void noteSuiviDuCompte(TReleveDemarrage &aReleve)
     if (!aReleve.FDerniereSauvegardeNotee.isValid() && session.FNumeroSauvegarde > 0)
         aReleve.FDerniereSauvegardeNotee = session.FDateSauvegarde;
     TCopieAilleurs duSuivi = session.FCopieAilleurs;
-    if (!duSuivi.estNotee() || (aReleve.FCopieAilleurs.estNotee() && aReleve.FCopieAilleurs.FDate >= duSuivi.FDate))
+    if (!duSuivi.estNotee() ||
+        (aReleve.FCopieAilleurs.estNotee() && aReleve.FCopieAilleurs.FDate >= duSuivi.FDate))
         return;
     // Noted by a version that kept nothing of the data file: the data file as that session had it,
     // which its record keeps, tells a later save; never two clocks.

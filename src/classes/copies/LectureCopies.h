@@ -209,8 +209,7 @@ struct TTravailRefuse
     enum class TObstacle { sauvegardesNonSures, ecritureEchouee, dossierDonnees };
     TObstacle FObstacle = TObstacle::sauvegardesNonSures;
 };
-std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletFichier,
-                                                  const TReleveDemarrage &aReleve);
+std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
 // On the data file of aEmplacements, looked at anew.
 std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements);
 // What the start says of it, in French: what was kept, why it is not offered, where it lies.
