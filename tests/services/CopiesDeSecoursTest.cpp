@@ -1635,3 +1635,41 @@ TEST_F(CopiesDeSecours, LaCopieAilleursDuSuiviCompteQuandSesNotesNEnDisentRien)
                 EXPECT_EQ(releve.FCopieAilleurs.FChemin, c.lue->FChemin);
         });
 }
+
+// Who saved the data file since her copy elsewhere: in a sticky folder another account saves in
+// place, so the owner of a file its group may write names only who made it, never its last writer;
+// her notes still know her own bytes.
+TEST_F(CopiesDeSecours, DansUnDossierCollantLeProprietaireNeDitPasQuiAEnregistre)
+{
+    TCopieAilleurs copie;
+    copie.FChemin = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    copie.FDate = DATE_DONNEES.addSecs(-60);
+    const QString dossier = renvoieRepertoireDonnees(FEmplacements);
+    struct Cas
+    {
+        const char *nom;
+        mode_t dossier;
+        mode_t fichier;
+        bool sesOctets;
+        const char *auteur;
+    };
+    const Cas cas[] = {
+        {"dossier à elle seule", 0700, 0600, false, "vous"},
+        {"dossier collant, fichier que le groupe peut écrire", 01770, 0660, false, ""},
+        {"dossier collant, ses notes connaissent ces octets", 01770, 0660, true, "vous"},
+        {"dossier collant, fichier à elle seule", 01770, 0600, false, "vous"},
+        {"dossier du groupe sans collant", 02770, 0660, false, "vous"},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            QFile::remove(renvoieNomFichierNotes(FEmplacements));
+            if (c.sesOctets)
+                ASSERT_TRUE(noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("donnees")));
+            ASSERT_TRUE(mode(dossier, c.dossier));
+            ASSERT_TRUE(mode(donnees(), c.fichier));
+            const TDonneesDepuisCopieAilleurs depuis = donneesDepuisCopieAilleurs(donnees(), copie, releveDemarrage(FEmplacements).FNotes);
+            ASSERT_TRUE(depuis.FEnregistreesDepuis);
+            EXPECT_EQ(depuis.FAuteur.toStdString(), c.auteur);
+        });
+    ASSERT_TRUE(mode(dossier, 0700));
+}

@@ -647,12 +647,17 @@ void chacunASonTour(uid_t aSecond, mode_t aMode)
         EXPECT_FALSE(sien.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QStringLiteral("vos modifications"))) << sien.dit();
         EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Le planning de lui");
         // Her next start, after his save: her run's copy is never offered over his later save, but
-        // she is told where it stays.
+        // she is told where it stays, older than his save: named by the file's owner where each save
+        // renames its file into place, never in a sticky folder, where his save wrote in place.
         const Compte encore =
             Seance(d.dossier, {}, variables(QStringLiteral("Encore son planning"), false), elle).lis();
         toutAcces(encore);
+        const QString parQui = (aMode & S_ISVTX) != 0 ? QStringLiteral("une autre séance du programme")
+                                                      : QStringLiteral("un autre compte que le vôtre (%1)")
+                                                            .arg(zk::nommeUtilisateur(lui.uid));
         for (const QString &mots : {QStringLiteral("Votre dernière séance"),
-                                    QStringLiteral("qui ne vous a pas été proposée, se trouve dans le fichier")})
+                                    QStringLiteral("plus ancienne que le fichier de données enregistré depuis"),
+                                    QStringLiteral("par %1, se trouve dans le fichier").arg(parQui)})
             EXPECT_TRUE(encore.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, mots)) << mots.toStdString() << "\n" << encore.dit();
         EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore son planning");
     });

@@ -266,7 +266,7 @@ struct TTravailPerdu
     bool FDonneesAutreAnnee = false;
     QDateTime FEcritureDonnees;
     // That run was hers, and another run saved the data file since (FSessionDepassee), then; by whom
-    // (« vous », « un autre compte que le vôtre (bob, 1001) »...).
+    // (« vous », « un autre compte que le vôtre (bob, 1001) »..., empty when nothing tells).
     bool FEnregistreDepuis = false;
     QString FAuteurDonnees;
 };
