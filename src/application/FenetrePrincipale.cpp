@@ -759,9 +759,9 @@ void TFormPrincipale::callbackValidationIdentite(const TIdentiteEtablissement &a
 void TFormPrincipale::callbackValidationAssistantDemarrage()
 {
     TDonneesProgramme *d = donnees();
+    // The validation records its own journal entry.
     if (!d || !d->appliqueAssistantDemarrage())
         return;
-    d->actionsCollector().actionAssistantValide(true);
     FFermeture->sauveFinAssistant();
     // The panel runs this routine: it goes once the routine has returned.
     libereDiffere(FPanneauAssistantDemarrage);

@@ -164,6 +164,12 @@ TEST_F(FenetrePrincipaleTest, AssistantValideJusquAuxOnglets)
     }
     QApplication::processEvents();
     ASSERT_NE(f->donnees()->anneeScolaire(), nullptr);
+    // One validation, one entry in the journal of her actions.
+    int validations = 0;
+    for (const thrx::TActionUtilisateur *a :
+         f->donnees()->actionsCollector().renvoieActions(QString(), thrx::TCategoriesActions::tcaToutes))
+        validations += a->action().description() == QStringLiteral("Assistant de démarrage validé") ? 1 : 0;
+    EXPECT_EQ(validations, 1);
     ASSERT_NE(f->panneauApresAssistant(), nullptr);
     EXPECT_TRUE(f->panneauApresAssistant()->isVisible());
     EXPECT_FALSE(f->onglets()->isVisible());
