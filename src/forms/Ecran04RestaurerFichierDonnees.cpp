@@ -224,6 +224,9 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FGrilleActions = new QTableWidget;
     FGrilleActions->setObjectName(QStringLiteral("grilleActions"));
     TApercuDonneesAssistant::prepareGrille(*FGrilleActions);
+    // On a small screen the dialog scrolls to the preview rather than squeeze it: room for a
+    // wrapped label and a date beside it.
+    FGrilleActions->setMinimumWidth(60 * FGrilleActions->fontMetrics().averageCharWidth());
     droite->addWidget(FGrilleActions, 1);
 
     connect(FGrille, &QTableWidget::currentCellChanged, this,
