@@ -59,8 +59,8 @@ QString texteJoursFeriesAAjouter(const std::vector<TJourFerieNational> &aJours)
     // counted: the notice promises no more than the names.
     return QStringLiteral("Il manque à ce calendrier les jours fériés de l'année scolaire\u00A0: %1. Ajoutés, ils sont "
                           "nommés sur le calendrier et dans le semainier, qui y prévoit toujours le service "
-                          "habituel\u00A0: ses barrettes de ces jours-là, marquées « cadeau », comptent "
-                          "dans les heures des AED et dans les totaux comme les autres. Pour qu'un jour férié ne "
+                          "habituel\u00A0: leurs barrettes, marquées «\u00A0cadeau\u00A0», comptent dans les "
+                          "heures des AED et dans les totaux comme les autres. Pour qu'un jour férié ne "
                           "compte pas, supprimez ses barrettes du semainier. Chaque jour férié ajouté se renomme ou se "
                           "supprime d'un clic droit sur son jour.")
         .arg(jours.join(QStringLiteral(", ")));
