@@ -78,6 +78,17 @@ protected:
                                   thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
                                   thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers(dossierDonnees()));
     }
+    // The fixture year's window shown as wide as a laptop's screen, whatever the test screen's size.
+    std::unique_ptr<TFormPrincipale> lanceEnLargeurPortable()
+    {
+        ecritFichierFactice();
+        auto f = lance();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1366, 740);
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
     // The autosave starts once the start-up backup is done.
     static bool attendThreadSauvegarde(TFormPrincipale &f)
     {
@@ -796,13 +807,7 @@ TEST_F(FenetrePrincipaleTest, CtrlSSauveEtLaBoiteNommeLeDossier)
 // mark away.
 TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecDitQuoiFaire)
 {
-    ecritFichierFactice();
-    auto f = lance();
-    // As wide as a laptop's screen, whatever the test screen's size.
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1366, 740);
-    f->show();
-    QApplication::processEvents();
+    auto f = lanceEnLargeurPortable();
     thrx::widgets::TLibelleCoupe *echec = f->panneauSauvegardeEnEchec();
     ASSERT_NE(echec, nullptr);
     EXPECT_FALSE(echec->isVisible());
@@ -863,12 +868,7 @@ TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecDitQuoiFaire)
 // first words whole; from a laptop's width up, the other panels keep their texts whole.
 TEST_F(FenetrePrincipaleTest, BarreDEtatApresUneSauvegardeEnEchecAChaqueLargeur)
 {
-    ecritFichierFactice();
-    auto f = lance();
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1366, 740);
-    f->show();
-    QApplication::processEvents();
+    auto f = lanceEnLargeurPortable();
     f->signaleEchecSauvegarde(QStringLiteral("Impossible d'écrire le fichier « /srv/partage/vie scolaire/"
                                              "NE_SURTOUT_PAS_EFFACER.hrxdonnees »\u00A0: disque plein"));
     thrx::widgets::TLibelleCoupe &marque = *f->panneauSauvegardeEnEchec();
