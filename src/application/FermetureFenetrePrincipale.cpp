@@ -585,9 +585,10 @@ bool TFermetureFenetrePrincipale::fermetureAcceptee()
         if (FContexte.visionneuse() || !sortie.confirmerSortieQuandSauvegardeAutomatique())
             return true;
         bool nePlusAfficher = false;
-        const bool accepte = FConfirmationAvecCase(questionQuitter(FDernierEchecSauvegarde),
-                                                   QStringLiteral("Ne plus afficher la prochaine fois"),
-                                                   nePlusAfficher);
+        // A failed save matters only while the close owes a save: nothing changed since, nothing is tried.
+        const bool accepte =
+            FConfirmationAvecCase(questionQuitter(sauvegardeAttendue() ? FDernierEchecSauvegarde : std::nullopt),
+                                  QStringLiteral("Ne plus afficher la prochaine fois"), nePlusAfficher);
         // A refusal keeps the question for next time, whatever the box.
         if (accepte && nePlusAfficher) {
             sortie.setConfirmerSortieQuandSauvegardeAutomatique(false);

@@ -110,6 +110,18 @@ protected:
     }
 
     QStringList questionsSansEnregistrer() const { return FQuestions.filter(QUESTION_SANS_ENREGISTRER); }
+    // The question of quitting asked at each close of f, its text noted in aQuestions and answered
+    // « Oui »; « Sauver » shows no box once it succeeds.
+    static void noteQuestionsDeSortie(TFormPrincipale &f, QStringList &aQuestions)
+    {
+        f.donnees()->parametresApplication().sortie()->setConfirmerSortieQuandSauvegardeAutomatique(true);
+        f.donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
+        f.fermeture().setConfirmationAvecCase([&aQuestions](const QString &aTexte, const QString &, bool &aCochee) {
+            aQuestions << aTexte;
+            aCochee = false;
+            return true;
+        });
+    }
     // A session that changes the data to aTitre, then closes while its data file cannot be saved (a
     // full disk, or aPanne just before the close), her year saved into aCle by « Enregistrer une
     // copie ailleurs… »; what the box after it said.
@@ -1699,19 +1711,14 @@ TEST_F(SortieSansPerte, LaQuestionDeSortieApresUnEchecDitCeQuiSuit)
             ASSERT_NO_FATAL_FAILURE(repartDeZero());
             auto f = lance();
             f->show();
-            f->donnees()->parametresApplication().sortie()->setConfirmerSortieQuandSauvegardeAutomatique(true);
-            f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
             QStringList questions;
-            f->fermeture().setConfirmationAvecCase([&](const QString &aTexte, const QString &, bool &aCochee) {
-                questions << aTexte;
-                aCochee = false;
-                return true;
-            });
+            noteQuestionsDeSortie(*f, questions);
             modifieTitrePlanningActif(*f, QStringLiteral("Pas encore enregistré"));
             QAction *sauver = f->action(QStringLiteral("menuItemSauverLesDonnees"));
             std::optional<LimiteTailleFichier> disquePlein;
             if (fichierChange) {
-                ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre"))));
+                ASSERT_NO_FATAL_FAILURE(
+                    remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre"))));
                 BoitesSuccessives boite(BOITE_FICHIER_CHANGE, {[](QMessageBox &b) { cliqueBouton(b, ANNULER); }});
                 sauver->trigger();
             } else {
@@ -1740,8 +1747,8 @@ TEST_F(SortieSansPerte, LaQuestionDeSortieApresUnEchecDitCeQuiSuit)
             EXPECT_EQ(choix.size(), 3) << choix.join(u'|').toStdString();
             for (QString bouton : choix) {
                 bouton.remove(QChar(u'…'));
-                EXPECT_TRUE(question.contains(bouton, Qt::CaseInsensitive))
-                    << bouton.toStdString() << "\n" << question.toStdString();
+                EXPECT_TRUE(question.contains(bouton, Qt::CaseInsensitive)) << bouton.toStdString() << "\n"
+                                                                            << question.toStdString();
             }
 
             // The cause gone, « Sauver » writes: the question promises the save again.
@@ -1759,4 +1766,27 @@ TEST_F(SortieSansPerte, LaQuestionDeSortieApresUnEchecDitCeQuiSuit)
             ASSERT_EQ(questions.size(), 1);
             EXPECT_TRUE(questions.constFirst().contains(promesse)) << questions.constFirst().toStdString();
         });
+}
+
+// A « Sauver » that failed while nothing was to save: the close owes no save and tries none, and its
+// question speaks of no other try.
+TEST_F(SortieSansPerte, SansRienAEnregistrerLaQuestionDeSortieNAnnonceAucunEssai)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    QStringList questions;
+    noteQuestionsDeSortie(*f, questions);
+    ASSERT_FALSE(f->donnees()->donneesModifiees(true));
+    LimiteTailleFichier disquePlein(64);
+    {
+        ReponseMessage erreur(QMessageBox::Ok);
+        f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+        ASSERT_TRUE(erreur.vue());
+    }
+    ASSERT_TRUE(f->panneauSauvegardeEnEchec()->isVisible());
+    ASSERT_FALSE(f->donnees()->donneesModifiees(true));
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(questions,
+              QStringList{QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.")});
 }
