@@ -337,8 +337,9 @@ TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)
     }
     EXPECT_EQ(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
     EXPECT_EQ(testsupport::lireOctets(garde), "illisible");
-    EXPECT_EQ(renvoieCopieAvantRemplacement(FSource + QStringLiteral(".absent"), erreur,
-                                            TRemplacementPar::restauration, FEmplacements), QString());
+    EXPECT_EQ(renvoieCopieAvantRemplacement(FSource + QStringLiteral(".absent"), erreur, TRemplacementPar::restauration,
+                                            FEmplacements),
+              QString());
 }
 
 // Without a record, a backup is offered when it was written after the data file, to the

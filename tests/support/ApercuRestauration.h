@@ -78,8 +78,7 @@ inline void apercuRestaurationEnVue(QScreen *aEcran, TValeurCoupee aCoupee, cons
                                                                   Qt::TextWordWrap, item->text());
             if (texte.width() <= cellule.width() - marge && texte.height() <= cellule.height())
                 continue;
-            EXPECT_EQ(colonne, 3) << nom << " : un libellé coupé dans " << cellule.width() << " x "
-                                  << cellule.height();
+            EXPECT_EQ(colonne, 3) << nom << " : un libellé coupé dans " << cellule.width() << " x " << cellule.height();
             EXPECT_TRUE(aCoupee == TValeurCoupee::admise &&
                         apercu.fontMetrics().horizontalAdvance(item->text()) > courte)
                 << nom << " coupée dans " << cellule.width() << " x " << cellule.height();

@@ -332,9 +332,9 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
 // The restore screen's preview shows each label and value whole, none scrolled out of sight.
 TEST_F(DialoguesALEcran, ApercuDeLaRestaurationEntier)
 {
-    testsupport::apercuRestaurationEnVue(ecran, testsupport::TValeurCoupee::refusee,
-                                         QStringLiteral("ecran_%1_ecran04_restaurer_apercu.png")
-                                             .arg(QString::number(ecran->size().width())));
+    testsupport::apercuRestaurationEnVue(
+        ecran, testsupport::TValeurCoupee::refusee,
+        QStringLiteral("ecran_%1_ecran04_restaurer_apercu.png").arg(QString::number(ecran->size().width())));
 }
 
 // The posts list's export dialog, in each format, opened by its opener: its four options show

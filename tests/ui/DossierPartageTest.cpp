@@ -1151,7 +1151,7 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
     ASSERT_EQ(demarrage.size(), 1);
     // The copy that a restore keeps of her data file.
     const QString gardee = thrx::conserveAvantRemplacement(donnees, thrx::TModesFonctionnement::tmfNormal,
-                                                            thrx::TRemplacementPar::restauration, lieux);
+                                                           thrx::TRemplacementPar::restauration, lieux);
     ASSERT_EQ(thrx::genreCopie(QFileInfo(gardee).fileName()), thrx::TGenreCopie::avantRestauration)
         << gardee.toStdString();
 

@@ -235,7 +235,8 @@ QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFi
         const QByteArray &octets = copie.FOctets;
         // The current file is kept first (among the backups, else where it may be read back),
         // so that a restore can itself be undone.
-        conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, TRemplacementPar::restauration, aEmplacements);
+        conserve =
+            conserveAvantRemplacement(donnees, aModeFonctionnement, TRemplacementPar::restauration, aEmplacements);
         ZK_TRACE(u"On écrase le fichier", donnees);
         remplaceFichier(aSauvegarde, donnees, octets);
     } catch (const zk::Exception &e) {

@@ -108,10 +108,9 @@ QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TMod
     const QDateTime date = source.lastModified();
     return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
                                                    bool aParmiSauvegardes) {
-        return aRepertoire +
-               nomCopieAvantRemplacement(aDossier,
-                                         genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
-                                         aCheminCompletFichier, date);
+        return aRepertoire + nomCopieAvantRemplacement(
+                                 aDossier, genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
+                                 aCheminCompletFichier, date);
     });
 }
 
