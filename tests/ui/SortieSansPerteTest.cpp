@@ -1787,6 +1787,6 @@ TEST_F(SortieSansPerte, SansRienAEnregistrerLaQuestionDeSortieNAnnonceAucunEssai
     ASSERT_TRUE(f->panneauSauvegardeEnEchec()->isVisible());
     ASSERT_FALSE(f->donnees()->donneesModifiees(true));
     EXPECT_TRUE(f->close());
-    EXPECT_EQ(questions,
-              QStringList{QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.")});
+    EXPECT_EQ(questions, QStringList{QStringLiteral(
+                             "Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.")});
 }
