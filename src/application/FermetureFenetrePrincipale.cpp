@@ -545,13 +545,17 @@ bool TFermetureFenetrePrincipale::fermetureAutorisee()
     return accepte;
 }
 
-QString TFermetureFenetrePrincipale::questionQuitter(const std::optional<TEchecSauvegarde> &aEchec)
+QString TFermetureFenetrePrincipale::questionQuitter() const
 {
     // After a failed save, no promise: what sauvegardeEnSortant will try, and the choices its boxes
-    // give when it fails again.
-    if (!aEchec)
+    // give when it fails again; nothing, when nothing changed since.
+    const std::optional<TEchecSauvegarde> &echec = FDernierEchecSauvegarde;
+    if (!echec)
         return QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.");
-    if (aEchec->FFichierChange)
+    if (!sauvegardeAttendue())
+        return QStringLiteral("Quitter le programme\u00A0? Aucune modification n'est à enregistrer\u00A0: votre "
+                              "fichier de données reste tel qu'il est.");
+    if (echec->FFichierChange)
         return QStringLiteral("Quitter le programme\u00A0? Vos données n'ont pas été enregistrées\u00A0: votre fichier "
                               "de données a été modifié ou remplacé par un autre programme. En quittant, le programme "
                               "essaiera de nouveau de les enregistrer\u00A0; si le fichier a toujours changé, il vous "
@@ -585,10 +589,8 @@ bool TFermetureFenetrePrincipale::fermetureAcceptee()
         if (FContexte.visionneuse() || !sortie.confirmerSortieQuandSauvegardeAutomatique())
             return true;
         bool nePlusAfficher = false;
-        // A failed save matters only while the close owes a save: nothing changed since, nothing is tried.
-        const bool accepte =
-            FConfirmationAvecCase(questionQuitter(sauvegardeAttendue() ? FDernierEchecSauvegarde : std::nullopt),
-                                  QStringLiteral("Ne plus afficher la prochaine fois"), nePlusAfficher);
+        const bool accepte = FConfirmationAvecCase(
+            questionQuitter(), QStringLiteral("Ne plus afficher la prochaine fois"), nePlusAfficher);
         // A refusal keeps the question for next time, whatever the box.
         if (accepte && nePlusAfficher) {
             sortie.setConfirmerSortieQuandSauvegardeAutomatique(false);

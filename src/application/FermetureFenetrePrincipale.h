@@ -146,8 +146,8 @@ private:
     // The data must be written before the run ends.
     bool sauvegardeAttendue() const;
     bool fermetureAcceptee();
-    // The question of a close that saves; after a failed save (aEchec), what the close will try.
-    static QString questionQuitter(const std::optional<TEchecSauvegarde> &aEchec);
+    // The question of a close that saves; after a failed save, what the close will try.
+    QString questionQuitter() const;
     // The save of the close request; false when the window must stay open.
     bool sauvegardeEnSortant();
     TChoixEchecSauvegarde demandeChoixEchecSauvegarde(const QString &aRaison);

@@ -1769,7 +1769,7 @@ TEST_F(SortieSansPerte, LaQuestionDeSortieApresUnEchecDitCeQuiSuit)
 }
 
 // A « Sauver » that failed while nothing was to save: the close owes no save and tries none, and its
-// question speaks of no other try.
+// question promises no save and speaks of no other try.
 TEST_F(SortieSansPerte, SansRienAEnregistrerLaQuestionDeSortieNAnnonceAucunEssai)
 {
     ecritFichierFactice();
@@ -1787,6 +1787,7 @@ TEST_F(SortieSansPerte, SansRienAEnregistrerLaQuestionDeSortieNAnnonceAucunEssai
     ASSERT_TRUE(f->panneauSauvegardeEnEchec()->isVisible());
     ASSERT_FALSE(f->donnees()->donneesModifiees(true));
     EXPECT_TRUE(f->close());
-    EXPECT_EQ(questions, QStringList{QStringLiteral(
-                             "Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.")});
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Quitter le programme\u00A0? Aucune modification n'est à "
+                                                    "enregistrer\u00A0: votre fichier de données reste tel qu'il "
+                                                    "est.")});
 }
