@@ -22,15 +22,12 @@ int main(int argc, char **argv)
     // Before anything may write a file.
     thrx::TSignauxArret::ignoreDepassementTailleFichier();
     // The version, the help, or why it cannot start, before the application object: without a
-    // display, Qt's would abort with a message that sends her to reinstall the program.
+    // display it can reach, Qt's would abort with a message that sends her to reinstall the program.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto reponse = thrx::reponseSansFenetre(arguments, QProcessEnvironment::systemEnvironment())) {
-        std::fputs(reponse->FSortie.toUtf8().constData(), stdout);
-        std::fputs(reponse->FErreurs.toUtf8().constData(), stderr);
-        return reponse->FCode;
-    }
+    if (const auto reponse = thrx::reponseSansFenetre(arguments, QProcessEnvironment::systemEnvironment()))
+        return thrx::ecritReponseSansFenetre(*reponse, stdout, stderr);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(zk::buildinfo::nomProgramme));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(zk::buildinfo::versionTexte));

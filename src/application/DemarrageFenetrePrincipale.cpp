@@ -463,9 +463,9 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
         quoi = QStringLiteral("Une copie de secours entière de ce fichier de données, écrite par %1 le %2, existe")
                    .arg(ecrivainCopie(*aRecente), aRecente->FDate.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")));
     else if (!aRecente->FASoi)
-        // Never offered as hers: whose it is, by account.
-        quoi = QStringLiteral("%1 de ce fichier de données, écrite par un autre compte que le vôtre (%2), existe")
-                   .arg(genre, nommeAuteurCopie(aRecente->FProprietaire));
+        // Never offered as hers: whose it is, by account, or that it changed since she wrote it.
+        quoi = QStringLiteral("%1 de ce fichier de données, %2, existe")
+                   .arg(genre, ecriteParAutreCompte(nommeAuteurCopie(aRecente->FProprietaire)));
     else if (aRecente->FApresDerniereSauvegarde)
         quoi = aRecente->FSecours ? genre + QStringLiteral(" de vos données a été écrite ") + quand
                                   : genre + QStringLiteral(" de vos données a été faite ") + quand;
@@ -592,10 +592,11 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
         if (releve.FNotes.FCopieAilleurs.estNotee() && !noteCopieAilleursPersonnelle(emplacements, {}))
             ZK_TRACE(u"Copie enregistrée ailleurs encore notée", copie.FChemin);
     };
-    // Left for the next start: kept in her notes too (an older version's record noted it alone).
+    // Left for the next start: kept in her notes too (her record noted it alone: an older version, or
+    // notes that could not be written then).
     const auto reporte = [&] {
         aReponse.FCopieAilleurs = copie;
-        if (!releve.FNotes.FCopieAilleurs.estNotee())
+        if (!(releve.FNotes.FCopieAilleurs == copie))
             (void)noteCopieAilleursPersonnelle(emplacements, copie);
     };
     // Taken back already (« Récupérer un fichier de données »), or refused: nothing more to say.
@@ -676,10 +677,9 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
     TFiltreFermeture filtre([&fermee] { fermee = true; });
     boite.installEventFilter(&filtre);
     boite.exec();
-    if (TSignauxArret::signalRecu())
-        return;
-    // Closed without an answer: offered again by the next start, as it will stand then.
-    if (fermee) {
+    // Closed without an answer, the session ending meanwhile included: offered again by the next
+    // start, as it will stand then.
+    if (fermee || TSignauxArret::signalRecu()) {
         reporte();
         return;
     }

@@ -3,6 +3,7 @@
 #include "src/classes/copies/ApercuDonnees.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NettoyageDemarrage.h"
 #include "src/classes/modele/VersionFormat.h"
 
 #include "zk/src/CopieEcrite.h"

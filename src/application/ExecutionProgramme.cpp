@@ -1,5 +1,6 @@
 #include "src/application/ExecutionProgramme.h"
 
+#include "src/application/AffichageLancement.h"
 #include "src/application/DemarrageFenetrePrincipale.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FermetureFenetrePrincipale.h"
@@ -8,6 +9,7 @@
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/Start.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -16,48 +18,100 @@
 #include <QMessageBox>
 #include <QSessionManager>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace thrx {
 
+namespace {
+
+// Why no window can open, as the standard error says it (status 1).
+QString messageSansAffichage(const QString &aProgramme, const TAffichageLancement &aAffichage, const QString &aRaisonX)
+{
+    const QString horsEcran = QStringLiteral("QT_QPA_PLATFORM=offscreen le lance sans écran");
+    if (aAffichage.FNature == TAffichageLancement::TNature::aucun)
+        return QStringLiteral(
+                   "%1\u00A0: le programme a besoin d'une session graphique, et il n'en trouve aucune.\n"
+                   "Ni DISPLAY ni WAYLAND_DISPLAY n'est défini, et aucune plateforme d'affichage n'est choisie\n"
+                   "(QT_QPA_PLATFORM ou l'option -platform\u00A0; %2).\n")
+            .arg(aProgramme, horsEcran);
+    if (aAffichage.FNomX.isEmpty())
+        return QStringLiteral("%1\u00A0: le programme a besoin d'une session graphique\u00A0: la plateforme xcb est "
+                              "choisie,\nmais ni DISPLAY ni l'option -display ne nomme d'affichage X (%2).\n")
+            .arg(aProgramme, horsEcran);
+    // A DISPLAY that no server answers is most often one left by a session now closed.
+    const QString cause = aAffichage.FParOption
+                              ? QString()
+                              : QStringLiteral("Une session graphique fermée, ou une connexion ssh -X coupée, laisse "
+                                               "DISPLAY à une ancienne valeur\u00A0;\n");
+    return QStringLiteral("%1\u00A0: le programme a besoin d'une session graphique, et il ne peut pas joindre "
+                          "l'affichage « %2 »\nque nomme %3\u00A0: %4.\n%5%6.\n")
+        .arg(aProgramme, aAffichage.FNomX,
+             aAffichage.FParOption ? QStringLiteral("l'option -display") : QStringLiteral("DISPLAY"), aRaisonX, cause,
+             horsEcran);
+}
+
+} // namespace
+
 std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArguments,
-                                                      const QProcessEnvironment &aEnvironnement)
+                                                      const QProcessEnvironment &aEnvironnement,
+                                                      const TEssaiServeurX &aEssaiServeurX)
 {
     const QString programme = QString::fromLatin1(zk::buildinfo::nomProgramme);
-    bool plateformeChoisie = false;
-    const TResultatLigneCommande analyse = analyseLigneCommande(sansOptionsQt(aArguments, &plateformeChoisie));
-    const auto defini = [&aEnvironnement](const char *aVariable) {
-        return !aEnvironnement.value(QString::fromLatin1(aVariable)).isEmpty();
-    };
-    const bool affichage =
-        plateformeChoisie || defini("QT_QPA_PLATFORM") || defini("DISPLAY") || defini("WAYLAND_DISPLAY");
-    if (!analyse.valide()) {
-        // With a display, the run's own check says it in a box too: she may have started it from
-        // a menu, where nobody reads the standard error.
-        if (affichage)
-            return std::nullopt;
+    TOptionsAffichageQt optionsQt;
+    const TResultatLigneCommande analyse = analyseLigneCommande(sansOptionsQt(aArguments, &optionsQt));
+    if (analyse.valide()) {
+        switch (analyse.FDemande) {
+        case TDemandeLigneCommande::Version:
+            return TReponseSansFenetre{
+                0, QStringLiteral("%1 %2\n").arg(programme, QString::fromLatin1(zk::buildinfo::versionTexte)),
+                QString()};
+        case TDemandeLigneCommande::Aide:
+            return TReponseSansFenetre{0, texteAideLigneCommande(), QString()};
+        case TDemandeLigneCommande::Lancement:
+            break;
+        }
+    }
+    const TAffichageLancement affichage = affichageLancement(optionsQt, aEnvironnement);
+    QString raisonX;
+    bool joignable = affichage.FNature == TAffichageLancement::TNature::autre;
+    if (affichage.FNature == TAffichageLancement::TNature::x11) {
+        raisonX = aEssaiServeurX(affichage.FNomX);
+        joignable = raisonX.isEmpty();
+    }
+    // With a display, the run's own check says a line it does not understand in a box too: she may
+    // have started it from a menu, where nobody reads the standard error.
+    if (joignable)
+        return std::nullopt;
+    if (!analyse.valide())
         return TReponseSansFenetre{
             2, QString(),
             QStringLiteral("%1\u00A0: %2\n« %1 --help » liste les options.\n").arg(programme, analyse.FErreur)};
+    return TReponseSansFenetre{1, QString(), messageSansAffichage(programme, affichage, raisonX)};
+}
+
+int ecritReponseSansFenetre(const TReponseSansFenetre &aReponse, std::FILE *aSortie, std::FILE *aErreurs)
+{
+    int code = aReponse.FCode;
+    QByteArray erreurs = aReponse.FErreurs.toUtf8();
+    const QByteArray sortie = aReponse.FSortie.toUtf8();
+    errno = 0;
+    // Flushed here, where a failure can still change the status: a full disk, a closed output.
+    const auto taille = static_cast<std::size_t>(sortie.size());
+    const bool ecrite = std::fwrite(sortie.constData(), 1, taille, aSortie) == taille && std::fflush(aSortie) == 0;
+    if (!ecrite) {
+        const int cause = errno;
+        erreurs += QStringLiteral("%1\u00A0: la réponse n'a pas pu être écrite sur la sortie standard\u00A0: %2.\n")
+                       .arg(QString::fromLatin1(zk::buildinfo::nomProgramme),
+                            cause == EBADF ? QStringLiteral("elle n'est pas ouverte en écriture")
+                                           : zk::messageErreurSysteme(cause))
+                       .toUtf8();
+        if (code == 0)
+            code = 1;
     }
-    switch (analyse.FDemande) {
-    case TDemandeLigneCommande::Version:
-        return TReponseSansFenetre{
-            0, QStringLiteral("%1 %2\n").arg(programme, QString::fromLatin1(zk::buildinfo::versionTexte)), QString()};
-    case TDemandeLigneCommande::Aide:
-        return TReponseSansFenetre{0, texteAideLigneCommande(), QString()};
-    case TDemandeLigneCommande::Lancement:
-        break;
-    }
-    if (affichage)
-        return std::nullopt;
-    return TReponseSansFenetre{
-        1, QString(),
-        QStringLiteral(
-            "%1\u00A0: le programme a besoin d'une session graphique, et il n'en trouve aucune.\n"
-            "Ni DISPLAY ni WAYLAND_DISPLAY n'est défini, et aucune plateforme d'affichage n'est choisie\n"
-            "(QT_QPA_PLATFORM ou l'option -platform\u00A0; QT_QPA_PLATFORM=offscreen le lance sans écran).\n")
-            .arg(programme)};
+    std::fwrite(erreurs.constData(), 1, static_cast<std::size_t>(erreurs.size()), aErreurs);
+    std::fflush(aErreurs);
+    return code;
 }
 
 int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,

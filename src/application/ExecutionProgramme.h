@@ -6,11 +6,13 @@
 // From the first line the signals are caught: one that comes while a box of the start is
 // open (the window not shown yet, nothing changed) ends the run at once, status 0; once
 // the window runs, it closes the window as its close request does, with the save.
+#include "src/application/AffichageLancement.h"
 #include "src/application/DemarrageProgramme.h"
 
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -27,12 +29,21 @@ struct TReponseSansFenetre
     QString FErreurs;
 };
 
+// Why the X server of a display cannot be reached (French), empty when it answers.
+using TEssaiServeurX = std::function<QString(const QString &aNom)>;
+
 // The answer to a line that needs no window (-version, -help), to a line it does not understand
 // when no display could show a box, and the end of a start with no display to open the window on
-// (no DISPLAY nor WAYLAND_DISPLAY, no platform chosen); nothing when the run goes on. aArguments
-// are main's, Qt's own options included.
+// (no DISPLAY nor WAYLAND_DISPLAY, no platform chosen, or an X display whose server does not
+// answer aEssaiServeurX); nothing when the run goes on. aArguments are main's, Qt's own options
+// included.
 std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArguments,
-                                                      const QProcessEnvironment &aEnvironnement);
+                                                      const QProcessEnvironment &aEnvironnement,
+                                                      const TEssaiServeurX &aEssaiServeurX = raisonServeurXInjoignable);
+
+// Writes aReponse on aSortie (flushed) and aErreurs, and answers the exit status: aReponse's, or
+// 1 with the French reason on aErreurs when its output could not be written.
+int ecritReponseSansFenetre(const TReponseSansFenetre &aReponse, std::FILE *aSortie, std::FILE *aErreurs);
 
 // aApresCreation (tests) runs on the window once made, before the warnings of the start.
 int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,

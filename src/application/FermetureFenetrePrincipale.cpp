@@ -718,13 +718,13 @@ TFermetureFenetrePrincipale::demandeChoixEchecSauvegarde(const QString &aRaison)
     return TChoixEchecSauvegarde::annuler;
 }
 
-bool TFermetureFenetrePrincipale::noteCopieAilleurs(const QString &aCible, const QByteArray &aOctets)
+QString TFermetureFenetrePrincipale::noteCopieAilleurs(const QString &aCible, const QByteArray &aOctets)
 {
     TCopieAilleurs copie;
     try {
         const zk::TIdentiteFichier identite = zk::identiteFichier(aCible);
         if (!identite.FExiste)
-            return false;
+            return QStringLiteral("ce fichier n'est plus là");
         copie.FChemin = aCible;
         copie.FDate = zk::THorloge::maintenant();
         copie.FPeripherique = identite.FPeripherique;
@@ -732,7 +732,7 @@ bool TFermetureFenetrePrincipale::noteCopieAilleurs(const QString &aCible, const
         copie.FEmpreinte = zk::TEmpreinteOctets::de(aOctets);
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Copie enregistrée ailleurs non notée", e.message());
-        return false;
+        return e.message();
     }
     // The data file as her session had it: the copy goes in its place only while it holds that year.
     const TDonneesProgramme &donnees = *FContexte.FDonnees;
@@ -743,18 +743,21 @@ bool TFermetureFenetrePrincipale::noteCopieAilleurs(const QString &aCible, const
         copie.FEmpreinteDonnees = donnees.empreinteFichierDonnees();
     }
     // Her notes first: out of the data folder, which may be what failed.
-    bool notee = noteCopieAilleursPersonnelle(FContexte.emplacements(), copie);
+    QString raison;
+    const bool notee = noteCopieAilleursPersonnelle(FContexte.emplacements(), copie, &raison);
+    // Her record too, which the next start reads where only she may have written it.
     if (TSuiviSession *suivi = FContexte.suiviSession()) {
         suivi->noteCopieAilleurs(copie);
-        notee = notee || (suivi->estDemarre() && !suivi->suiviPerdu());
+        if (!notee && suivi->estDemarre() && !suivi->suiviPerdu() && !suiviEcritParTous(FContexte.emplacements()))
+            return QString();
     }
-    return notee;
+    return notee ? QString() : raison;
 }
 
 bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
 {
     const QString dossier = FChoixDossier ? FChoixDossier() : QString();
-    bool notee = false;
+    QString nonNotee;
     if (dossier.isEmpty())
         return false;
     const QString fichierDonnees = FContexte.nomFichierDonnees();
@@ -785,23 +788,24 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
                               zk::TModeCopie::prive, groupeLecteurCopies(FContexte.emplacements()));
         essai.valide();
         donnees.marqueFichierDonneesSauve(octets.FMarque);
-        notee = noteCopieAilleurs(cible, octets.FOctets);
+        nonNotee = noteCopieAilleurs(cible, octets.FOctets);
     } catch (const std::exception &e) {
         ZK_TRACE(u"Echec de la copie des données", QString::fromUtf8(e.what()));
         zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être enregistrées dans \"%1\"\u00A0: %2")
                               .arg(dossier, zk::suiteApresDeuxPoints(QString::fromUtf8(e.what()))));
         return false;
     }
-    // Promised only once noted somewhere the next start reads.
+    // Promised only once noted somewhere the next start reads; else why not.
     zk::afficheInformation(
-        notee ? QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe prochain démarrage "
-                               "vous proposera de les récupérer (« Récupérer »)\u00A0; le menu « Récupérer un fichier "
-                               "de données » les reprend aussi.")
-                    .arg(cible)
-              : QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe programme n'a pas pu "
-                               "noter où elles sont\u00A0: notez ce nom, le prochain démarrage ne vous les proposera "
-                               "pas. Le menu « Récupérer un fichier de données » les reprend.")
-                    .arg(cible));
+        nonNotee.isEmpty()
+            ? QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe prochain démarrage "
+                             "vous proposera de les récupérer (« Récupérer »)\u00A0; le menu « Récupérer un fichier "
+                             "de données » les reprend aussi.")
+                  .arg(cible)
+            : QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe programme n'a pas pu "
+                             "noter où elles sont (%2)\u00A0: notez ce nom, le prochain démarrage ne vous les proposera "
+                             "pas. Le menu « Récupérer un fichier de données » les reprend.")
+                  .arg(cible, zk::suiteApresDeuxPoints(nonNotee)));
     return true;
 }
 
@@ -867,7 +871,8 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours(TPorteeCopie aPortee)
             if (aPortee == TPorteeCopie::finDeSeance)
                 donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);
-            noteCopieASoi(FContexte.emplacements(), aDossier, QFileInfo(cible).fileName());
+            noteCopieASoi(FContexte.emplacements(), aDossier, QFileInfo(cible).fileName(),
+                          zk::TEmpreinteOctets::de(octets.FOctets));
             if (TSuiviSession *suivi = donnees.suiviSession())
                 suivi->noteCopieSecours(cible);
             remplaceCopieDeLaSeance(aLieu, QFileInfo(cible).fileName());

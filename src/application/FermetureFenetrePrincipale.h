@@ -154,8 +154,9 @@ private:
     // The data written atomically into a folder the user picks; true once written.
     bool enregistreCopieAilleurs();
     // Her year written as aCible (aOctets) noted in her notes and her record, with the data file as
-    // her session had it: the next start offers it back. False when neither could keep it.
-    bool noteCopieAilleurs(const QString &aCible, const QByteArray &aOctets);
+    // her session had it, so that the next start offers it back: why that start will not (in
+    // French), empty when it will. Her record counts only where nobody else may write it.
+    QString noteCopieAilleurs(const QString &aCible, const QByteArray &aOctets);
     // The data written atomically, under an emergency copy's name, into the first of its
     // folders that takes them (traced); the copy's full name, empty when none did.
     QString ecritCopieSecours(TPorteeCopie aPortee = TPorteeCopie::finDeSeance);

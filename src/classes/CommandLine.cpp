@@ -171,6 +171,42 @@ QString nomOption(const QString &aArgument)
     return QString();
 }
 
+bool prendUneValeur(const QString &aNom)
+{
+    return nomsRepertoireRacine().contains(aNom) || nomsRepertoireSauvegarde().contains(aNom) ||
+           nomsSeuil().contains(aNom);
+}
+
+// What the parser refused, in French: its own text is English. The arguments are read in its
+// order: an option that takes a value takes the next argument, and « -- » ends the options.
+QString erreurAnalyse(const QStringList &aArguments, const QStringList &aInconnues)
+{
+    for (qsizetype i = 1; i < aArguments.size(); ++i) {
+        const QString &a = aArguments.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        if (!a.startsWith(QLatin1Char('-')) || a.size() == 1)
+            continue;
+        const QString nom = nomOption(a);
+        const bool valeurJointe = a.contains(QLatin1Char('='));
+        // Named as written, dashes and value included: « --=3 » names no option.
+        if (!aInconnues.isEmpty() && nom == aInconnues.constFirst())
+            return QStringLiteral("Option inconnue\u00A0: %1").arg(a);
+        if (prendUneValeur(nom)) {
+            if (!valeurJointe && ++i == aArguments.size())
+                return QStringLiteral("Il manque la valeur de l'option -%1").arg(nom);
+        } else if (valeurJointe && aInconnues.isEmpty()) {
+            return QStringLiteral("L'option %1 ne prend pas de valeur\u00A0: %2")
+                .arg(a.section(QLatin1Char('='), 0, 0), a);
+        }
+    }
+    if (!aInconnues.isEmpty())
+        return QStringLiteral("Option inconnue\u00A0: -%1").arg(aInconnues.constFirst());
+    const QString ligne = aArguments.mid(1).join(QLatin1Char(' '));
+    return ligne.trimmed().isEmpty() ? QStringLiteral("Ligne de commande incorrecte")
+                                     : QStringLiteral("Ligne de commande incorrecte\u00A0: %1").arg(ligne);
+}
+
 } // namespace
 
 TResultatLigneCommande analyseLigneCommande(const QStringList &aArguments)
@@ -189,25 +225,14 @@ TResultatLigneCommande analyseLigneCommande(const QStringList &aArguments)
         parseur.addOption(QCommandLineOption(nomsDemande(o)));
 
     if (!parseur.parse(aArguments.isEmpty() ? QStringList{QString()} : aArguments)) {
-        const QStringList inconnues = parseur.unknownOptionNames();
-        if (!inconnues.isEmpty()) {
-            resultat.FErreur = QStringLiteral("Option inconnue\u00A0: -%1").arg(inconnues.constFirst());
-            return resultat;
-        }
-        // The parser's own text is English: name the option whose value is missing.
-        QString option;
-        for (const QString &a : aArguments.mid(1)) {
-            const QString n = nomOption(a);
-            if (nomsRepertoireRacine().contains(n) || nomsRepertoireSauvegarde().contains(n) || nomsSeuil().contains(n))
-                option = n;
-        }
-        resultat.FErreur = option.isEmpty()
-                               ? QStringLiteral("Ligne de commande incorrecte\u00A0: %1").arg(parseur.errorText())
-                               : QStringLiteral("Il manque la valeur de l'option -%1").arg(option);
+        resultat.FErreur = erreurAnalyse(aArguments, parseur.unknownOptionNames());
         return resultat;
     }
     if (!parseur.positionalArguments().isEmpty()) {
-        resultat.FErreur = QStringLiteral("Argument inattendu\u00A0: %1").arg(parseur.positionalArguments().constFirst());
+        const QString &argument = parseur.positionalArguments().constFirst();
+        // Quoted, so that spaces show.
+        resultat.FErreur = argument.isEmpty() ? QStringLiteral("Argument vide inattendu")
+                                              : QStringLiteral("Argument inattendu\u00A0: « %1 »").arg(argument);
         return resultat;
     }
     // The help before the version, as the longer answer: "--version --help" prints the help.
@@ -247,10 +272,9 @@ QString texteAideLigneCommande()
     return texte;
 }
 
-QStringList sansOptionsQt(const QStringList &aArguments, bool *aPlateforme)
+QStringList sansOptionsQt(const QStringList &aArguments, TOptionsAffichageQt *aAffichage)
 {
-    if (aPlateforme)
-        *aPlateforme = false;
+    TOptionsAffichageQt affichage;
     QStringList reste;
     for (qsizetype i = 0; i < aArguments.size(); ++i) {
         const QString &a = aArguments.at(i);
@@ -265,14 +289,18 @@ QStringList sansOptionsQt(const QStringList &aArguments, bool *aPlateforme)
                  avantEgal == QLatin1String("qmljsdebugger")))
                 continue;
             if (optionsQtAvecValeur().contains(nom) && i + 1 < aArguments.size()) {
-                if (nom == QLatin1String("platform") && aPlateforme)
-                    *aPlateforme = true;
                 ++i;
+                if (nom == QLatin1String("platform"))
+                    affichage.FPlateforme = aArguments.at(i);
+                else if (nom == QLatin1String("display"))
+                    affichage.FAffichageX = aArguments.at(i);
                 continue;
             }
         }
         reste << a;
     }
+    if (aAffichage)
+        *aAffichage = affichage;
     return reste;
 }
 

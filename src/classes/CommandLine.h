@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace thrx {
 
 struct TCommandLine
@@ -70,9 +72,16 @@ TResultatLigneCommande analyseLigneCommande(const QStringList &aArguments);
 // with its alias, its value and what it does.
 QString texteAideLigneCommande();
 
+// What Qt's own options of a line say of the display, each the last one given, as Qt reads them.
+struct TOptionsAffichageQt
+{
+    std::optional<QString> FPlateforme; // -platform: the display platform ("xcb", "wayland;xcb")
+    QString FAffichageX;                // -display: the X display, in place of DISPLAY
+};
+
 // aArguments less the options that Qt's application object takes for itself (-platform xcb,
 // -style Fusion, -reverse...), each with its value: what the program reads once that object has
-// removed them. aPlateforme, when given, tells whether one of them chose the display platform.
-QStringList sansOptionsQt(const QStringList &aArguments, bool *aPlateforme = nullptr);
+// removed them. aAffichage, when given, gets what they say of the display.
+QStringList sansOptionsQt(const QStringList &aArguments, TOptionsAffichageQt *aAffichage = nullptr);
 
 } // namespace thrx

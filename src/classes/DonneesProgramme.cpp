@@ -451,7 +451,8 @@ zk::TEcritureSurPlace ecritureSurPlace(const TEmplacementsFichiers &aEmplacement
                     const QString copie =
                         lieu.chemin() + zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::secours, date), aOctets);
                     ZK_TRACE(u"Fichier de données écrit sur place, ses octets d'abord copiés", copie);
-                    noteCopieASoi(aEmplacements, dossier, QFileInfo(copie).fileName());
+                    noteCopieASoi(aEmplacements, dossier, QFileInfo(copie).fileName(),
+                                  zk::TEmpreinteOctets::de(aOctets));
                     if (aSuivi)
                         aSuivi->noteCopieSecours(copie);
                     return copie;

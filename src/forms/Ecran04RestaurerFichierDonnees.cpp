@@ -48,12 +48,6 @@ constexpr int LARGEUR_COLONNE_COMPTE = 130;
 constexpr int LARGEUR_COLONNE_GENRE = 130;
 constexpr int LARGEUR_COLONNE_DATE = 200;
 
-// « écrite par un autre compte que le vôtre (paul, 1002) », as the start's offer names it.
-QString ecriteParAutreCompte(const QString &aCompte)
-{
-    return QStringLiteral("écrite par un autre compte que le vôtre (%1)").arg(aCompte);
-}
-
 // What a copy is, in a word for the list and in a sentence for its tooltip.
 struct TGenreAffiche
 {
@@ -310,9 +304,7 @@ QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aC
                              const QString &aLienRemplace, const QDateTime &aDonneesPlusRecentes)
 {
     // Another account's file is never restored as if it were one of hers.
-    const QString dont = aAutreCompte.isEmpty()
-                             ? QString()
-                             : QStringLiteral(", écrit par un autre compte que le vôtre (%1)").arg(aAutreCompte);
+    const QString dont = aAutreCompte.isEmpty() ? QString() : QStringLiteral(", %1").arg(ecriteParAutreCompte(aAutreCompte, TAccord::masculin));
     QString question = QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de "
                                       "sauvegarde du %1%2\u00A0? Le programme va se fermer et redémarrer.")
                            .arg(formateDateHeureApercu(aDateSauvegarde), dont);

@@ -50,20 +50,50 @@ def verifie(racine):
 
 
 class CheckLayers(unittest.TestCase):
+    def plante(self, racine, chemin, inclus, attendus):
+        """The include planted in chemin fails the check with each of attendus; removed, the tree passes."""
+        with self.subTest(chemin=chemin, inclus=inclus):
+            ecrit(racine, {chemin: "#include %s\n" % inclus})
+            r = verifie(racine)
+            self.assertEqual(r.returncode, 1)
+            for attendu in attendus:
+                self.assertIn(attendu, r.stderr)
+            os.remove(os.path.join(racine, chemin))
+            r = verifie(racine)
+            self.assertEqual(r.returncode, 0, r.stderr)
+
     def test_chaque_include_plante_echoue_puis_l_arbre_repasse(self):
         with tempfile.TemporaryDirectory() as racine:
             ecrit(racine, ARBRE)
             self.assertEqual(verifie(racine).returncode, 0, verifie(racine).stderr)
             for chemin, inclus, raison in FAUTES:
-                with self.subTest(chemin=chemin, inclus=inclus):
-                    ecrit(racine, {chemin: "#include %s\n" % inclus})
-                    r = verifie(racine)
-                    self.assertEqual(r.returncode, 1)
-                    self.assertIn("%s:1: #include %s" % (chemin, inclus), r.stderr)
-                    self.assertIn(raison, r.stderr)
-                    os.remove(os.path.join(racine, chemin))
-                    r = verifie(racine)
-                    self.assertEqual(r.returncode, 0, r.stderr)
+                self.plante(racine, chemin, inclus, ["%s:1: #include %s" % (chemin, inclus), raison])
+
+    def test_un_cercle_entre_unites_des_copies_echoue_puis_l_arbre_repasse(self):
+        # Layers Genres < Interne < Backup < Lecture; a unit includes another from its .h or its .cpp.
+        copies = "src/classes/copies/"
+        sain = {
+            copies + "Genres.h": "#pragma once\n",
+            copies + "Interne.h": '#pragma once\n#include "src/classes/copies/Genres.h"\n',
+            copies + "Backup.h": '#pragma once\n#include "src/classes/copies/Genres.h"\n',
+            copies + "Backup.cpp": '#include "src/classes/copies/Backup.h"\n#include "Interne.h"\n',
+            copies + "Lecture.h": '#pragma once\n#include "src/classes/copies/Backup.h"\n',
+        }
+        # (file, planted include, the circle told)
+        cercles = [
+            (copies + "Interne.cpp", '<src/classes/copies/Backup.h>', "Backup -> Interne -> Backup"),
+            (copies + "Interne.cpp", '"Lecture.h"', "Backup -> Interne -> Lecture -> Backup"),
+            (copies + "Genres.cpp", '"src/classes/copies/Lecture.h"', "Backup -> Genres -> Lecture -> Backup"),
+        ]
+        with tempfile.TemporaryDirectory() as racine:
+            ecrit(racine, sain)
+            self.assertEqual(verifie(racine).returncode, 0, verifie(racine).stderr)
+            for chemin, inclus, cercle in cercles:
+                self.plante(racine, chemin, inclus, [copies + ": units that include each other in a circle: " + cercle])
+            # Elsewhere in the services, units may still include each other.
+            ecrit(racine, {"src/classes/A.h": '#include "src/classes/B.h"\n',
+                           "src/classes/B.cpp": '#include "src/classes/A.h"\n'})
+            self.assertEqual(verifie(racine).returncode, 0, verifie(racine).stderr)
 
 
 if __name__ == "__main__":

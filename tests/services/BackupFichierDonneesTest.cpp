@@ -6,6 +6,7 @@
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NettoyageDemarrage.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/Exception.h"

@@ -4,9 +4,12 @@
 #include "tests/support/ServicesFenetrePrincipaleFactice.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/classes/TAleatoire.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 using thrx::TCommandLine;
@@ -130,7 +133,15 @@ TEST(CommandLine, AnalyseEtRegles)
         {{"-l", "-lsc"}, {}, "Il manque la valeur de l'option -lsc"},
         {{"-rr"}, {}, "Il manque la valeur de l'option -rr"},
         {{"-Inconnue"}, {}, "Option inconnue\u00A0: -Inconnue"},
-        {{"fichier.txt"}, {}, "Argument inattendu\u00A0: fichier.txt"},
+        {{"fichier.txt"}, {}, "Argument inattendu\u00A0: « fichier.txt »"},
+        // Each refusal says in French what it refuses, never the parser's English, never nothing.
+        {{""}, {}, "Argument vide inattendu"},
+        {{"-l", " "}, {}, "Argument inattendu\u00A0: «   »"},
+        {{"--help=x"}, {}, "L'option --help ne prend pas de valeur\u00A0: --help=x"},
+        {{"-rr", "/tmp/d", "-l=3"}, {}, "L'option -l ne prend pas de valeur\u00A0: -l=3"},
+        {{"--=3"}, {}, "Option inconnue\u00A0: --=3"},
+        {{"--zz"}, {}, "Option inconnue\u00A0: --zz"},
+        {{"-rr=/tmp/d", "-lsc"}, {}, "Il manque la valeur de l'option -lsc"},
         // The version and the help, asked with one dash or two, whatever the other options.
         {{"--version"}, [](TCommandLine &) {}, {}, D::Version},
         {{"-version", "-l"}, [](TCommandLine &c) { c.Loguer = true; }, {}, D::Version},
@@ -160,35 +171,71 @@ TEST(CommandLine, AnalyseEtRegles)
 }
 
 // Qt's application object takes its own options off the line before the program reads it: read
-// before that object exists, the line is the same without them, and -platform says that a display
-// platform was chosen.
+// before that object exists, the line is the same without them, and what they say of the display is
+// kept, the last one given as Qt reads them (-platform, -display).
 TEST(CommandLine, OptionsDeQtRetirees)
 {
     struct Cas
     {
         QStringList arguments;
         QStringList reste;
-        bool plateforme;
+        std::optional<QString> plateforme;
+        QString affichageX;
     };
     const std::vector<Cas> cas{
-        {{"Horaxis", "-platform", "xcb", "-l"}, {"Horaxis", "-l"}, true},
-        {{"Horaxis", "--platform", "offscreen", "--version"}, {"Horaxis", "--version"}, true},
-        {{"Horaxis", "-style=Fusion", "-reverse", "-v"}, {"Horaxis", "-v"}, false},
+        {{"Horaxis", "-platform", "xcb", "-l"}, {"Horaxis", "-l"}, "xcb", {}},
+        {{"Horaxis", "--platform", "offscreen", "--version"}, {"Horaxis", "--version"}, "offscreen", {}},
+        {{"Horaxis", "-platform", "xcb", "-platform", "wayland;xcb"}, {"Horaxis"}, "wayland;xcb", {}},
+        {{"Horaxis", "-platform", ""}, {"Horaxis"}, "", {}},
+        {{"Horaxis", "-style=Fusion", "-reverse", "-v"}, {"Horaxis", "-v"}, std::nullopt, {}},
         {{"Horaxis", "-style", "Fusion", "-rr", "/tmp/d", "-qwindowtitle", "Titre"},
          {"Horaxis", "-rr", "/tmp/d"},
-         false},
-        {{"Horaxis", "-display", ":1", "-name", "h", "-session", "s", "-nograb"}, {"Horaxis"}, false},
+         std::nullopt,
+         {}},
+        {{"Horaxis", "-display", ":1", "-name", "h", "-session", "s", "-nograb"}, {"Horaxis"}, std::nullopt, ":1"},
+        {{"Horaxis", "--display", ":1", "-display", "hote:2.0"}, {"Horaxis"}, std::nullopt, "hote:2.0"},
         // Without its value, Qt leaves it: the program then says it does not know it.
-        {{"Horaxis", "-v", "-platform"}, {"Horaxis", "-v", "-platform"}, false},
-        {{"-platform", "Horaxis"}, {"-platform", "Horaxis"}, false}, // the program's own name
-        {{"Horaxis", "-Visionneuse", "-Numeros"}, {"Horaxis", "-Visionneuse", "-Numeros"}, false},
+        {{"Horaxis", "-v", "-platform"}, {"Horaxis", "-v", "-platform"}, std::nullopt, {}},
+        {{"Horaxis", "-display"}, {"Horaxis", "-display"}, std::nullopt, {}},
+        {{"-platform", "Horaxis"}, {"-platform", "Horaxis"}, std::nullopt, {}}, // the program's own name
+        {{"Horaxis", "-Visionneuse", "-Numeros"}, {"Horaxis", "-Visionneuse", "-Numeros"}, std::nullopt, {}},
     };
     for (const Cas &c : cas)
         testsupport::essaieLigne(c.arguments.join(' '), [&] {
-            bool plateforme = !c.plateforme;
-            EXPECT_EQ(thrx::sansOptionsQt(c.arguments, &plateforme), c.reste);
-            EXPECT_EQ(plateforme, c.plateforme);
+            thrx::TOptionsAffichageQt affichage{QStringLiteral("avant"), QStringLiteral("avant")};
+            EXPECT_EQ(thrx::sansOptionsQt(c.arguments, &affichage), c.reste);
+            EXPECT_EQ(affichage.FPlateforme, c.plateforme);
+            EXPECT_EQ(affichage.FAffichageX, c.affichageX);
         });
+}
+
+// Any line refused is said in French, whatever it holds: never the parser's English, never a
+// message that ends on its colon (an argument that shows nothing).
+TEST(CommandLine, ToutRefusEstDitEnFrancais)
+{
+    const QStringList morceaux{"-l",        "--Log",  "-rr",       "-rr=/d", "/d",      "",       " ",
+                               "-",         "--",     "--=",       "-=3",    "-zz",     "--zz=1", "-help=1",
+                               "--version", "-h",     "-lsc",      "-lsc=",  "5",       "x",      "-Visionneuse=oui",
+                               "é",         "--help", "-platform", "xcb",    "-display"};
+    zk::TAleatoire::fixeGraine(20261217);
+    int refuses = 0;
+    for (int essai = 0; essai < 2000; ++essai) {
+        QStringList arguments{QStringLiteral("Horaxis")};
+        for (int n = 1 + zk::TAleatoire::entier(5); n > 0; --n)
+            arguments << morceaux.at(zk::TAleatoire::entier(static_cast<int>(morceaux.size())));
+        const thrx::TResultatLigneCommande r = thrx::analyseLigneCommande(thrx::sansOptionsQt(arguments));
+        if (r.valide())
+            continue;
+        ++refuses;
+        const QString &m = r.FErreur;
+        const QString ligne = arguments.join(QStringLiteral("|"));
+        ASSERT_FALSE(m.trimmed().isEmpty()) << ligne.toStdString();
+        for (const char *anglais : {"Unknown", "Unexpected", "Missing", "value after", "option '"})
+            EXPECT_FALSE(m.contains(QLatin1String(anglais))) << ligne.toStdString() << " : " << m.toStdString();
+        const QChar derniere = m.trimmed().back();
+        EXPECT_TRUE(derniere != u':' && derniere != u'\u00A0') << ligne.toStdString() << " : " << m.toStdString();
+    }
+    EXPECT_GT(refuses, 500);
 }
 
 // Each option that the help lists is one the parser takes, with its value when it names one; and

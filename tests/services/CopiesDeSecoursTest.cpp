@@ -3,12 +3,14 @@
 // folder is never offered), found through any link to the data folder, and chosen from the
 // run's own record of its saves rather than from file dates against the clock.
 #include "tests/support/CopiesDeSecours.h"
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopieFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NettoyageDemarrage.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/copies/SuiviSession.h"
@@ -36,6 +38,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -271,7 +274,8 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
 // an autosave there is his (the account this test runs as) only when his own notes name that very
 // file, from run to run; her autosave, and a name that another account appended to his record
 // beside the data file, which anybody may write there, are offered and listed as another
-// account's, which that share does not name, and never as his.
+// account's, which that share does not name, and never as his. His own autosave rewritten in place
+// by somebody there, its size and last write as noted, is « modifiée depuis que vous l'avez écrite ».
 TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCopie)
 {
     struct stat etat
@@ -289,7 +293,7 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
     const QString session = renvoieNomFichierSession(FEmplacements);
     const QString sienne = renvoieRepertoireDonnees(FEmplacements) +
                            QStringLiteral("NE_SURTOUT_PAS_EFFACER.%1.session").arg(autreUtilisateur());
-    enum class Auteur { elle, lui, luiAvant, demarrage, ajoute, remplacee };
+    enum class Auteur { elle, lui, luiAvant, demarrage, ajoute, remplacee, reecrite };
     struct Cas
     {
         const char *nom;
@@ -303,6 +307,7 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         {"his start-up backup, noted before his record began", Auteur::demarrage, std::nullopt},
         {"a name appended to his record by another account", Auteur::ajoute, false},
         {"his autosave's name, another file put in its place", Auteur::remplacee, false},
+        {"his killed run's autosave, rewritten in place, its last write set back", Auteur::reecrite, false},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -312,6 +317,15 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         // The program notes what it writes, in his notes out of the share.
         if (c.auteur != Auteur::elle && c.auteur != Auteur::ajoute)
             noteCopieASoi(FEmplacements, autosave);
+        if (c.auteur == Auteur::reecrite) {
+            const QDateTime ecrite = QFileInfo(autosave).lastModified();
+            QFile f(autosave);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_EQ(f.write("AUTOSAVE"), 8);
+            f.close();
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(ecrite, QFileDevice::FileModificationTime));
+        }
         if (c.auteur == Auteur::remplacee) {
             ecrireOctets(autosave + QStringLiteral(".autre"), "autosave");
             ASSERT_EQ(::rename(QFile::encodeName(autosave + QStringLiteral(".autre")).constData(),
@@ -338,20 +352,83 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         if (recente) {
             EXPECT_EQ(recente->FChemin.toStdString(), autosave.toStdString());
             EXPECT_EQ(recente->FASoi, *c.offerteASoi);
-            EXPECT_EQ(recente->FProprietaire, *c.offerteASoi ? qint64{::geteuid()} : qint64{-1});
+            EXPECT_EQ(recente->FProprietaire, *c.offerteASoi                 ? qint64{::geteuid()}
+                                              : c.auteur == Auteur::reecrite ? PROPRIETAIRE_COPIE_MODIFIEE
+                                                                             : qint64{-1});
         }
         // The restore list, row and selection alike.
-        const bool aLui = c.auteur != Auteur::elle && c.auteur != Auteur::ajoute && c.auteur != Auteur::remplacee;
+        const bool aLui = c.auteur != Auteur::elle && c.auteur != Auteur::ajoute && c.auteur != Auteur::remplacee &&
+                          c.auteur != Auteur::reecrite;
         const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(FEmplacements);
         const auto ligne = std::find_if(liste.cbegin(), liste.cend(),
                                         [&](const TSauvegardeRestaurable &s) { return s.FChemin == autosave; });
         ASSERT_NE(ligne, liste.cend());
-        EXPECT_EQ(ligne->FAutreCompte.toStdString(), aLui ? "" : "un compte que ce partage ne nomme pas");
+        EXPECT_EQ(ligne->FAutreCompte.toStdString(), aLui                           ? ""
+                                                      : c.auteur == Auteur::reecrite ? "modifiée depuis que vous l'avez écrite"
+                                                                                     : "un compte que ce partage ne nomme pas");
         EXPECT_EQ(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi, aLui);
     }
     oubli.reset();
     // Off such a share, the owner says, whatever the records.
     EXPECT_TRUE(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi);
+}
+
+namespace {
+
+// The process's time zone while it lives, a POSIX rule (no time-zone database needed), then put back.
+class FuseauHoraire
+{
+public:
+    explicit FuseauHoraire(const char *aRegle) : FAvant(qgetenv("TZ")), FDefini(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", aRegle);
+        ::tzset();
+    }
+    ~FuseauHoraire()
+    {
+        if (FDefini)
+            qputenv("TZ", FAvant);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+    FuseauHoraire(const FuseauHoraire &) = delete;
+    FuseauHoraire &operator=(const FuseauHoraire &) = delete;
+
+private:
+    QByteArray FAvant;
+    bool FDefini;
+};
+
+} // namespace
+
+// In the hour repeated when summer time ends, a copy's name, which names local time, means the
+// instant of its write: her emergency copy taken ten minutes after her data file's last save, both
+// in the second pass of that hour, is offered. The name alone still reads as the first pass.
+TEST_F(CopiesDeSecours, LHeureRepeteeNeDateJamaisUneCopieAvantSonEcriture)
+{
+    const FuseauHoraire europe("CET-1CEST,M3.5.0,M10.5.0/3");
+    // 02:20, winter time: the clocks went back from 03:00 to 02:00 an hour and twenty minutes ago.
+    const QDateTime sauvegarde = QDateTime(QDate(2026, 10, 25), QTime(1, 20), Qt::UTC).toLocalTime();
+    const QDateTime prise = sauvegarde.addSecs(600);
+    ASSERT_EQ(prise.time(), QTime(2, 30));
+    ASSERT_EQ(prise.offsetFromUtc(), 3600);
+    const zk::THorlogeFixee horloge(prise.addSecs(60));
+    ecrisDonnees(sauvegarde);
+    const QString nom = renvoieNomFichierSecours(prise);
+    ASSERT_TRUE(nom.contains(QStringLiteral("2026_10_25_02_30_00"))) << nom.toStdString();
+    const QString copie = ecrisCopie(0, nom);
+    {
+        QFile f(copie);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(prise, QFileDevice::FileModificationTime));
+    }
+    const auto recente = offre();
+    ASSERT_TRUE(recente);
+    EXPECT_EQ(recente->FChemin, copie);
+    EXPECT_EQ(recente->FDate, prise);
+    EXPECT_EQ(dateNomCopie(nom), prise.addSecs(-3600));
+    EXPECT_EQ(dateNomCopie(nom, prise), prise);
 }
 
 // The same on a real mount forced to his account (bindfs): her autosave, hers on the disk
@@ -1513,10 +1590,10 @@ TEST_F(CopiesDeSecours, UneCopieAilleursNeSeLitPasAuDelaDUneAnnee)
     EXPECT_TRUE(relue.FRaison.contains(QStringLiteral("trop volumineuse"))) << relue.FRaison.toStdString();
 }
 
-// Her year saved elsewhere as her record beside the data file names it is taken only before she
-// has notes (the first start after an upgrade), and never on a share that shows one owner, where
-// anybody may write that record: her notes are the word on it.
-TEST_F(CopiesDeSecours, LaCopieAilleursDuSuiviNeCompteQuAvantSesNotes)
+// Her year saved elsewhere as her record beside the data file names it is taken when her notes name
+// none (the first start after an upgrade, or notes that could not be written at that close) or an
+// older one, and never on a share that shows one owner, where anybody may write that record.
+TEST_F(CopiesDeSecours, LaCopieAilleursDuSuiviCompteQuandSesNotesNEnDisentRien)
 {
     TCopieAilleurs copie;
     copie.FChemin = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
@@ -1532,19 +1609,40 @@ TEST_F(CopiesDeSecours, LaCopieAilleursDuSuiviNeCompteQuAvantSesNotes)
     struct stat dossier
     {};
     ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(FEmplacements)).constData(), &dossier), 0);
-    for (const auto &[nom, notes, partage, lue] : {std::tuple{"sans notes", false, false, true},
-                                                   std::tuple{"avec ses notes", true, false, false},
-                                                   std::tuple{"sur un partage à un seul propriétaire", false, true, false}})
-        essaieLigne(nom, [&, notes = notes, partage = partage, lue = lue] {
+    TCopieAilleurs plusRecente = copie;
+    plusRecente.FChemin = FDossier.chemin(QStringLiteral("cle2/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    plusRecente.FDate = copie.FDate.addSecs(60);
+    TCopieAilleurs plusAncienne = plusRecente;
+    plusAncienne.FDate = copie.FDate.addSecs(-60);
+    enum class Notes { aucune, sansCopie, copiePlusRecente, copiePlusAncienne };
+    struct Cas
+    {
+        const char *nom;
+        Notes notes;
+        bool partage;
+        std::optional<TCopieAilleurs> lue;
+    };
+    const Cas cas[] = {
+        {"sans notes", Notes::aucune, false, copie},
+        {"ses notes n'en nomment aucune", Notes::sansCopie, false, copie},
+        {"ses notes en nomment une plus récente", Notes::copiePlusRecente, false, plusRecente},
+        {"ses notes en nomment une plus ancienne", Notes::copiePlusAncienne, false, copie},
+        {"sur un partage à un seul propriétaire", Notes::aucune, true, std::nullopt},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
             QFile::remove(renvoieNomFichierNotes(FEmplacements));
-            if (notes)
+            if (c.notes != Notes::aucune)
                 ASSERT_TRUE(noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("donnees")));
-            if (partage)
+            if (c.notes == Notes::copiePlusRecente || c.notes == Notes::copiePlusAncienne)
+                ASSERT_TRUE(noteCopieAilleursPersonnelle(
+                    FEmplacements, c.notes == Notes::copiePlusRecente ? plusRecente : plusAncienne));
+            if (c.partage)
                 zk::fixeProprietaireUnique(dossier.st_dev, ::geteuid());
             const TReleveDemarrage releve = releveDemarrage(FEmplacements);
             zk::oublieProprietairesASoi();
-            EXPECT_EQ(releve.FCopieAilleurs.estNotee(), lue);
-            if (lue)
-                EXPECT_EQ(releve.FCopieAilleurs, copie);
+            EXPECT_EQ(releve.FCopieAilleurs.estNotee(), c.lue.has_value());
+            if (c.lue)
+                EXPECT_EQ(releve.FCopieAilleurs.FChemin, c.lue->FChemin);
         });
 }

@@ -8,6 +8,7 @@
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NettoyageDemarrage.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/classes/TFichierAtomique.h"

@@ -1,6 +1,6 @@
 // Her notes: a private file of hers in her state folder, one per data file, which outlives the data
-// folder, is never written through a link nor over another account's file, and reads as empty
-// notes when it is damaged, whatever its bytes.
+// folder, is never written through a link nor over another account's file, keeps what it cannot
+// read as it is, and reads as empty notes when it is damaged, whatever its bytes.
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "tests/support/TestSupport.h"
@@ -8,6 +8,7 @@
 #include "zk/src/IdentiteFichier.h"
 #include "zk/src/classes/TAleatoire.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace testsupport;
 using thrx::TCopieAilleurs;
+using thrx::TCopieSelonNotes;
 using thrx::TEmplacementsFichiers;
 using thrx::TNotesPersonnelles;
 
@@ -37,7 +41,9 @@ protected:
     static void remplis(TNotesPersonnelles &aNotes)
     {
         aNotes.FCopies.push_back({QStringLiteral("2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), 12, 34,
-                                  56, 1'774'771'200'123});
+                                  56, 1'774'771'200'123, {}});
+        aNotes.FCopies.push_back({QStringLiteral("secours_2026_03_29_10_00_01_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), 12,
+                                  35, 9, 1'774'771'201'000, zk::TEmpreinteOctets::de("ses octets")});
         aNotes.FRefus.push_back({QStringLiteral("/d/secours_2026:03 é.hrxdonnees"),
                                  QStringLiteral("2026-03-29T10:00:00.123"), 7, 8});
         TCopieAilleurs copie;
@@ -89,7 +95,7 @@ TEST_F(NotesPersonnelles, PriveesQuelQueSoitLeMasqueEtRelues)
         ASSERT_EQ(::chmod(QFile::encodeName(fichierNotes()).constData(), 0644), 0);
         ASSERT_TRUE(thrx::noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("donnees")));
         EXPECT_EQ(modeDe(fichierNotes()), 0600);
-        ASSERT_EQ(::chmod(QFile::encodeName(dossierNotes()).constData(), 0700), 0);
+        EXPECT_EQ(modeDe(dossierNotes()), 0700);
     }
     const TEmplacementsFichiers autre(FDossier.chemin(QStringLiteral("autre")));
     EXPECT_NE(thrx::renvoieNomFichierNotes(autre), fichierNotes());
@@ -131,12 +137,16 @@ TEST_F(NotesPersonnelles, UneCopieEtUnRefusSontCeFichierLa)
     ASSERT_TRUE(QDir().mkpath(dossier));
     const QString copie = dossier + QStringLiteral("/2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     ecrireOctets(copie, "copie");
-    const auto estNotee = [&](const QString &aNom) {
+    const auto selonNotes = [&](const QString &aNom) {
         struct stat etat
         {};
-        return ::lstat(QFile::encodeName(aNom).constData(), &etat) == 0 &&
-               thrx::lisNotesPersonnelles(FEmplacements).nommeCopie(QFileInfo(aNom).fileName(), etat);
+        if (::lstat(QFile::encodeName(aNom).constData(), &etat) != 0)
+            return TCopieSelonNotes::aucune;
+        return thrx::lisNotesPersonnelles(FEmplacements)
+            .jugeCopie(QFileInfo(aNom).fileName(), etat,
+                       [&](const zk::TEmpreinteOctets &aOctets) { return zk::fichierALesOctets(aNom, aOctets); });
     };
+    const auto estNotee = [&](const QString &aNom) { return selonNotes(aNom) == TCopieSelonNotes::sienne; };
     thrx::noteCopieASoi(FEmplacements, copie);
     EXPECT_TRUE(estNotee(copie));
     const QString memesOctets = dossier + QStringLiteral("/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
@@ -151,12 +161,32 @@ TEST_F(NotesPersonnelles, UneCopieEtUnRefusSontCeFichierLa)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(avant.addSecs(1), QFileDevice::FileModificationTime));
     }
-    EXPECT_FALSE(estNotee(copie));
+    EXPECT_EQ(selonNotes(copie), TCopieSelonNotes::modifiee);
     thrx::noteCopieASoi(FEmplacements, copie);
     ASSERT_TRUE(estNotee(copie));
+    // Rewritten in place by somebody, with bytes of the same size, its last write set back to the
+    // millisecond: the file she wrote, written since, never hers any more.
+    {
+        const QDateTime ecrite = QFileInfo(copie).lastModified();
+        QFile f(copie);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write("cOPIE"), 5);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(ecrite, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(selonNotes(copie), TCopieSelonNotes::modifiee);
     ASSERT_TRUE(QFile::remove(copie));
     ASSERT_TRUE(QFile::rename(memesOctets, copie));
-    EXPECT_FALSE(estNotee(copie));
+    EXPECT_EQ(selonNotes(copie), TCopieSelonNotes::aucune);
+    // Noted by a version that kept no digest: nothing says its bytes are hers.
+    thrx::noteCopieASoi(FEmplacements, copie);
+    ASSERT_TRUE(estNotee(copie));
+    ASSERT_TRUE(thrx::modifieNotesPersonnelles(FEmplacements, [](TNotesPersonnelles &aNotes) {
+        for (thrx::TCopieNotee &c : aNotes.FCopies)
+            c.FEmpreinte = {};
+    }));
+    EXPECT_EQ(selonNotes(copie), TCopieSelonNotes::aucune);
 
     const QString a = dossier + QStringLiteral("/a.hrxdonnees");
     const QString b = dossier + QStringLiteral("/b.hrxdonnees");
@@ -233,9 +263,6 @@ TEST_F(NotesPersonnelles, AbimeesSeLisentVides)
         mode_t mode;
     } cas[] = {
         {"un en-tête inconnu", "horaxis-notes 2\n" + debut.mid(16), 0600},
-        {"une ligne sans valeur", debut + "copie\n", 0600},
-        {"une copie mal notée", debut + "copie=nom:1:2\n", 0600},
-        {"un refus mal noté", debut + "refus=:1:2:x\n", 0600},
         {"les notes d'un autre fichier", "horaxis-notes 1\ndonnees=%2Fautre\n", 0600},
         {"trop grandes", debut + QByteArray("refus=%2Fa:1:2:x\n").repeated(70000), 0600},
         {"que d'autres peuvent écrire", debut + "refus=%2Fa:1:2:x\n", 0666},
@@ -283,4 +310,126 @@ TEST_F(NotesPersonnelles, DeuxFilsNotentChacunLeSien)
     notes(0);
     autre.join();
     EXPECT_EQ(thrx::lisNotesPersonnelles(FEmplacements).FCopies.size(), std::size_t{2 * PAR_FIL});
+}
+
+// A line it cannot read (a later version's field, a line cut, a copy noted otherwise) is skipped:
+// the rest is read, and every such line is written back as it was at the next note, her copy saved
+// elsewhere kept. Notes of a later version are neither read nor replaced.
+TEST_F(NotesPersonnelles, UneLigneIlliseEstGardeeTelleQuelle)
+{
+    TNotesPersonnelles pleines;
+    remplis(pleines);
+    ASSERT_TRUE(thrx::modifieNotesPersonnelles(FEmplacements, [&](TNotesPersonnelles &aNotes) { aNotes = pleines; }));
+    const QList<QByteArray> inconnues{"copie=a:1:2:3:4:5:6:7", "avenir=un champ d'une version plus récente",
+                                      "ligne sans signe égal", "refus=:1:2:x", "copie=nom:1:2"};
+    {
+        QFile f(fichierNotes());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        for (const QByteArray &ligne : inconnues)
+            f.write(ligne + '\n');
+    }
+    const TNotesPersonnelles lues = thrx::lisNotesPersonnelles(FEmplacements);
+    ASSERT_TRUE(lues.FLues);
+    EXPECT_EQ(lues.FCopies, pleines.FCopies);
+    EXPECT_EQ(lues.FRefus, pleines.FRefus);
+    EXPECT_EQ(lues.FCopieAilleurs, pleines.FCopieAilleurs);
+    EXPECT_EQ(lues.FLignesGardees, inconnues);
+    ASSERT_TRUE(thrx::noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("encore")));
+    const QByteArray apres = lireOctets(fichierNotes());
+    for (const QByteArray &ligne : inconnues)
+        EXPECT_TRUE(apres.contains('\n' + ligne + '\n')) << ligne.toStdString();
+    EXPECT_EQ(thrx::lisNotesPersonnelles(FEmplacements).FCopieAilleurs, pleines.FCopieAilleurs);
+
+    const QByteArray plusRecentes = "horaxis-notes 2\n" + apres.mid(apres.indexOf('\n') + 1);
+    ecrireOctets(fichierNotes(), plusRecentes);
+    ASSERT_EQ(::chmod(QFile::encodeName(fichierNotes()).constData(), 0600), 0);
+    EXPECT_TRUE(thrx::lisNotesPersonnelles(FEmplacements) == TNotesPersonnelles{});
+    QString raison;
+    EXPECT_FALSE(thrx::noteCopieAilleursPersonnelle(FEmplacements, {}, &raison));
+    EXPECT_TRUE(raison.contains(QStringLiteral("version plus récente"))) << raison.toStdString();
+    EXPECT_EQ(lireOctets(fichierNotes()), plusRecentes);
+}
+
+// The data folder reached through her link and by its real path has one set of notes: a « Non »
+// said through one holds through the other, and notes an older version named after the path she
+// gave are read, then carried under the data file's own name at the next note.
+TEST_F(NotesPersonnelles, UnLienEtSonCheminReelOntLesMemesNotes)
+{
+    const QString reel = FDossier.chemin(QStringLiteral("reel"));
+    ASSERT_TRUE(QDir().mkpath(reel + QStringLiteral("/sauvegardes")));
+    ASSERT_TRUE(QFile::link(reel, FDossier.chemin(QStringLiteral("lien"))));
+    const TEmplacementsFichiers parLeLien(FDossier.chemin(QStringLiteral("lien")));
+    const TEmplacementsFichiers parLeChemin(reel);
+    EXPECT_EQ(thrx::renvoieNomFichierNotes(parLeLien), thrx::renvoieNomFichierNotes(parLeChemin));
+    const QString copie = QStringLiteral("/sauvegardes/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(reel + copie, "copie");
+    ASSERT_TRUE(thrx::noteRefus(parLeLien, FDossier.chemin(QStringLiteral("lien")) + copie));
+    EXPECT_TRUE(thrx::lisNotesPersonnelles(parLeChemin).aRefuse(reel + copie));
+    EXPECT_TRUE(thrx::lisNotesPersonnelles(parLeLien).aRefuse(reel + copie));
+
+    // What an older version wrote for the link's path, and nothing yet under the real one.
+    const QString donne = QDir::cleanPath(thrx::renvoieNomFichierDonnees(parLeLien));
+    const QString ancien =
+        dossierNotes() + QStringLiteral("/notes_") +
+        QString::fromLatin1(QCryptographicHash::hash(donne.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    ASSERT_TRUE(QFile::rename(thrx::renvoieNomFichierNotes(parLeLien), ancien));
+    QByteArray octets = lireOctets(ancien);
+    octets.replace("donnees=" + thrx::texteEnLigne(reel + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")),
+                   "donnees=" + thrx::texteEnLigne(donne));
+    ecrireOctets(ancien, octets);
+    ASSERT_EQ(::chmod(QFile::encodeName(ancien).constData(), 0600), 0);
+    EXPECT_TRUE(thrx::lisNotesPersonnelles(parLeLien).aRefuse(reel + copie));
+    ASSERT_TRUE(thrx::noteSauvegardeDonnees(parLeLien, zk::TEmpreinteOctets::de("donnees")));
+    EXPECT_FALSE(QFileInfo::exists(ancien));
+    EXPECT_TRUE(thrx::lisNotesPersonnelles(parLeChemin).aRefuse(reel + copie));
+}
+
+// Two runs of her account noting their copies at the same time: every note is kept.
+TEST_F(NotesPersonnelles, DeuxSeancesNotentChacuneLaSienne)
+{
+    const QString dossier = FDossier.chemin(QStringLiteral("copies"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    constexpr int PAR_SEANCE = 150;
+    for (int i = 0; i < 2 * PAR_SEANCE; ++i)
+        ecrireOctets(dossier + QStringLiteral("/%1.hrxdonnees").arg(i), QByteArray::number(i));
+    std::vector<pid_t> seances;
+    for (int premier : {0, PAR_SEANCE}) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = premier; i < premier + PAR_SEANCE; ++i)
+                thrx::noteCopieASoi(FEmplacements, dossier + QStringLiteral("/%1.hrxdonnees").arg(i));
+            ::_exit(0);
+        }
+        seances.push_back(pid);
+    }
+    for (const pid_t pid : seances) {
+        int statut = 0;
+        ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    }
+    EXPECT_EQ(thrx::lisNotesPersonnelles(FEmplacements).FCopies.size(), std::size_t{2 * PAR_SEANCE});
+}
+
+// Her notes' folder opened to others (a chmod, an archive restored): hers alone again at the next
+// reading, her notes read and written all the same. Another account's folder is refused, and the
+// note says why.
+TEST_F(NotesPersonnelles, LeurDossierOuvertAuxAutresRedevientPrive)
+{
+    ASSERT_TRUE(thrx::noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("donnees")));
+    for (const mode_t mode : {mode_t{0777}, mode_t{0770}, mode_t{0755}}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dossierNotes()).constData(), mode), 0);
+        EXPECT_TRUE(thrx::lisNotesPersonnelles(FEmplacements).FLues) << std::oct << mode;
+        EXPECT_EQ(modeDe(dossierNotes()), 0700) << std::oct << mode;
+    }
+    essaieLigne("le dossier d'un autre compte", [&] {
+        ASSERT_EQ(::chmod(QFile::encodeName(dossierNotes()).constData(), 0777), 0);
+        if (!donneAUnAutreUtilisateur(dossierNotes()))
+            return ligneSautee("le dossier d'un autre compte", RAISON_SANS_AUTRE_COMPTE);
+        EXPECT_EQ(modeDe(dossierNotes()), 0777);
+        QString raison;
+        EXPECT_FALSE(thrx::noteCopieAilleursPersonnelle(FEmplacements, {}, &raison));
+        EXPECT_TRUE(raison.contains(dossierNotes())) << raison.toStdString();
+        EXPECT_FALSE(thrx::lisNotesPersonnelles(FEmplacements).FLues);
+    });
 }

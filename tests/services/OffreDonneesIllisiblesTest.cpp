@@ -6,6 +6,7 @@
 #include "src/classes/copies/OffreDonneesIllisibles.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/NettoyageDemarrage.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "tests/support/TestSupport.h"

@@ -7,6 +7,7 @@
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NettoyageDemarrage.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "tests/support/TestSupport.h"
 

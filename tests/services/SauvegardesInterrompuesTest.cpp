@@ -11,6 +11,7 @@
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NettoyageDemarrage.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/copies/SuiviSession.h"
@@ -19,6 +20,7 @@
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Exception.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -329,8 +331,9 @@ QStringList copiesDeSecours(const TEmplacementsFichiers &aEmplacements)
 // own: the atomic save of the data file, then an autosave pass. The file holds that save's year
 // whole: the next start keeps it among her backups as an emergency copy, removes it, and offers it
 // (« Oui » brings the change back; a « Non » leaves it there, listed by the restore screen), and
-// tells no loss. A file cut in the middle, or one older than the data file, is removed as any
-// leftover, and nothing is offered.
+// tells no loss. A file cut in the middle is removed as any leftover, and nothing is offered. One
+// older than the data file, written since, is kept all the same: never offered over that newer
+// file, but told, with where it lies.
 TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
 {
     enum class Apres { rien, coupe, donneesEcritesDepuis, surUnPartage };
@@ -431,10 +434,21 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
             EXPECT_TRUE(supprimes.contains(temporaire)) << supprimes.join(u' ').toStdString();
             const TBilanDemarrage bilan = bilanDemarrage(donnees, releve);
             const QStringList copies = copiesDeSecours(emplacements);
-            if (c.apres != Apres::rien) {
+            if (c.apres == Apres::coupe) {
                 EXPECT_TRUE(copies.isEmpty()) << copies.join(u' ').toStdString();
                 EXPECT_FALSE(bilan.FOffre) << bilan.FOffre->FChemin.toStdString();
                 EXPECT_EQ(testsupport::lireOctets(donnees), avant);
+                return;
+            }
+            if (c.apres == Apres::donneesEcritesDepuis) {
+                ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+                EXPECT_EQ(testsupport::lireOctets(copies.front()), travail);
+                EXPECT_FALSE(bilan.FOffre) << bilan.FOffre->FChemin.toStdString();
+                EXPECT_EQ(testsupport::lireOctets(donnees), avant);
+                ASSERT_TRUE(bilan.FPerdu);
+                const QString message = messageTravailPerdu(*bilan.FPerdu);
+                EXPECT_TRUE(message.contains(copies.front())) << message.toStdString();
+                EXPECT_FALSE(message.contains(QStringLiteral("aucune copie"))) << message.toStdString();
                 return;
             }
             // Kept whole among her backups, as an emergency copy of hers, which the restore screen lists.
@@ -445,8 +459,14 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
             struct stat etatCopie
             {};
             ASSERT_EQ(::stat(QFile::encodeName(copies.front()).constData(), &etatCopie), 0);
-            EXPECT_TRUE(releve.FNotes.nommeCopie(QFileInfo(copies.front()).fileName(), etatCopie));
-            EXPECT_TRUE(lisNotesPersonnelles(emplacements).nommeCopie(QFileInfo(copies.front()).fileName(), etatCopie));
+            const auto sienne = [&](const TNotesPersonnelles &aNotes) {
+                return aNotes.jugeCopie(QFileInfo(copies.front()).fileName(), etatCopie,
+                                        [&](const zk::TEmpreinteOctets &aOctets) {
+                                            return zk::fichierALesOctets(copies.front(), aOctets);
+                                        }) == TCopieSelonNotes::sienne;
+            };
+            EXPECT_TRUE(sienne(releve.FNotes));
+            EXPECT_TRUE(sienne(lisNotesPersonnelles(emplacements)));
             const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(emplacements);
             EXPECT_TRUE(std::any_of(liste.cbegin(), liste.cend(), [&](const TSauvegardeRestaurable &r) {
                 return r.FChemin == copies.front() && r.FRaisonRefus.isEmpty() && r.FAutreCompte.isEmpty();

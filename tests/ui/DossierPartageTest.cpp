@@ -520,8 +520,9 @@ TEST(DossierPartage, LaTraceNExisteQueDemandee)
             EXPECT_EQ(compte.code, 0);
             const QString fichier = thrx::renvoieNomFichierLog(thrx::TEmplacementsFichiers(dossier));
             EXPECT_EQ(QFileInfo::exists(fichier), trace);
-            if (trace)
+            if (trace) {
                 EXPECT_TRUE(lireOctets(fichier).contains("Démarrage du programme principal"));
+            }
         });
 }
 
@@ -1178,7 +1179,10 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
 
     const QByteArray avant = lireOctets(donnees);
     {
-        const EntreeSurChaqueBoite entree({{QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QStringLiteral("Non")}});
+        // One pair in nested braces is ambiguous to GCC, which weighs the class's own (deleted) copy
+        // too: the map is named.
+        const EntreeSurChaqueBoite entree(
+            std::map<QString, QString>{{QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QStringLiteral("Non")}});
         lanceFenetrePrincipale(argumentsProgramme(point)).reset();
         EXPECT_TRUE(entree.nommees(QStringLiteral("boiteCopieAilleurs")).isEmpty())
             << entree.vues().join(u'\n').toStdString();

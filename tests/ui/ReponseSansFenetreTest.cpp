@@ -1,6 +1,7 @@
 // What the program answers before its application object: the version and the help, with or
-// without a display; without one, a line it does not understand, and that it needs a graphical
-// session. Then the real program, started with no display at all.
+// without a display, and their output that cannot be written; without a display it can reach (none
+// named, or an X server that does not answer), a line it does not understand, and that it needs a
+// graphical session. Then the real program, started with no display at all or a dead one.
 #include "src/application/ExecutionProgramme.h"
 
 #include "tests/support/EcheancesTest.h"
@@ -9,11 +10,16 @@
 
 #include "zk/BuildInfo.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -21,6 +27,7 @@ namespace {
 
 const QString VERSION = QStringLiteral("Horaxis %1\n").arg(QString::fromLatin1(zk::buildinfo::versionTexte));
 const QString SANS_SESSION = QStringLiteral("le programme a besoin d'une session graphique");
+const QString SANS_SERVEUR_X = QStringLiteral("aucun serveur X n'y répond");
 
 QProcessEnvironment environnement(const QStringList &aVariables)
 {
@@ -28,6 +35,20 @@ QProcessEnvironment environnement(const QStringList &aVariables)
     for (const QString &v : aVariables)
         e.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
     return e;
+}
+
+// An X display that no server serves here, from aDepuis on: neither its socket (a file in
+// /tmp/.X11-unix, or the abstract one that /proc/net/unix lists) nor its lock file.
+QString affichageLibre(int aDepuis = 57)
+{
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    const QByteArray ecoutes = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
+    for (int n = aDepuis;; ++n) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+        if (!QFileInfo::exists(socket) && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+            !ecoutes.contains(QFile::encodeName(socket) + '\n'))
+            return QStringLiteral(":%1").arg(n);
+    }
 }
 
 } // namespace
@@ -45,10 +66,13 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
     };
     const QString inconnue =
         QStringLiteral("Horaxis\u00A0: Option inconnue\u00A0: -zz\n« Horaxis --help » liste les options.\n");
+    // :0 answers, :57 does not (below).
+    const QString mort = QStringLiteral("« :57 »\nque nomme DISPLAY\u00A0: ") + SANS_SERVEUR_X;
     const std::vector<Cas> cas{
         {"version sans affichage", {"--version"}, {}, 0, VERSION, {}},
         {"version à un tiret", {"-version"}, {}, 0, VERSION, {}},
         {"version avec affichage", {"--version"}, {"DISPLAY=:0"}, 0, VERSION, {}},
+        {"version, l'affichage mort", {"--version"}, {"DISPLAY=:57"}, 0, VERSION, {}},
         {"version après une option de Qt", {"-style", "Fusion", "--version"}, {}, 0, VERSION, {}},
         {"aide sans affichage", {"--help"}, {}, 0, "Utilisation\u00A0: Horaxis [options]\n", {}},
         {"aide par son alias, sous Wayland", {"-h"}, {"WAYLAND_DISPLAY=wayland-0"}, 0, "Utilisation\u00A0:", {}},
@@ -62,61 +86,215 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
         {"-platform", {"-platform", "offscreen", "-l"}, {}, std::nullopt, {}, {}},
         {"option inconnue sans affichage", {"-zz"}, {}, 2, {}, inconnue},
         {"valeur manquante sans affichage", {"-rr"}, {}, 2, {}, "Il manque la valeur de l'option -rr"},
+        {"valeur après --help", {"--help=x"}, {}, 2, {}, "L'option --help ne prend pas de valeur\u00A0: --help=x\n"},
+        {"argument vide", {""}, {}, 2, {}, "Horaxis\u00A0: Argument vide inattendu\n"},
         // With a display, the run says it in a box too (executeProgramme).
         {"option inconnue avec affichage", {"-zz"}, {"DISPLAY=:0"}, std::nullopt, {}, {}},
+        // An X server that does not answer is no display: Qt's application object would abort.
+        {"DISPLAY mort", {}, {"DISPLAY=:57"}, 1, {}, mort},
+        {"DISPLAY mort, option inconnue", {"-zz"}, {"DISPLAY=:57"}, 2, {}, inconnue},
+        {"-display vivant sans DISPLAY", {"-display", ":0"}, {}, std::nullopt, {}, {}},
+        {"-display mort, DISPLAY vivant",
+         {"-display", ":57", "-l"},
+         {"DISPLAY=:0"},
+         1,
+         {},
+         "« :57 »\nque nomme l'option -display"},
+        {"--display mort", {"--display", ":57"}, {}, 1, {}, "« :57 »\nque nomme l'option -display"},
+        {"DISPLAY mort, -platform xcb", {"-platform", "xcb"}, {"DISPLAY=:57"}, 1, {}, mort},
+        {"DISPLAY mort, QT_QPA_PLATFORM=xcb", {}, {"DISPLAY=:57", "QT_QPA_PLATFORM=xcb"}, 1, {}, mort},
+        {"xcb sans affichage nommé", {}, {"QT_QPA_PLATFORM=xcb"}, 1, {}, "ni DISPLAY ni l'option -display"},
+        // Another platform than X, or one that Qt may try before X: its own business, as before.
+        {"DISPLAY mort, offscreen", {}, {"DISPLAY=:57", "QT_QPA_PLATFORM=offscreen"}, std::nullopt, {}, {}},
+        {"DISPLAY mort, -platform offscreen",
+         {"-platform", "offscreen"},
+         {"DISPLAY=:57", "QT_QPA_PLATFORM=xcb"},
+         std::nullopt,
+         {},
+         {}},
+        {"DISPLAY mort, Wayland puis X", {}, {"DISPLAY=:57", "QT_QPA_PLATFORM=wayland;xcb"}, std::nullopt, {}, {}},
+        {"DISPLAY mort, WAYLAND_DISPLAY", {}, {"DISPLAY=:57", "WAYLAND_DISPLAY=wayland-0"}, std::nullopt, {}, {}},
+        {"DISPLAY mort, session Wayland", {}, {"DISPLAY=:57", "XDG_SESSION_TYPE=wayland"}, std::nullopt, {}, {}},
     };
     for (const Cas &c : cas)
         testsupport::essaieLigne(c.nom, [&] {
-            const auto r = thrx::reponseSansFenetre(QStringList{"Horaxis"} + c.arguments, environnement(c.variables));
-            ASSERT_EQ(r.has_value(), c.code.has_value());
+            const auto essaiX = [](const QString &aNom) {
+                return aNom == QLatin1String(":0") ? QString() : SANS_SERVEUR_X;
+            };
+            const auto r =
+                thrx::reponseSansFenetre(QStringList{"Horaxis"} + c.arguments, environnement(c.variables), essaiX);
+            ASSERT_EQ(r.has_value(), c.code.has_value()) << (r ? r->FErreurs.toStdString() : std::string());
             if (!r)
                 return;
             EXPECT_EQ(r->FCode, *c.code);
             EXPECT_TRUE(r->FSortie.startsWith(c.sortieDebut)) << r->FSortie.toStdString();
-            if (c.sortieDebut == VERSION)
+            if (c.sortieDebut == VERSION) {
                 EXPECT_EQ(r->FSortie, VERSION);
-            if (c.sortieDebut.isEmpty())
+            }
+            if (c.sortieDebut.isEmpty()) {
                 EXPECT_EQ(r->FSortie, QString());
+            }
             EXPECT_TRUE(c.erreursContient.isEmpty() ? r->FErreurs.isEmpty() : r->FErreurs.contains(c.erreursContient))
                 << r->FErreurs.toStdString();
-            if (*c.code == 1)
+            // No display named: every way to name one is said.
+            if (c.erreursContient == SANS_SESSION) {
                 for (const char *nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "-platform"})
                     EXPECT_TRUE(r->FErreurs.contains(QLatin1String(nom))) << nom;
+            }
+            // A display that cannot be reached: how to start without one.
+            if (*c.code == 1) {
+                EXPECT_TRUE(r->FErreurs.contains(QLatin1String("QT_QPA_PLATFORM=offscreen")))
+                    << r->FErreurs.toStdString();
+            }
         });
 }
 
-// The program itself, as an administrator runs it in a console with no graphical session: it
-// answers before Qt's application object, which would abort without a display.
+// The X server tried as Qt tries it: a display where none listens, a name that is no display, and
+// a real server (Xvfb), which answers on its screen and not on a screen it lacks.
+TEST(ReponseSansFenetre, EssaiDuServeurX)
+{
+    const QString libre = affichageLibre();
+    EXPECT_EQ(thrx::raisonServeurXInjoignable(libre), SANS_SERVEUR_X + QStringLiteral(", ou il refuse ce compte"));
+    EXPECT_EQ(thrx::raisonServeurXInjoignable(QString()), QStringLiteral("aucun affichage X n'est nommé"));
+    EXPECT_EQ(thrx::raisonServeurXInjoignable(QStringLiteral("pas un affichage")),
+              QStringLiteral("ce n'est pas un nom d'affichage X"));
+
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        testsupport::ligneSautee("serveur X réel", "Xvfb n'est pas installé (scripts/install-deps l'installe)");
+        return;
+    }
+    const QString vivant = affichageLibre(libre.mid(1).toInt() + 1);
+    QProcess serveur;
+    serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // -noreset: a server that resets at its last client's end refuses the next one meanwhile.
+    serveur.start(xvfb, {vivant, QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                         QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("320x240x24")});
+    ASSERT_TRUE(serveur.waitForStarted(testsupport::ProcessusEnfant::DELAI_MS));
+    // Its socket is ready when it answers.
+    const QDeadlineTimer limite = testsupport::EcheancesTest::limite(testsupport::ProcessusEnfant::DELAI_MS);
+    QString raison = thrx::raisonServeurXInjoignable(vivant);
+    while (!raison.isEmpty() && !limite.hasExpired() && serveur.state() == QProcess::Running) {
+        QThread::msleep(50);
+        raison = thrx::raisonServeurXInjoignable(vivant);
+    }
+    EXPECT_EQ(raison, QString()) << "Xvfb " << vivant.toStdString();
+    if (raison.isEmpty()) {
+        EXPECT_EQ(thrx::raisonServeurXInjoignable(vivant + QStringLiteral(".3")),
+                  QStringLiteral("son serveur X n'a pas cet écran"));
+    }
+    serveur.terminate();
+    if (!serveur.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS))
+        serveur.kill();
+}
+
+// The version or the help that cannot be written (a full disk, an output not open for writing)
+// fails, said in French on the standard error, as the system's own commands do.
+TEST(ReponseSansFenetre, SortieImpossibleAEcrire)
+{
+    struct Cas
+    {
+        const char *nom;
+        const char *fichier;
+        const char *mode;
+        thrx::TReponseSansFenetre reponse;
+        int code;
+        QString erreurs;
+    };
+    const QString echec =
+        QStringLiteral("Horaxis\u00A0: la réponse n'a pas pu être écrite sur la sortie standard\u00A0: ");
+    const std::vector<Cas> cas{
+        {"version, disque plein", "/dev/full", "w", {0, VERSION, {}}, 1, echec + "le disque est plein.\n"},
+        {"aide, disque plein",
+         "/dev/full",
+         "w",
+         {0, thrx::texteAideLigneCommande(), {}},
+         1,
+         echec + "le disque est plein.\n"},
+        {"sortie en lecture seule",
+         "/dev/null",
+         "r",
+         {0, VERSION, {}},
+         1,
+         echec + "elle n'est pas ouverte en écriture.\n"},
+        {"rien à écrire", "/dev/full", "w", {2, {}, QStringLiteral("refus\n")}, 2, "refus\n"},
+        {"écrite", "/dev/null", "w", {0, VERSION, {}}, 0, {}},
+    };
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            std::FILE *sortie = std::fopen(c.fichier, c.mode);
+            std::FILE *erreurs = std::tmpfile();
+            ASSERT_TRUE(sortie && erreurs);
+            EXPECT_EQ(thrx::ecritReponseSansFenetre(c.reponse, sortie, erreurs), c.code);
+            std::rewind(erreurs);
+            QByteArray lues(4096, '\0');
+            lues.resize(
+                static_cast<qsizetype>(std::fread(lues.data(), 1, static_cast<std::size_t>(lues.size()), erreurs)));
+            EXPECT_EQ(QString::fromUtf8(lues), c.erreurs);
+            std::fclose(sortie);
+            std::fclose(erreurs);
+        });
+}
+
+// The program itself, as an administrator runs it in a console with no graphical session, or with
+// a DISPLAY left from a closed one: it answers before Qt's application object, which would abort
+// there. Its answer written where it cannot be fails.
 TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
 {
     const QString programme = qEnvironmentVariable("HORAXIS_PROGRAMME");
     if (programme.isEmpty())
         GTEST_SKIP() << "HORAXIS_PROGRAMME ne nomme pas le programme (CTest le donne)";
     const testsupport::DossierTemporaire maison;
-    // Nothing of the test's environment but the sanitizers' options.
-    QProcessEnvironment e = environnement({"PATH=/usr/bin:/bin", "HOME=" + maison.racine()});
-    for (const char *v : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-        if (qEnvironmentVariableIsSet(v))
-            e.insert(QLatin1String(v), qEnvironmentVariable(v));
+    const QString mort = affichageLibre();
     struct Cas
     {
         QStringList arguments;
         int code;
         QString sortieDebut;
         QString erreursContient;
+        QStringList variables = {};
+        QString sortieVers = {};
     };
+    const QString pasEcrite =
+        QStringLiteral("la réponse n'a pas pu être écrite sur la sortie standard\u00A0: le disque est plein");
+    const QString injoignable = QStringLiteral("il ne peut pas joindre l'affichage « %1 »").arg(mort);
     const std::vector<Cas> cas{
         {{"--version"}, 0, VERSION, {}},
         {{"--help"}, 0, "Utilisation\u00A0: Horaxis [options]\n", {}},
         {{}, 1, {}, SANS_SESSION},
         {{"-v"}, 1, {}, SANS_SESSION},
         {{"-zz"}, 2, {}, "Option inconnue\u00A0: -zz"},
+        {{"--help=x"}, 2, {}, "L'option --help ne prend pas de valeur\u00A0: --help=x"},
+        {{""}, 2, {}, "Argument vide inattendu"},
+        {{"-display", mort}, 1, {}, injoignable + "\nque nomme l'option -display"},
+        {{}, 1, {}, injoignable + "\nque nomme DISPLAY", {"DISPLAY=" + mort}},
+        {{"-zz"}, 2, {}, "Option inconnue\u00A0: -zz", {"DISPLAY=" + mort}},
+        {{"--version"}, 1, {}, pasEcrite, {}, "/dev/full"},
+        {{"--help"}, 1, {}, pasEcrite, {}, "/dev/full"},
+    };
+    // As a shell writes it.
+    const auto nomLigne = [](const Cas &aCas) {
+        QStringList mots = aCas.variables;
+        mots << QStringLiteral("Horaxis");
+        for (const QString &a : aCas.arguments)
+            mots << (a.isEmpty() ? QStringLiteral("\"\"") : a);
+        if (!aCas.sortieVers.isEmpty())
+            mots << QLatin1Char('>') + aCas.sortieVers;
+        return mots.join(QLatin1Char(' '));
     };
     for (const Cas &c : cas)
-        testsupport::essaieLigne("Horaxis " + c.arguments.join(' '), [&] {
+        testsupport::essaieLigne(nomLigne(c), [&] {
+            // Nothing of the test's environment but the sanitizers' options.
+            QProcessEnvironment e =
+                environnement(QStringList{"PATH=/usr/bin:/bin", "HOME=" + maison.racine()} + c.variables);
+            for (const char *v : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+                if (qEnvironmentVariableIsSet(v))
+                    e.insert(QLatin1String(v), qEnvironmentVariable(v));
             QProcess p;
             p.setProcessEnvironment(e);
             p.setWorkingDirectory(maison.racine());
+            if (!c.sortieVers.isEmpty())
+                p.setStandardOutputFile(c.sortieVers);
             p.start(programme, c.arguments);
             const QDeadlineTimer limite = testsupport::EcheancesTest::limite(testsupport::ProcessusEnfant::DELAI_MS);
             if (!p.waitForFinished(static_cast<int>(std::max<qint64>(0, limite.remainingTime())))) {
@@ -130,8 +308,9 @@ TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
             EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << erreurs.toStdString();
             EXPECT_EQ(p.exitCode(), c.code) << erreurs.toStdString();
             EXPECT_TRUE(sortie.startsWith(c.sortieDebut)) << sortie.toStdString();
-            if (c.sortieDebut == VERSION)
+            if (c.sortieDebut == VERSION) {
                 EXPECT_EQ(sortie, VERSION);
+            }
             EXPECT_TRUE(c.erreursContient.isEmpty() ? erreurs.isEmpty() : erreurs.contains(c.erreursContient))
                 << erreurs.toStdString();
             EXPECT_FALSE(erreurs.contains(QLatin1String("Reinstalling"))) << erreurs.toStdString();

@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <optional>
 
 using thrx::TFormPrincipale;
@@ -124,8 +125,10 @@ protected:
     }
     // A session that changes the data to aTitre, then closes while its data file cannot be saved (a
     // full disk, or aPanne just before the close), her year saved into aCle by « Enregistrer une
-    // copie ailleurs… »; what the box after it said.
-    QString fermeAvecCopieAilleurs(const QString &aCle, const QString &aTitre, const std::function<void()> &aPanne = {});
+    // copie ailleurs… »; what the box after it said, which promises the next start's offer unless
+    // aPromesse is false.
+    QString fermeAvecCopieAilleurs(const QString &aCle, const QString &aTitre, const std::function<void()> &aPanne = {},
+                                   bool aPromesse = true);
     // A row's start: the data folder, the folder aCle (empty: none) and her notes of that data file
     // gone, then the data file written anew and aCle made.
     void repartDeZero(const QString &aCle = QString())
@@ -268,7 +271,7 @@ void disquePleinPourLesDonnees(const zk::TFichierAtomique &aFichier)
 } // namespace
 
 QString SortieSansPerte::fermeAvecCopieAilleurs(const QString &aCle, const QString &aTitre,
-                                                const std::function<void()> &aPanne)
+                                                const std::function<void()> &aPanne, bool aPromesse)
 {
     // Put back even when a check fails.
     struct DisquePlein
@@ -304,9 +307,58 @@ QString SortieSansPerte::fermeAvecCopieAilleurs(const QString &aCle, const QStri
     EXPECT_TRUE(information && information->vue());
     if (!information)
         return QString();
-    EXPECT_TRUE(information->texte().contains(QStringLiteral("Le prochain démarrage vous proposera")))
+    EXPECT_EQ(information->texte().contains(QStringLiteral("Le prochain démarrage vous proposera")), aPromesse)
         << information->texte().toStdString();
     return information->texte();
+}
+
+// Her notes cannot be written at the close (their folder, hers, takes no file): her record keeps
+// her year saved elsewhere, the box promises the next start's offer, and that start makes it though
+// she has notes; « Récupérer » brings it back. Where her record cannot keep it either, the box
+// promises nothing, says why, and tells her to note the file's name.
+TEST_F(SortieSansPerte, LaPromesseDeLaFermetureEstTenue)
+{
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QString notes = thrx::renvoieNomFichierNotes(thrx::TEmplacementsFichiers(dossierDonnees()));
+    const QByteArray dossierNotes = QFile::encodeName(QFileInfo(notes).absolutePath());
+    for (const bool suiviEcrit : {true, false})
+        essaieLigne(suiviEcrit ? "son suivi la garde" : "ni ses notes ni son suivi", [&] {
+            repartDeZero(cle);
+            // Her notes exist: a first run wrote them.
+            lance().reset();
+            ASSERT_TRUE(QFileInfo::exists(notes));
+            const QByteArray notesAvant = lireOctets(notes);
+            ASSERT_EQ(::chmod(dossierNotes.constData(), 0500), 0);
+            struct Retabli
+            {
+                QByteArray dossier;
+                ~Retabli()
+                {
+                    ::chmod(dossier.constData(), 0700);
+                    thrx::TSuiviSession::fixeRefusEcriture(QString());
+                }
+            } retabli{dossierNotes};
+            const ModesRespectes modes;
+            if (!suiviEcrit)
+                thrx::TSuiviSession::fixeRefusEcriture(QStringLiteral("le disque est plein"));
+            const QString information =
+                fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs, sans notes"), {}, suiviEcrit);
+            thrx::TSuiviSession::fixeRefusEcriture(QString());
+            EXPECT_EQ(lireOctets(notes), notesAvant) << "her notes were written";
+            EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé ailleurs, sans notes"));
+            if (!suiviEcrit) {
+                EXPECT_TRUE(information.contains(QStringLiteral("n'a pas pu noter où elles sont (")))
+                    << information.toStdString();
+                EXPECT_TRUE(information.contains(QStringLiteral("notez ce nom"))) << information.toStdString();
+            }
+            BoitesSuccessives offre(QStringLiteral("boiteCopieAilleurs"),
+                                    {[](QMessageBox &b) { cliqueBouton(b, QStringLiteral("Récupérer")); }});
+            lance().reset();
+            EXPECT_EQ(offre.vues(), suiviEcrit ? 1U : 0U);
+            if (suiviEcrit)
+                EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé ailleurs, sans notes"));
+        });
 }
 
 // Her data folder full at the close, her data file private: « Enregistrer une copie ailleurs… »
@@ -370,6 +422,51 @@ TEST_F(SortieSansPerte, UneCopieAilleursEstProposeeAuDemarrageSuivant)
             EXPECT_EQ(encore.vues() + encoreAbsente.vues(), 0U);
         });
     ::umask(umaskAvant);
+}
+
+// After an upgrade, her year saved elsewhere that only her record names, noted by a version that
+// kept nothing of the data file (her notes, made since by a start, name none): the start offers it,
+// judging a later save by the data file's bytes, not by its date (here ten minutes ahead, from a
+// server's clock); the session ending while that box is shown forgets nothing, and the next start
+// offers it again.
+TEST_F(SortieSansPerte, SaCopieAilleursNoteeParSonSeulSuiviNEstJamaisOubliee)
+{
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    repartDeZero(cle);
+    const QByteArray avant = lireOctets(fichierDonnees());
+    ASSERT_NO_FATAL_FAILURE(fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé avant la mise à jour")));
+    const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
+    ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(emplacements, {}));
+    // Her record as an older version wrote it: nothing of the data file with her copy.
+    const QString suivi = thrx::renvoieNomFichierSession(emplacements);
+    QByteArray lignes;
+    for (const QByteArray &ligne : lireOctets(suivi).split('\n'))
+        if (!ligne.startsWith("donneesCopieAilleurs=") && !ligne.startsWith("empreinteDonneesCopieAilleurs="))
+            lignes += ligne + '\n';
+    ecrireOctets(suivi, lignes.chopped(1));
+    ASSERT_EQ(::chmod(QFile::encodeName(suivi).constData(), 0600), 0);
+    fixeDate(fichierDonnees(), QDateTime::currentDateTime().addSecs(600));
+    ASSERT_EQ(lireOctets(fichierDonnees()), avant);
+    {
+        const thrx::TSignauxArret signaux;
+        BoitesSuccessives offre(QStringLiteral("boiteCopieAilleurs"), {[](QMessageBox &b) {
+                                    ::raise(SIGTERM);
+                                    QCoreApplication::processEvents();
+                                    b.reject();
+                                }});
+        BoitesSuccessives plusAncienne(QStringLiteral("boiteCopieAilleursPlusAncienne"),
+                                       {[](QMessageBox &b) { b.reject(); }});
+        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+        EXPECT_EQ(offre.vues(), 1U);
+        EXPECT_EQ(plusAncienne.vues(), 0U);
+        EXPECT_NE(thrx::TSignauxArret::signalRecu(), 0);
+    }
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+    BoitesSuccessives offre(QStringLiteral("boiteCopieAilleurs"),
+                            {[](QMessageBox &b) { cliqueBouton(b, QStringLiteral("Récupérer")); }});
+    lance().reset();
+    EXPECT_EQ(offre.vues(), 1U);
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé avant la mise à jour"));
 }
 
 // The folder chooser of « Enregistrer une copie ailleurs… » starts on a folder that exists: her

@@ -357,19 +357,39 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
     return pris.FNom;
 }
 
+namespace {
+
+// The bytes aOctets given a block at a time.
+TSourceCopie sourceDe(const QByteArray &aOctets)
+{
+    return [&aOctets, position = qint64{0}](char *aTampon, qint64 aTaille) mutable {
+        const qint64 n = std::min(aTaille, aOctets.size() - position);
+        std::copy_n(aOctets.constData() + position, n, aTampon);
+        position += n;
+        return n;
+    };
+}
+
+} // namespace
+
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const QByteArray &aOctets,
                    const QDateTime &aDate, TModeCopie aMode)
 {
-    qint64 position = 0;
-    return ecrisCopie(
-        aDossier, aNoms,
-        [&](char *aTampon, qint64 aTaille) {
-            const qint64 n = std::min(aTaille, aOctets.size() - position);
-            std::copy_n(aOctets.constData() + position, n, aTampon);
-            position += n;
-            return n;
-        },
-        aDate, aMode);
+    return ecrisCopie(aDossier, aNoms, sourceDe(aOctets), aDate, aMode);
+}
+
+TSourceCopie sourceAvecEmpreinte(const TSourceCopie &aSource, TCalculEmpreinte &aCalcul)
+{
+    return [aSource, &aCalcul](char *aTampon, qint64 aTaille) {
+        const qint64 lus = aSource(aTampon, aTaille);
+        aCalcul.ajoute(aTampon, lus);
+        return lus;
+    };
+}
+
+TSourceCopie sourceAvecEmpreinte(const QByteArray &aOctets, TCalculEmpreinte &aCalcul)
+{
+    return sourceAvecEmpreinte(sourceDe(aOctets), aCalcul);
 }
 
 QStringList listeDossierOuvert(const TDossierOuvert &aDossier)

@@ -13,6 +13,7 @@
 // zk::TFichierAtomique's, so that the start's cleaning finds what a killed run left.
 #include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
+#include "zk/src/IdentiteFichier.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -26,6 +27,11 @@ namespace zk {
 // Fills aTampon with at most aTaille bytes and answers how many, 0 at the end; fails with a
 // zk::Exception.
 using TSourceCopie = std::function<qint64(char *aTampon, qint64 aTaille)>;
+
+// aSource (or the bytes aOctets) as a copy reads it, what it gives added to aCalcul as it passes:
+// the writer knows the digest of what it wrote without reading the copy back.
+TSourceCopie sourceAvecEmpreinte(const TSourceCopie &aSource, TCalculEmpreinte &aCalcul);
+TSourceCopie sourceAvecEmpreinte(const QByteArray &aOctets, TCalculEmpreinte &aCalcul);
 
 // The bare name a copy tries at its aEssai-th try (0 first); empty: no other name.
 using TNomsCopie = std::function<QString(int aEssai)>;

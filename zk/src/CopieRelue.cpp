@@ -33,6 +33,13 @@ QString raisonPasASoi(const struct stat &aEtat)
     return QString();
 }
 
+QString TCopieRelue::raisonPasASoi() const
+{
+    if (!estSure())
+        return FRaison;
+    return FASoi ? QString() : raisonAutreProprietaire(static_cast<uid_t>(FProprietaire));
+}
+
 // aNom in the folder opened, opened once, checked, then read from the same descriptor.
 TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TEcrivains &aAdmis,
                        TLectureOctets aLecture, qint64 aTailleMaximale)

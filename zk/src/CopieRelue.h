@@ -48,6 +48,9 @@ struct TCopieRelue
     quint64 FInode = 0;
 
     bool estSure() const { return FRaison.isEmpty(); }
+    // Why it is not taken as hers (in French): FRaison when it may not be read back, else that
+    // another account owns it when it is not hers; empty when it is a sure copy of hers.
+    QString raisonPasASoi() const;
 };
 
 // aNom (a bare name) of the place aLieu: the place's folders checked, then the file.

@@ -106,6 +106,35 @@ TEmpreinteOctets TEmpreinteOctets::deTexte(const QByteArray &aTexte)
     return {taille, sha};
 }
 
+struct TCalculEmpreinte::TContexte
+{
+    TContexteEmpreinte FContexte = contexteEmpreinte();
+};
+
+TCalculEmpreinte::TCalculEmpreinte() : FContexte(std::make_unique<TContexte>())
+{
+    FEchec = !FContexte->FContexte;
+}
+
+TCalculEmpreinte::~TCalculEmpreinte() = default;
+
+void TCalculEmpreinte::ajoute(const char *aOctets, qint64 aTaille)
+{
+    if (FEchec || aTaille <= 0)
+        return;
+    FEchec = EVP_DigestUpdate(FContexte->FContexte.get(), aOctets, static_cast<size_t>(aTaille)) != 1;
+    FTaille += aTaille;
+}
+
+TEmpreinteOctets TCalculEmpreinte::resultat()
+{
+    if (FEchec)
+        return {};
+    FEchec = true; // a context is finalised once
+    const QByteArray sha = empreinteFinale(FContexte->FContexte.get());
+    return sha.isEmpty() ? TEmpreinteOctets{} : TEmpreinteOctets{FTaille, sha};
+}
+
 bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte)
 {
     struct stat etat

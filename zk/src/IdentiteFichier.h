@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
+
 struct stat;
 
 namespace zk {
@@ -50,6 +52,27 @@ struct TEmpreinteOctets
     // "<size>:<hex>", empty when none is known; none for a text that is not one.
     QByteArray texte() const;
     static TEmpreinteOctets deTexte(const QByteArray &aTexte);
+};
+
+// A digest made as the bytes pass, a block at a time (a copy streamed from a file): what the
+// writer wrote is known without reading it back.
+class TCalculEmpreinte
+{
+public:
+    TCalculEmpreinte();
+    ~TCalculEmpreinte();
+    TCalculEmpreinte(const TCalculEmpreinte &) = delete;
+    TCalculEmpreinte &operator=(const TCalculEmpreinte &) = delete;
+
+    void ajoute(const char *aOctets, qint64 aTaille);
+    // The digest of all that was added; none once hashing failed.
+    TEmpreinteOctets resultat();
+
+private:
+    struct TContexte;
+    std::unique_ptr<TContexte> FContexte;
+    qint64 FTaille = 0;
+    bool FEchec = false;
 };
 
 // Whether the regular file opened as aDescripteur holds exactly the bytes of aEmpreinte: its size

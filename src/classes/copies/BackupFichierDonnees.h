@@ -8,11 +8,10 @@
 // neither counted nor deleted. The other kinds of copy, and what is done with each, are the
 // rows of GENRES_COPIES (GenresCopies.h).
 // The copies that the boxes keep are in CopiesGardees.h; copies read back, for the restore
-// list and the start, in LectureCopies.h.
+// list and the start, in LectureCopies.h; the start's cleaning, in NettoyageDemarrage.h.
 #include "src/classes/ModesFonctionnement.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
-#include "src/classes/copies/LectureCopies.h"
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"
@@ -38,11 +37,6 @@ QStringList listeFichiersBackup(const QString &aRepertoire);
 // (tourneSauvegardes), once what the copy was made for has succeeded.
 enum class TRotationSauvegardes : bool { avant, differee };
 
-// The names a copy of kind aGenre dated aDate tries, in this order: its dated name, then that
-// date moved on by a second at a time. A copy never replaces a file (zk::ecrisCopie): a name
-// taken by other bytes gives way to the next.
-zk::TNomsCopie renvoieNomsCopie(TGenreCopie aGenre, const QDateTime &aDate);
-
 // Copies aCheminCompletFichier into the backup folder of aEmplacements (created when
 // missing) under its dated name (renvoieNomsCopie: never over another file; a file of hers
 // there with the same bytes stands for the copy), after deleting
@@ -61,6 +55,13 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
 // data file. Empty when aModeFonctionnement allows no backup.
 QString backupOctetsDonnees(const QByteArray &aOctets, const QDateTime &aDate, TModesFonctionnement aModeFonctionnement,
                             const TEmplacementsFichiers &aEmplacements);
+
+// aCopie(the folder as the user names it, the folder opened) in the backup folder, opened and
+// checked (made when missing), after its rotation unless deferred: written only where it may be
+// read back, from the folder that was checked. Answers what aCopie answers.
+using TCopieDansDossier = std::function<QString(const QString &aRepertoire, const zk::TDossierOuvert &aDossier)>;
+QString dansRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements, TRotationSauvegardes aRotation,
+                                 const TCopieDansDossier &aCopie);
 
 // Deletes the oldest backups beyond the limit: with more than NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE,
 // the oldest go until one less remain. The files of aEpargnees (full or bare names) are never
@@ -97,20 +98,5 @@ QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements);
 // The copies beside the data file whose kind's row passes aGenre, full names, oldest first by name.
 QStringList fichiersGardesDeCote(const TEmplacementsFichiers &aEmplacements,
                                  const std::function<bool(const TDescriptionGenreCopie &)> &aGenre);
-
-// At start, once this run holds the lock (no other run writes these folders then): what a
-// run killed while saving left behind. The temporary files of the atomic saves of the
-// data file, the journal file and the autosave's temporary file (beside the file their
-// links point at) and of the copies in the backup folder are removed; an autosave's temporary
-// file, a whole data file that was not copied yet, is copied into the backups first, as its
-// pass would have done, and kept aside (renvoieNomFichierNonSauvegarde) when that fails; those
-// kept by earlier starts are copied and removed the same way, as are the data files that a
-// replacement kept beside the data file (the kinds that GENRES_COPIES sends to the backups). The
-// temporary files of every kind of copy are removed too, beside the data file and in each place
-// of aReleve that is admitted (those made when the fixed ones were refused included; one refused
-// is not listed). aReleve is kept true: what was removed, copied or kept aside is in it.
-// Failures are traced, never thrown. Answers the full names of the files removed.
-QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve);
-QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements);
 
 } // namespace thrx

@@ -174,9 +174,12 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         struct stat etat
         {};
         if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0) {
-            const std::optional<bool> selonSuivi = copieASoiSelonSuivi(etat, f.absoluteFilePath(), notes);
-            if (selonSuivi ? !*selonSuivi : !zk::estProprietaireASoi(etat))
-                autreCompte = nommeAuteurCopie(selonSuivi ? -1 : qint64{zk::proprietaireDe(etat)});
+            const std::optional<TCopieSelonNotes> selonNotes = copieSelonNotes(etat, f.absoluteFilePath(), notes);
+            if (!selonNotes && !zk::estProprietaireASoi(etat))
+                autreCompte = nommeAuteurCopie(zk::proprietaireDe(etat));
+            else if (selonNotes && *selonNotes != TCopieSelonNotes::sienne)
+                autreCompte = nommeAuteurCopie(*selonNotes == TCopieSelonNotes::modifiee ? PROPRIETAIRE_COPIE_MODIFIEE
+                                                                                         : -1);
         }
         const QDateTime prise = dateNomCopie(f.fileName());
         liste.push_back({f.absoluteFilePath(), f.lastModified(), prise.isValid() ? prise : f.lastModified(),

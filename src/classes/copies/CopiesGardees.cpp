@@ -126,13 +126,14 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
         // Kept apart from the rotation, under a name that says what it is: the only copy of what
         // the file held.
         const TSourceSauvegarde source(aCheminCompletFichier);
+        zk::TCalculEmpreinte ecrits;
         const QString nom =
             zk::ecrisCopie(aDossier,
                            renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
                                             source.derniereEcriture()),
-                           source.lecture(), source.derniereEcriture());
+                           zk::sourceAvecEmpreinte(source.lecture(), ecrits), source.derniereEcriture());
         ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
-        noteCopieASoi(aEmplacements, aDossier, nom);
+        noteCopieASoi(aEmplacements, aDossier, nom, ecrits.resultat());
         return aRepertoire + nom;
     });
 }
@@ -179,11 +180,13 @@ QString gardeFichierRemplace(const QString &aCheminCompletFichier, const TEmplac
     return dansRepertoireSauvegarde(aEmplacements, TRotationSauvegardes::differee,
                                     [&](const QString &aRepertoire, const zk::TDossierOuvert &aDossier) {
                                         const TSourceSauvegarde source(aCheminCompletFichier);
-                                        const QString nom =
-                                            zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::remplace, prise),
-                                                           source.lecture(), source.derniereEcriture());
+                                        zk::TCalculEmpreinte ecrits;
+                                        const QString nom = zk::ecrisCopie(
+                                            aDossier, renvoieNomsCopie(TGenreCopie::remplace, prise),
+                                            zk::sourceAvecEmpreinte(source.lecture(), ecrits),
+                                            source.derniereEcriture());
                                         ZK_TRACE(u"Fichier présent gardé", aRepertoire + nom);
-                                        noteCopieASoi(aEmplacements, aDossier, nom);
+                                        noteCopieASoi(aEmplacements, aDossier, nom, ecrits.resultat());
                                         return aRepertoire + nom;
                                     });
 }

@@ -1,6 +1,5 @@
 #include "src/classes/copies/CopiesInterne.h"
 
-#include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
@@ -83,12 +82,6 @@ QString dossierSecoursPropre(const TEmplacementsFichiers &aEmplacements)
         donnees = QDir::cleanPath(repertoire.absoluteFilePath());
     return PREFIXE_DOSSIER_SECOURS +
            QString::fromLatin1(QCryptographicHash::hash(donnees.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
-}
-
-QString renvoieDossierEtat()
-{
-    const QString etat = qEnvironmentVariable("XDG_STATE_HOME");
-    return QDir::isAbsolutePath(etat) ? etat : QDir::homePath() + QStringLiteral("/.local/state");
 }
 
 QString nomDossierTemporaire()

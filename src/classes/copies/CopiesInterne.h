@@ -1,7 +1,6 @@
 #pragma once
-// The helpers that the units of the backups, of the copies kept by the boxes and of their
-// reading share; included only by them.
-#include "src/classes/copies/BackupFichierDonnees.h"
+// The helpers that the units of the backups, of the copies kept by the boxes, of their reading
+// and of the start's cleaning share; included only by them.
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/NotesPersonnelles.h"
@@ -70,17 +69,16 @@ private:
     {
         const zk::TLiensASoi liens = zk::suisLiensASoi(aChemin);
         if (liens.FRefuse)
-            throw zk::Exception(
-                QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2").arg(aChemin, liens.raison(aChemin)));
+            throw refus(aChemin, liens.raison(aChemin));
         return zk::TDescripteur(
             ::open(QFile::encodeName(liens.FChemin).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     }
 
-    zk::Exception echec(int aErreur) const
+    static zk::Exception refus(const QString &aChemin, const QString &aRaison)
     {
-        return zk::Exception(QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2")
-                                 .arg(FChemin, zk::messageErreurSysteme(aErreur)));
+        return zk::Exception(QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2").arg(aChemin, aRaison));
     }
+    zk::Exception echec(int aErreur) const { return refus(FChemin, zk::messageErreurSysteme(aErreur)); }
 
     QString FChemin;
     zk::TDescripteur FFichier;
@@ -95,30 +93,17 @@ QString ecrisSauvegarde(const S &aSource, const QDateTime &aDerniereEcriture, co
                         const zk::TDossierOuvert &aDossier, const TEmplacementsFichiers &aEmplacements)
 {
     // As a copy made by the system, the backup keeps the source's last-write time.
-    const QString nom =
-        zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture), aSource, aDerniereEcriture);
+    zk::TCalculEmpreinte ecrits;
+    const QString nom = zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture),
+                                       zk::sourceAvecEmpreinte(aSource, ecrits), aDerniereEcriture);
     ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
-    noteCopieASoi(aEmplacements, aDossier, nom);
+    noteCopieASoi(aEmplacements, aDossier, nom, ecrits.resultat());
     return aRepertoire + nom;
 }
 
 // The dated copy of aCheminCompletFichier in the backup folder aDossier; answers its full name.
 QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRepertoire,
                         const zk::TDossierOuvert &aDossier, const TEmplacementsFichiers &aEmplacements);
-
-// aCopie(the folder as the user names it, the folder opened) in the backup folder, opened and
-// checked (made when missing), after its rotation unless deferred: written only where it may be
-// read back, from the folder that was checked.
-template <typename F>
-QString dansRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements, TRotationSauvegardes aRotation, F aCopie)
-{
-    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    const zk::TDossierOuvert dossier = ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::avec);
-    ZK_TRACE(QStringLiteral("On se place dans le répertoire \"%1\"").arg(repertoire));
-    if (aRotation == TRotationSauvegardes::avant)
-        tourneDansDossier(dossier, repertoire, {});
-    return aCopie(repertoire, dossier);
-}
 
 // The data file's folder as a place for copies: it admits whoever may write the data file, and
 // may be a link.
@@ -129,8 +114,6 @@ zk::TDossierOuvert ouvreDossierDonnees(const TEmplacementsFichiers &aEmplacement
 // This data folder's own folder in the places that every data folder of the user shares:
 // named after the folder itself, whatever link it was reached through.
 QString dossierSecoursPropre(const TEmplacementsFichiers &aEmplacements);
-// The user's state folder: $XDG_STATE_HOME when it is an absolute path, else ~/.local/state.
-QString renvoieDossierEtat();
 // The user's own folder of the temporary folder; the folders made when it is refused add
 // "-XXXXXX" to its name.
 QString nomDossierTemporaire();

@@ -87,6 +87,12 @@ TEmplacementsFichiers::TEmplacementsFichiers(const QString &aRepertoireDonnees, 
 {
 }
 
+QString renvoieDossierEtat()
+{
+    const QString etat = qEnvironmentVariable("XDG_STATE_HOME");
+    return QDir::isAbsolutePath(etat) ? etat : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
 QString renvoieRepertoireDonnees(const TEmplacementsFichiers &aEmplacements)
 {
     return aEmplacements.FRepertoireDonnees;

@@ -46,6 +46,9 @@ struct TEmplacementsFichiers
 // The file name, without folder, of the running executable.
 QString renvoieNomProgramme();
 
+// The user's state folder: $XDG_STATE_HOME when it is an absolute path, else ~/.local/state.
+QString renvoieDossierEtat();
+
 QString renvoieRepertoireDonnees(const TEmplacementsFichiers &aEmplacements);
 QString renvoieRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements);
 

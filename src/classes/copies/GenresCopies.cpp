@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <vector>
 
 namespace thrx {
 
@@ -53,6 +54,11 @@ QString renvoieNomCopie(TGenreCopie aGenre, const QDateTime &aDate)
     return descriptionGenreCopie(aGenre).FPrefixe.toString() + renvoieNomFichierBackup(aDate);
 }
 
+zk::TNomsCopie renvoieNomsCopie(TGenreCopie aGenre, const QDateTime &aDate)
+{
+    return [aGenre, aDate](int aEssai) { return renvoieNomCopie(aGenre, aDate.addSecs(aEssai)); };
+}
+
 const TDescriptionGenreCopie *descriptionCopie(const QString &aNom)
 {
     for (const TDescriptionGenreCopie &d : GENRES_COPIES)
@@ -80,27 +86,67 @@ bool estTemporaireDeCopieOfferte(const QString &aNom)
     return genre && descriptionGenreCopie(*genre).FOfferte;
 }
 
-QDateTime dateNomCopie(const QString &aNom)
+namespace {
+
+// The instants that the local date and time aDate at aHeure may mean, the earliest first: two in the
+// hour repeated when summer time ends (whatever its length), one otherwise, none in an hour skipped.
+std::vector<QDateTime> instantsLocaux(const QDate &aDate, const QTime &aHeure)
+{
+    const QDateTime mural(aDate, aHeure, Qt::UTC);
+    std::vector<QDateTime> instants;
+    // The zone's offsets a day before and after: a change of offset never comes closer than that.
+    for (const qint64 jours : {-1, 1}) {
+        const int decalage = mural.addDays(jours).toLocalTime().offsetFromUtc();
+        const QDateTime instant = mural.addSecs(-decalage).toLocalTime();
+        if (instant.date() == aDate && instant.time() == aHeure &&
+            std::find(instants.cbegin(), instants.cend(), instant) == instants.cend())
+            instants.push_back(instant);
+    }
+    std::sort(instants.begin(), instants.end());
+    return instants;
+}
+
+} // namespace
+
+QDateTime dateNomCopie(const QString &aNom, const QDateTime &aAuPlusTard)
 {
     const TDescriptionGenreCopie *d = descriptionCopie(aNom);
-    return d ? QDateTime::fromString(aNom.mid(d->FPrefixe.size(), FORMAT_DATE_NOM.size()), FORMAT_DATE_NOM)
-             : QDateTime();
+    if (!d)
+        return QDateTime();
+    const QString texte = aNom.mid(d->FPrefixe.size(), FORMAT_DATE_NOM.size());
+    const QDateTime lue = QDateTime::fromString(texte, FORMAT_DATE_NOM);
+    if (!lue.isValid())
+        return lue;
+    const std::vector<QDateTime> instants = instantsLocaux(lue.date(), lue.time());
+    if (instants.empty())
+        return lue;
+    if (aAuPlusTard.isValid())
+        for (auto it = instants.crbegin(); it != instants.crend(); ++it)
+            if (*it <= aAuPlusTard)
+                return *it;
+    return instants.front();
 }
 
 bool nomCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture)
 {
-    const QDateTime nom = dateNomCopie(aNom);
+    const QDateTime nom =
+        dateNomCopie(aNom, aDerniereEcriture.isValid() ? aDerniereEcriture.addSecs(ECART_NOM_COPIE_CROYABLE_SECONDES)
+                                                       : zk::THorloge::maintenant());
     const QDateTime limite = zk::THorloge::maintenant().addSecs(ECART_NOM_COPIE_CROYABLE_SECONDES);
     return nom.isValid() && nom <= limite &&
            (!aDerniereEcriture.isValid() || nom <= aDerniereEcriture.addSecs(ECART_NOM_COPIE_CROYABLE_SECONDES));
 }
 
+QDateTime dateALaSeconde(const QDateTime &aDate)
+{
+    return aDate.isValid() ? aDate.addMSecs(-aDate.time().msec()) : QDateTime();
+}
+
 QDateTime dateCopieCroyable(const QString &aNom, const QDateTime &aDerniereEcriture)
 {
-    const QDateTime nom = dateNomCopie(aNom);
-    // To the second, as a name dates.
-    const QDateTime ecriture =
-        aDerniereEcriture.isValid() ? aDerniereEcriture.addMSecs(-aDerniereEcriture.time().msec()) : QDateTime();
+    const QDateTime nom = dateNomCopie(
+        aNom, aDerniereEcriture.isValid() ? aDerniereEcriture.addSecs(ECART_NOM_COPIE_CROYABLE_SECONDES) : QDateTime());
+    const QDateTime ecriture = dateALaSeconde(aDerniereEcriture);
     if (!nom.isValid() || !ecriture.isValid())
         return nom.isValid() ? nom : ecriture;
     return std::min(nom, ecriture);

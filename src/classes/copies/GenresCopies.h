@@ -5,6 +5,8 @@
 // and offer, the restore screen and « Récupérer un fichier de données » do with it, so that a
 // new kind is one row of GENRES_COPIES. A copy cut short leaves a temporary file named after
 // the copy it was to become (zk::TFichierAtomique), known here by that name.
+#include "zk/src/CopieEcrite.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -75,6 +77,11 @@ bool estNomFichierBackup(const QString &aNomFichier);
 // The bare name of a copy of kind aGenre dated aDate: its prefix, then a backup's name.
 QString renvoieNomCopie(TGenreCopie aGenre, const QDateTime &aDate);
 
+// The names a copy of kind aGenre dated aDate tries, in this order: its dated name, then that
+// date moved on by a second at a time. A copy never replaces a file (zk::ecrisCopie): a name
+// taken by other bytes gives way to the next.
+zk::TNomsCopie renvoieNomsCopie(TGenreCopie aGenre, const QDateTime &aDate);
+
 // The kind of the bare name aNom; none for any other name.
 std::optional<TGenreCopie> genreCopie(const QString &aNom);
 // The row of that kind, null for any other name.
@@ -88,8 +95,12 @@ std::optional<TGenreCopie> genreCopieTemporaire(const QString &aNom);
 // a data file that is still where it was.
 bool estTemporaireDeCopieOfferte(const QString &aNom);
 
-// The date and time that the name of a copy gives (local), invalid for any other name.
-QDateTime dateNomCopie(const QString &aNom);
+// The date and time that the name of a copy gives (local), invalid for any other name. In the hour
+// repeated when summer time ends, a name means two instants: the latest not after aAuPlusTard (when
+// valid: the copy's last write, or now), else the earliest.
+QDateTime dateNomCopie(const QString &aNom, const QDateTime &aAuPlusTard = QDateTime());
+// aDate to the second, as a copy's name dates it (its milliseconds dropped); invalid stays invalid.
+QDateTime dateALaSeconde(const QDateTime &aDate);
 
 // How far a copy's name may date it after now, or after its own last write, and still be
 // believed: a name taken moves a copy's date on by a second at a time, and a clock set by hand

@@ -1,10 +1,10 @@
 #include "src/classes/copies/LectureCopies.h"
 
 #include "src/classes/copies/AuteurCopie.h"
-#include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/CopiesInterne.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "zk/src/CopieEcrite.h"
@@ -18,6 +18,7 @@
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
 
@@ -306,7 +307,7 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
 {
     const QDateTime ecritureDonnees = aDonnees.lastModified();
     // To the second, as a name dates.
-    const QDateTime seuil = ecritureDonnees.addMSecs(-ecritureDonnees.time().msec());
+    const QDateTime seuil = dateALaSeconde(ecritureDonnees);
     for (const TCandidatCopie &c : candidatsCopies(aReleve, aCandidats == TCandidats::tous)) {
         if (c.FDate < seuil)
             break;
@@ -521,7 +522,7 @@ namespace {
 std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees,
                                           const QDateTime &aDepuis, const QString &aRefusee)
 {
-    const QDateTime depuis = aDepuis.addMSecs(-aDepuis.time().msec());
+    const QDateTime depuis = dateALaSeconde(aDepuis);
     const std::optional<TEtatSession> &session = aReleve.FSession;
     QStringList avantSauvegarde;
     if (session && session->FNumeroSauvegardeAutomatique <= session->FNumeroSauvegarde)
@@ -542,7 +543,7 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
     };
     const auto apres = [&depuis](const QString &aNom) {
         const TDescriptionGenreCopie *d = descriptionCopie(aNom);
-        return d && (d->FOfferte || d->FAnnoncee) && dateNomCopie(aNom) >= depuis;
+        return d && (d->FOfferte || d->FAnnoncee) && dateNomCopie(aNom, zk::THorloge::maintenant()) >= depuis;
     };
     // Only the backup folder admitted: a copy that another user could have put there says
     // nothing. The newest first: the one she would want back.
@@ -589,6 +590,30 @@ void noteCopieRefuseeRecente(const TReleveDemarrage &aReleve, const QFileInfo &a
     }
 }
 
+// Who wrote the data file aChemin last, as the start names it: « vous » for her own last save as her
+// notes know it (its date then in aEcriture), else its writer by its owner (a save renames a new file
+// into place, so its owner is who saved it), its last write in aEcriture: « vous », « un autre
+// compte que le vôtre (bob, 1001) », or on a share that shows one owner « un compte que ce partage ne
+// nomme pas ».
+QString auteurDerniereEcriture(const QString &aChemin, const TNotesPersonnelles &aNotes, QDateTime *aEcriture = nullptr)
+{
+    if (aNotes.FEmpreinteSauvegarde.estConnue() && aNotes.FDateSauvegarde.isValid() &&
+        zk::fichierALesOctets(aChemin, aNotes.FEmpreinteSauvegarde)) {
+        if (aEcriture)
+            *aEcriture = aNotes.FDateSauvegarde;
+        return QStringLiteral("vous");
+    }
+    if (aEcriture)
+        *aEcriture = QFileInfo(aChemin).lastModified();
+    struct stat etat
+    {};
+    if (::stat(QFile::encodeName(aChemin).constData(), &etat) != 0 || zk::estPartageProprietaireUnique(etat.st_dev))
+        return nommeAuteurCopie(-1);
+    if (zk::estProprietaireASoi(etat))
+        return QStringLiteral("vous");
+    return QStringLiteral("un autre compte que le vôtre (%1)").arg(nommeAuteurCopie(zk::proprietaireDe(etat)));
+}
+
 // Her year placed elsewhere at a failed close, from aDepuis on, that the start offers or tells
 // (FCopieAilleurs of aReleve, not refused): it holds the work, told by its own box.
 bool copieAilleursDepuis(const TReleveDemarrage &aReleve, const QDateTime &aDepuis)
@@ -622,10 +647,17 @@ std::optional<TTravailPerdu> travailDUneSeanceDepassee(const QFileInfo &aDonnees
                                                 : aDonnees.lastModified();
     if (copieAilleursDepuis(aReleve, perdu.FDepuis))
         return std::nullopt;
-    if (note.isEmpty())
-        return perdu;
-    if (!QFileInfo(note).isFile()) {
-        perdu.FCopieDisparue = note;
+    perdu.FAuteurDonnees = auteurDerniereEcriture(aDonnees.filePath(), aReleve.FNotes, &perdu.FEcritureDonnees);
+    // Her newest copy of that run's work among the backups (what her killed save left whole, kept by
+    // the cleaning, is newer than what the record names): told, with where it lies, never lost unsaid.
+    const std::optional<QString> copie =
+        copieDeSeanceApres(aReleve, aDonnees.filePath(), perdu.FDepuis, QFileInfo(aRefusee).absoluteFilePath());
+    const bool copieParmiSauvegardes = copie && !copie->isEmpty();
+    if (note.isEmpty() || !QFileInfo(note).isFile()) {
+        if (copieParmiSauvegardes)
+            perdu.FCopieNonProposee = *copie;
+        else if (!note.isEmpty())
+            perdu.FCopieDisparue = note;
         return perdu;
     }
     // Not read back safely: the start says nothing of it, as of any copy it may not read.
@@ -640,7 +672,7 @@ std::optional<TTravailPerdu> travailDUneSeanceDepassee(const QFileInfo &aDonnees
     } else if (offre && QFileInfo(offre->FChemin).absoluteFilePath() == chemin) {
         return std::nullopt;
     } else {
-        perdu.FCopieNonProposee = note;
+        perdu.FCopieNonProposee = copieParmiSauvegardes ? *copie : note;
     }
     return perdu;
 }
@@ -827,19 +859,27 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
         const QString quoi =
             aTravail.FAutreCompte.isEmpty()
                 ? QStringLiteral("Une copie de vos données,")
-                : QStringLiteral("Une copie de ce fichier de données, écrite par un autre compte que le vôtre (%1),")
-                      .arg(aTravail.FAutreCompte);
+                : QStringLiteral("Une copie de ce fichier de données, %1,").arg(ecriteParAutreCompte(aTravail.FAutreCompte));
         message += QStringLiteral("\n\n%1 que vous %2, reste dans le fichier « %3 ».")
                        .arg(quoi,
                             aTravail.FRefuseeACeDemarrage ? QStringLiteral("venez de refuser")
                                                           : QStringLiteral("avez refusée à un démarrage précédent"),
                             QDir::toNativeSeparators(aTravail.FCopieRefusee));
     }
-    if (!aTravail.FCopieNonProposee.isEmpty())
-        message += QStringLiteral("\n\nUne copie de vos données faite pendant cette séance, qui ne vous a pas été "
-                                  "proposée, se trouve dans le fichier « %1 »\u00A0: l'écran « Restaurer un fichier "
-                                  "de données sauvegardé automatiquement » (menu Fichier, Outils) la liste.")
-                       .arg(QDir::toNativeSeparators(aTravail.FCopieNonProposee));
+    if (!aTravail.FCopieNonProposee.isEmpty()) {
+        // Older than the data file saved since: when and by whom, as the copy saved elsewhere says it.
+        const QString quelle =
+            aTravail.FEnregistreDepuis
+                ? QStringLiteral("Une copie de vos données faite pendant cette séance, plus ancienne que le fichier de "
+                                 "données enregistré depuis, le %1 par %2,")
+                      .arg(aTravail.FEcritureDonnees.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")),
+                           aTravail.FAuteurDonnees.isEmpty() ? QStringLiteral("une autre séance du programme")
+                                                             : aTravail.FAuteurDonnees)
+                : QStringLiteral("Une copie de vos données faite pendant cette séance, qui ne vous a pas été proposée,");
+        message += QStringLiteral("\n\n%1 se trouve dans le fichier « %2 »\u00A0: l'écran « Restaurer un fichier de "
+                                  "données sauvegardé automatiquement » (menu Fichier, Outils) la liste.")
+                       .arg(quelle, QDir::toNativeSeparators(aTravail.FCopieNonProposee));
+    }
     return message;
 }
 
@@ -890,26 +930,32 @@ bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
 namespace {
 
 // What her notes say, whichever run came last: her last save and her year placed elsewhere. Her
-// record beside the data file says them only before she has notes (an upgrade), and never where
-// anybody may write that record (a share that shows one owner): a later save forged there would
-// hide her whole copy, a copy named there would be offered as hers.
+// record beside the data file says her last save only before she has notes (an upgrade), and
+// names her year placed elsewhere when her notes name none or an older one (her notes could not be
+// written at that close, or an older version kept it there alone), the start then reading it back
+// as the very file she wrote; never where anybody may write that record (a share that shows one
+// owner): a later save forged there would hide her whole copy, a copy named there would be offered
+// as hers.
 void noteSuiviDuCompte(TReleveDemarrage &aReleve)
 {
     aReleve.FCopieAilleurs = aReleve.FNotes.FCopieAilleurs;
     aReleve.FDerniereSauvegardeNotee = aReleve.FNotes.FDateSauvegarde;
-    if (!aReleve.FSession)
+    if (!aReleve.FSession || suiviEcritParTous(aReleve.FEmplacements))
         return;
-    struct stat dossier
-    {};
-    const bool partage =
-        ::stat(QFile::encodeName(renvoieRepertoireDonnees(aReleve.FEmplacements)).constData(), &dossier) != 0 ||
-        zk::estPartageProprietaireUnique(dossier.st_dev);
-    if (partage)
+    const TEtatSession &session = *aReleve.FSession;
+    if (!aReleve.FDerniereSauvegardeNotee.isValid() && session.FNumeroSauvegarde > 0)
+        aReleve.FDerniereSauvegardeNotee = session.FDateSauvegarde;
+    TCopieAilleurs duSuivi = session.FCopieAilleurs;
+    if (!duSuivi.estNotee() ||
+        (aReleve.FCopieAilleurs.estNotee() && aReleve.FCopieAilleurs.FDate >= duSuivi.FDate))
         return;
-    if (!aReleve.FDerniereSauvegardeNotee.isValid() && aReleve.FSession->FNumeroSauvegarde > 0)
-        aReleve.FDerniereSauvegardeNotee = aReleve.FSession->FDateSauvegarde;
-    if (!aReleve.FCopieAilleurs.estNotee() && !aReleve.FNotes.FLues)
-        aReleve.FCopieAilleurs = aReleve.FSession->FCopieAilleurs;
+    // Noted by a version that kept nothing of the data file: the data file as that session had it,
+    // which its record keeps, tells a later save; never two clocks.
+    if (!duSuivi.FDonneesConnues && session.FEmpreinteDonnees.estConnue()) {
+        duSuivi.FDonneesConnues = true;
+        duSuivi.FEmpreinteDonnees = session.FEmpreinteDonnees;
+    }
+    aReleve.FCopieAilleurs = duSuivi;
 }
 
 } // namespace
@@ -979,24 +1025,7 @@ TDonneesDepuisCopieAilleurs donneesDepuisCopieAilleurs(const QString &aCheminCom
         depuis.FEnregistreesDepuis = donnees.lastModified() > aCopie.FDate;
     if (!depuis.FEnregistreesDepuis)
         return depuis;
-    // Her own later save, as her notes know it; else the file's last write and its writer: a save
-    // renames a new file into place, so its owner is who saved it.
-    if (aNotes.FEmpreinteSauvegarde.estConnue() && aNotes.FDateSauvegarde.isValid() &&
-        zk::fichierALesOctets(aCheminCompletFichier, aNotes.FEmpreinteSauvegarde)) {
-        depuis.FEcriture = aNotes.FDateSauvegarde;
-        depuis.FAuteur = QStringLiteral("vous");
-        return depuis;
-    }
-    depuis.FEcriture = donnees.lastModified();
-    struct stat etat
-    {};
-    if (::stat(QFile::encodeName(aCheminCompletFichier).constData(), &etat) != 0 ||
-        zk::estPartageProprietaireUnique(etat.st_dev))
-        depuis.FAuteur = nommeAuteurCopie(-1);
-    else if (zk::estProprietaireASoi(etat))
-        depuis.FAuteur = QStringLiteral("vous");
-    else
-        depuis.FAuteur = QStringLiteral("un autre compte que le vôtre (%1)").arg(nommeAuteurCopie(zk::proprietaireDe(etat)));
+    depuis.FAuteur = auteurDerniereEcriture(aCheminCompletFichier, aNotes, &depuis.FEcriture);
     return depuis;
 }
 

@@ -262,8 +262,10 @@ struct TTravailPerdu
     // The data file holds another year than that run had (donneesDUneAutreAnnee), written then.
     bool FDonneesAutreAnnee = false;
     QDateTime FEcritureDonnees;
-    // That run was hers, and another run saved the data file since (FSessionDepassee), then.
+    // That run was hers, and another run saved the data file since (FSessionDepassee), then; by whom
+    // (« vous », « un autre compte que le vôtre (bob, 1001) »...).
     bool FEnregistreDepuis = false;
+    QString FAuteurDonnees;
 };
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve,
                                                  const QString &aRefuseeACeDemarrage = QString());

@@ -1,14 +1,18 @@
 #include "src/classes/copies/NotesPersonnelles.h"
 
-#include "src/classes/copies/CopiesInterne.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
+#include "zk/src/Descripteur.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ModesCreation.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
+#include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QCryptographicHash>
@@ -24,40 +28,98 @@
 #include <optional>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace thrx {
 
 namespace {
 
 const QByteArray ENTETE_NOTES = QByteArrayLiteral("horaxis-notes 1");
+const QByteArray PREFIXE_ENTETE = QByteArrayLiteral("horaxis-notes ");
 const QString DOSSIER_NOTES = QStringLiteral("Horaxis");
+// Held by the run that changes her notes: another run of hers waits for it.
+const QString VERROU_NOTES = QStringLiteral(".verrou_notes");
 // A few hundred lines: anything larger is no notes of the program's.
 constexpr qint64 TAILLE_MAXIMALE_NOTES = qint64{1} << 20;
 // Well beyond what the rotation keeps, with the copies kept apart from it: the oldest go first.
 constexpr std::size_t COPIES_NOTEES = 1024;
 constexpr std::size_t REFUS_NOTES = 64;
+// The keys whose single value the notes read; any other line is kept as it is.
+const QByteArray CLES_VALEURS[] = {"donnees",
+                                   "copieAilleurs",
+                                   "dateCopieAilleurs",
+                                   "identiteCopieAilleurs",
+                                   "empreinteCopieAilleurs",
+                                   "donneesCopieAilleurs",
+                                   "empreinteDonneesCopieAilleurs",
+                                   "dateSauvegarde",
+                                   "empreinteSauvegarde"};
 
-// One change of her notes at a time in the run (the autosave's thread notes its copies too).
+// One change of her notes at a time in the run (the autosave's thread notes its copies too); the
+// lock file does so between her runs.
 std::mutex mutexNotes;
 std::atomic<TCrochetLectureNotes> crochetLectureNotes{nullptr};
 
-QByteArray texteNote(const QString &aTexte)
-{
-    return aTexte.toUtf8().toPercentEncoding();
-}
-
-QString texteDeNote(const QByteArray &aTexte)
-{
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(aTexte));
-}
-
-// The data file's path as the notes are named after it and name it: absolute, never resolved,
-// so that a data folder gone (a share not mounted) still names the same notes.
-QString cheminDonnees(const TEmplacementsFichiers &aEmplacements)
+// The data file's path as she gave it: absolute, never resolved.
+QString cheminDonneesDonne(const TEmplacementsFichiers &aEmplacements)
 {
     return QDir::cleanPath(QFileInfo(renvoieNomFichierDonnees(aEmplacements)).absoluteFilePath());
+}
+
+// aChemin (absolute) with every symbolic link on it followed as far as it leads, one element after
+// the other (a link that leads nowhere gives the path it names, as for a share not mounted); aChemin
+// as given on a loop of links.
+QString cheminSansLiens(const QString &aChemin)
+{
+    constexpr int LIENS_SUIVIS = 40;
+    QStringList reste = QDir::cleanPath(aChemin).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString resolu = QStringLiteral("/");
+    int liens = 0;
+    while (!reste.isEmpty()) {
+        const QString nom = reste.takeFirst();
+        if (nom == QLatin1String("."))
+            continue;
+        if (nom == QLatin1String("..")) {
+            // The parent of the folder reached, as the system goes up.
+            resolu = QFileInfo(resolu).path();
+            continue;
+        }
+        const QString chemin = resolu.endsWith(QLatin1Char('/')) ? resolu + nom : resolu + QLatin1Char('/') + nom;
+        char texte[PATH_MAX];
+        const ssize_t n = ::readlink(QFile::encodeName(chemin).constData(), texte, sizeof texte);
+        if (n <= 0 || static_cast<size_t>(n) >= sizeof texte) {
+            resolu = chemin;
+            continue;
+        }
+        if (++liens > LIENS_SUIVIS)
+            return QDir::cleanPath(aChemin);
+        const QString cible = QFile::decodeName(QByteArray(texte, static_cast<qsizetype>(n)));
+        reste = cible.split(QLatin1Char('/'), Qt::SkipEmptyParts) + reste;
+        if (QDir::isAbsolutePath(cible))
+            resolu = QStringLiteral("/");
+    }
+    return resolu;
+}
+
+// The data file's path as her notes are named after it and name it: its folder's links followed
+// (the data folder reached through a link and by its real path has one set of notes, and a link
+// that leads nowhere, a share not mounted, still names the same notes), then the data file's own
+// links as its saves follow them, hers only (another account's link at its name is not followed).
+QString cheminDonnees(const TEmplacementsFichiers &aEmplacements)
+{
+    const QFileInfo donne(cheminDonneesDonne(aEmplacements));
+    const QString dansLeDossier = cheminSansLiens(donne.absolutePath()) + QLatin1Char('/') + donne.fileName();
+    try {
+        if (const zk::TLiensASoi liens = zk::suisLiensASoi(dansLeDossier); !liens.FRefuse)
+            return QDir::cleanPath(QFileInfo(liens.FChemin).absoluteFilePath());
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Notes personnelles nommées d'après le dossier des données", e.message());
+    }
+    return QDir::cleanPath(dansLeDossier);
 }
 
 zk::TDossierPrive lieuNotes()
@@ -65,10 +127,44 @@ zk::TDossierPrive lieuNotes()
     return {renvoieDossierEtat(), DOSSIER_NOTES};
 }
 
-TCopieNotee copieDe(const QString &aNom, const struct stat &aEtat)
+// The bare name of her notes of the data file aDonnees.
+QString nomNotes(const QString &aDonnees)
 {
-    return {aNom, static_cast<quint64>(aEtat.st_dev), static_cast<quint64>(aEtat.st_ino),
-            static_cast<qint64>(aEtat.st_size), zk::derniereEcritureDe(aEtat).toMSecsSinceEpoch()};
+    const QByteArray empreinte = QCryptographicHash::hash(aDonnees.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("notes_") + QString::fromLatin1(empreinte.left(32));
+}
+
+// Her notes' folder, when it is hers and open to others (a chmod, a folder restored from an
+// archive): hers alone again, as the program made it, so that her notes may be read and written
+// there. Another account's folder stays as it is: reading and writing say why they refuse it.
+void rendDossierNotesPrive()
+{
+    const zk::TDescripteur etat(::open(QFile::encodeName(renvoieDossierEtat()).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!etat.estOuvert())
+        return;
+    const zk::TDescripteur dossier(::openat(etat.get(), QFile::encodeName(DOSSIER_NOTES).constData(),
+                                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat mode
+    {};
+    if (!dossier.estOuvert() || ::fstat(dossier.get(), &mode) != 0 || mode.st_uid != ::geteuid() ||
+        (mode.st_mode & 077) == 0)
+        return;
+    if (::fchmod(dossier.get(), 0700) == 0)
+        ZK_TRACE(u"Dossier des notes personnelles rendu privé", lieuNotes().chemin());
+    else
+        ZK_TRACE(QStringLiteral("Dossier des notes personnelles \"%1\" laissé tel quel").arg(lieuNotes().chemin()),
+                 zk::messageErreurSysteme(errno));
+}
+
+TCopieNotee copieDe(const QString &aNom, const struct stat &aEtat, const zk::TEmpreinteOctets &aEmpreinte = {})
+{
+    return {aNom,
+            static_cast<quint64>(aEtat.st_dev),
+            static_cast<quint64>(aEtat.st_ino),
+            static_cast<qint64>(aEtat.st_size),
+            zk::derniereEcritureDe(aEtat).toMSecsSinceEpoch(),
+            aEmpreinte};
 }
 
 // What aChemin is now (its links not followed): its device, inode and last write.
@@ -82,93 +178,119 @@ QString dateDe(const struct stat &aEtat)
     return zk::derniereEcritureDe(aEtat).toString(Qt::ISODateWithMs);
 }
 
-// aLigne's fields, split at ':' (each percent-encoded where it may hold one); none when it has
-// not aNombre of them.
-std::optional<QList<QByteArray>> champs(const QByteArray &aLigne, qsizetype aNombre)
+// aLigne's fields, split at ':' (each encoded where it may hold one); none when it has neither of
+// aNombres of them.
+std::optional<QList<QByteArray>> champs(const QByteArray &aLigne, std::initializer_list<qsizetype> aNombres)
 {
     QList<QByteArray> c = aLigne.split(':');
-    if (c.size() != aNombre)
+    if (std::find(aNombres.begin(), aNombres.end(), c.size()) == aNombres.end())
         return std::nullopt;
     return c;
 }
 
+// A copy noted: five fields by a version that kept no digest, six with the digest of its bytes.
 std::optional<TCopieNotee> copieLue(const QByteArray &aLigne)
 {
-    const auto c = champs(aLigne, 5);
+    const auto c = champs(aLigne, {5, 6});
     if (!c)
         return std::nullopt;
     bool ok[4] = {};
-    TCopieNotee copie{texteDeNote(c->at(0)), c->at(1).toULongLong(&ok[0]), c->at(2).toULongLong(&ok[1]),
-                      c->at(3).toLongLong(&ok[2]), c->at(4).toLongLong(&ok[3])};
+    TCopieNotee copie{texteDeLigne(c->at(0)), c->at(1).toULongLong(&ok[0]), c->at(2).toULongLong(&ok[1]),
+                      c->at(3).toLongLong(&ok[2]), c->at(4).toLongLong(&ok[3]), {}};
     if (copie.FNom.isEmpty() || !std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
         return std::nullopt;
+    if (c->size() == 6) {
+        // Written as "size:hex" with its ':' encoded: one field.
+        copie.FEmpreinte = zk::TEmpreinteOctets::deTexte(QByteArray::fromPercentEncoding(c->at(5)));
+        if (!copie.FEmpreinte.estConnue())
+            return std::nullopt;
+    }
     return copie;
 }
 
 std::optional<TRefusNote> refusLu(const QByteArray &aLigne)
 {
-    const auto c = champs(aLigne, 4);
+    const auto c = champs(aLigne, {4});
     if (!c)
         return std::nullopt;
     bool peripherique = false;
     bool inode = false;
-    TRefusNote refus{texteDeNote(c->at(0)), texteDeNote(c->at(3)), c->at(1).toULongLong(&peripherique),
+    TRefusNote refus{texteDeLigne(c->at(0)), texteDeLigne(c->at(3)), c->at(1).toULongLong(&peripherique),
                      c->at(2).toULongLong(&inode)};
     if (refus.FChemin.isEmpty() || !peripherique || !inode)
         return std::nullopt;
     return refus;
 }
 
-// The notes that aOctets hold for the data file aDonnees; none when they are damaged or are
-// another data file's (why in aRaison).
-std::optional<TNotesPersonnelles> notesDe(const QByteArray &aOctets, const QString &aDonnees, QString &aRaison)
+// Why notes read from a file are not those of the data file, or cannot be read at all.
+struct TLectureNotes
+{
+    std::optional<TNotesPersonnelles> FNotes;
+    QString FRaison;
+    // A later version's notes: never replaced by this one.
+    bool FPlusRecentes = false;
+    // Nothing at that name.
+    bool FAbsentes = false;
+};
+
+// The notes that aOctets hold for the data file aDonnees; none when they are no notes, a later
+// version's or another data file's (why in aLecture). A line that cannot be read is kept as it is.
+void notesDe(const QByteArray &aOctets, const QString &aDonnees, TLectureNotes &aLecture)
 {
     QList<QByteArray> lignes = aOctets.split('\n');
-    if (lignes.isEmpty() || lignes.takeFirst() != ENTETE_NOTES) {
-        aRaison = QStringLiteral("en-tête inconnu");
-        return std::nullopt;
+    const QByteArray entete = lignes.isEmpty() ? QByteArray() : lignes.takeFirst();
+    if (entete != ENTETE_NOTES) {
+        bool nombre = false;
+        const int version = entete.startsWith(PREFIXE_ENTETE) ? entete.mid(PREFIXE_ENTETE.size()).toInt(&nombre) : 0;
+        aLecture.FPlusRecentes = nombre && version > 1;
+        aLecture.FRaison = aLecture.FPlusRecentes
+                               ? QStringLiteral("notes d'une version plus récente du programme (%1)")
+                                     .arg(QString::fromLatin1(entete))
+                               : QStringLiteral("en-tête inconnu");
+        return;
     }
     TNotesPersonnelles notes;
     QMap<QByteArray, QByteArray> valeurs;
+    const auto garde = [&notes](const QByteArray &aLigne) {
+        ZK_TRACE(u"Ligne des notes personnelles gardée telle quelle", QString::fromUtf8(aLigne.left(200)));
+        notes.FLignesGardees << aLigne;
+    };
     for (const QByteArray &ligne : std::as_const(lignes)) {
         if (ligne.isEmpty())
             continue;
         const qsizetype egal = ligne.indexOf('=');
-        if (egal <= 0) {
-            aRaison = QStringLiteral("ligne mal formée");
-            return std::nullopt;
-        }
         const QByteArray cle = ligne.left(egal);
         const QByteArray valeur = ligne.mid(egal + 1);
-        if (cle == "copie") {
-            const std::optional<TCopieNotee> copie = copieLue(valeur);
-            if (!copie) {
-                aRaison = QStringLiteral("copie mal notée");
-                return std::nullopt;
-            }
-            notes.FCopies.push_back(*copie);
+        if (egal <= 0) {
+            garde(ligne);
+        } else if (cle == "copie") {
+            if (const std::optional<TCopieNotee> copie = copieLue(valeur))
+                notes.FCopies.push_back(*copie);
+            else
+                garde(ligne);
         } else if (cle == "refus") {
-            const std::optional<TRefusNote> refus = refusLu(valeur);
-            if (!refus) {
-                aRaison = QStringLiteral("refus mal noté");
-                return std::nullopt;
-            }
-            notes.FRefus.push_back(*refus);
-        } else {
+            if (const std::optional<TRefusNote> refus = refusLu(valeur))
+                notes.FRefus.push_back(*refus);
+            else
+                garde(ligne);
+        } else if (std::find(std::begin(CLES_VALEURS), std::end(CLES_VALEURS), cle) != std::end(CLES_VALEURS)) {
             valeurs.insert(cle, valeur);
+        } else {
+            garde(ligne);
         }
     }
     // Said inside: a file put at that name for another data file says nothing of this one.
-    if (texteDeNote(valeurs.value("donnees")) != aDonnees) {
-        aRaison = QStringLiteral("notes d'un autre fichier de données (%1)").arg(texteDeNote(valeurs.value("donnees")));
-        return std::nullopt;
+    if (texteDeLigne(valeurs.value("donnees")) != aDonnees) {
+        aLecture.FRaison =
+            QStringLiteral("notes d'un autre fichier de données (%1)").arg(texteDeLigne(valeurs.value("donnees")));
+        return;
     }
     notes.FCopieAilleurs = lisLignesCopieAilleurs(valeurs);
     notes.FDateSauvegarde =
         QDateTime::fromString(QString::fromLatin1(valeurs.value("dateSauvegarde")), Qt::ISODateWithMs);
     notes.FEmpreinteSauvegarde = zk::TEmpreinteOctets::deTexte(valeurs.value("empreinteSauvegarde"));
     notes.FLues = true;
-    return notes;
+    aLecture.FNotes = std::move(notes);
 }
 
 QByteArray octetsDe(const TNotesPersonnelles &aNotes, const QString &aDonnees)
@@ -177,20 +299,74 @@ QByteArray octetsDe(const TNotesPersonnelles &aNotes, const QString &aDonnees)
     const auto ligne = [&octets](const char *aCle, const QByteArray &aValeur) {
         ajouteLigneSuivi(octets, aCle, aValeur);
     };
-    ligne("donnees", texteNote(aDonnees));
-    for (const TCopieNotee &c : aNotes.FCopies)
-        ligne("copie", texteNote(c.FNom) + ':' + QByteArray::number(c.FPeripherique) + ':' +
-                           QByteArray::number(c.FInode) + ':' + QByteArray::number(c.FTaille) + ':' +
-                           QByteArray::number(c.FEcritureMs));
+    ligne("donnees", texteEnLigne(aDonnees));
+    for (const TCopieNotee &c : aNotes.FCopies) {
+        QByteArray valeur = texteEnLigne(c.FNom) + ':' + QByteArray::number(c.FPeripherique) + ':' +
+                            QByteArray::number(c.FInode) + ':' + QByteArray::number(c.FTaille) + ':' +
+                            QByteArray::number(c.FEcritureMs);
+        if (c.FEmpreinte.estConnue())
+            valeur += ':' + c.FEmpreinte.texte().toPercentEncoding();
+        ligne("copie", valeur);
+    }
     for (const TRefusNote &r : aNotes.FRefus)
-        ligne("refus", texteNote(r.FChemin) + ':' + QByteArray::number(r.FPeripherique) + ':' +
-                           QByteArray::number(r.FInode) + ':' + texteNote(r.FDate));
+        ligne("refus", texteEnLigne(r.FChemin) + ':' + QByteArray::number(r.FPeripherique) + ':' +
+                           QByteArray::number(r.FInode) + ':' + texteEnLigne(r.FDate));
     ecrisLignesCopieAilleurs(aNotes.FCopieAilleurs, ligne);
     if (aNotes.FDateSauvegarde.isValid())
         ligne("dateSauvegarde", aNotes.FDateSauvegarde.toString(Qt::ISODateWithMs).toLatin1());
     if (aNotes.FEmpreinteSauvegarde.estConnue())
         ligne("empreinteSauvegarde", aNotes.FEmpreinteSauvegarde.texte());
+    for (const QByteArray &gardee : aNotes.FLignesGardees)
+        octets += gardee + '\n';
     return octets;
+}
+
+// Her notes of aDonnees, the bare name aNom of her notes' folder: only a regular file of hers, no
+// link, in her own folder (what nobody else could have written), bounded in size.
+TLectureNotes lisFichierNotes(const QString &aNom, const QString &aDonnees)
+{
+    TLectureNotes lecture;
+    if (const TCrochetLectureNotes crochet = crochetLectureNotes.load())
+        crochet(lieuNotes().chemin() + aNom);
+    struct stat etat
+    {};
+    if (::lstat(QFile::encodeName(lieuNotes().chemin() + aNom).constData(), &etat) != 0 && errno == ENOENT) {
+        lecture.FAbsentes = true;
+        return lecture;
+    }
+    zk::TCopieRelue copie;
+    try {
+        copie = zk::relisCopie(lieuNotes(), aNom, zk::TLectureOctets::avec, TAILLE_MAXIMALE_NOTES);
+    } catch (const std::bad_alloc &) {
+        lecture.FRaison = zk::messageErreurSysteme(ENOMEM);
+        return lecture;
+    }
+    lecture.FRaison = copie.raisonPasASoi();
+    if (lecture.FRaison.isEmpty())
+        notesDe(copie.FOctets, aDonnees, lecture);
+    return lecture;
+}
+
+// Her notes as they stand: those named after the data file as her links lead to it, else, before
+// any were written under that name (an upgrade), those named after the path she gave (aDepuisDonne
+// then true).
+TLectureNotes lisNotes(const TEmplacementsFichiers &aEmplacements, bool *aDepuisDonne = nullptr)
+{
+    rendDossierNotesPrive();
+    const QString donnees = cheminDonnees(aEmplacements);
+    TLectureNotes lecture = lisFichierNotes(nomNotes(donnees), donnees);
+    if (const QString donne = cheminDonneesDonne(aEmplacements); lecture.FAbsentes && donne != donnees) {
+        TLectureNotes anciennes = lisFichierNotes(nomNotes(donne), donne);
+        if (anciennes.FNotes) {
+            if (aDepuisDonne)
+                *aDepuisDonne = true;
+            return anciennes;
+        }
+    }
+    if (!lecture.FAbsentes && !lecture.FNotes)
+        ZK_TRACE(QStringLiteral("Notes personnelles \"%1\" ignorées").arg(lieuNotes().chemin() + nomNotes(donnees)),
+                 lecture.FRaison);
+    return lecture;
 }
 
 // Keeps the aMaximum last of aListe.
@@ -208,35 +384,75 @@ void ajouteCopie(TNotesPersonnelles &aNotes, const TCopieNotee &aCopie)
     borne(aNotes.FCopies, COPIES_NOTEES);
 }
 
-} // namespace
-
-bool TNotesPersonnelles::nommeCopie(const TCopieNotee &aCopie) const
+// The lock of her notes, held from their reading to their writing: two runs of hers never write
+// what the other has not read. Where the system has no such lock (a home folder whose server keeps
+// none), her notes are written without it, as before.
+class TVerrouNotes
 {
-    return std::find(FCopies.cbegin(), FCopies.cend(), aCopie) != FCopies.cend();
+public:
+    // Why it could not be taken (in French), empty when held.
+    QString prends(const zk::TDossierOuvert &aDossier)
+    {
+        FFichier = zk::TDescripteur(::openat(aDossier.FDescripteur.get(), QFile::encodeName(VERROU_NOTES).constData(),
+                                             O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
+        if (!FFichier.estOuvert())
+            return zk::raisonSurChemin(aDossier.chemin(VERROU_NOTES), zk::messageErreurSysteme(errno));
+        while (::flock(FFichier.get(), LOCK_EX) != 0) {
+            if (errno == EINTR)
+                continue;
+            ZK_TRACE(u"Notes personnelles écrites sans verrou", zk::messageErreurSysteme(errno));
+            break;
+        }
+        return QString();
+    }
+
+private:
+    zk::TDescripteur FFichier;
+};
+
+// Whether aEtat (fstat or lstat) and aRefus name the same file, not written since: the same
+// name on the same device and inode, whatever path reaches it.
+bool memeFichierRefuse(const TRefusNote &aRefus, const QString &aChemin, const struct stat &aEtat)
+{
+    return aRefus.FPeripherique == static_cast<quint64>(aEtat.st_dev) &&
+           aRefus.FInode == static_cast<quint64>(aEtat.st_ino) && aRefus.FDate == dateDe(aEtat) &&
+           QFileInfo(aRefus.FChemin).fileName() == QFileInfo(aChemin).fileName();
 }
 
-bool TNotesPersonnelles::nommeCopie(const QString &aNom, const struct stat &aEtat) const
+} // namespace
+
+TCopieSelonNotes TNotesPersonnelles::jugeCopie(const QString &aNom, const struct stat &aEtat,
+                                               const std::function<bool(const zk::TEmpreinteOctets &)> &aALesOctets) const
 {
-    return S_ISREG(aEtat.st_mode) && nommeCopie(copieDe(aNom, aEtat));
+    if (!S_ISREG(aEtat.st_mode))
+        return TCopieSelonNotes::aucune;
+    const auto note = std::find_if(FCopies.cbegin(), FCopies.cend(), [&](const TCopieNotee &c) {
+        return c.FNom == aNom && c.FPeripherique == static_cast<quint64>(aEtat.st_dev) &&
+               c.FInode == static_cast<quint64>(aEtat.st_ino);
+    });
+    // Noted by a version that kept no digest: nothing says that its bytes are still hers.
+    if (note == FCopies.cend() || !note->FEmpreinte.estConnue())
+        return TCopieSelonNotes::aucune;
+    const TCopieNotee maintenant = copieDe(aNom, aEtat);
+    if (maintenant.FTaille != note->FTaille || maintenant.FEcritureMs != note->FEcritureMs)
+        return TCopieSelonNotes::modifiee;
+    // Its size and dates may be set back by hand: only its bytes say it is hers.
+    return aALesOctets(note->FEmpreinte) ? TCopieSelonNotes::sienne : TCopieSelonNotes::modifiee;
 }
 
 bool TNotesPersonnelles::aRefuse(const QString &aChemin) const
 {
-    const QString chemin = QFileInfo(aChemin).absoluteFilePath();
     struct stat etat
     {};
-    if (!etatDe(chemin, etat))
+    if (!etatDe(QFileInfo(aChemin).absoluteFilePath(), etat))
         return false;
-    const TRefusNote maintenant{chemin, dateDe(etat), static_cast<quint64>(etat.st_dev),
-                                static_cast<quint64>(etat.st_ino)};
-    return std::find(FRefus.cbegin(), FRefus.cend(), maintenant) != FRefus.cend();
+    return std::any_of(FRefus.cbegin(), FRefus.cend(),
+                       [&](const TRefusNote &r) { return memeFichierRefuse(r, aChemin, etat); });
 }
 
 QString renvoieNomFichierNotes(const TEmplacementsFichiers &aEmplacements)
 {
-    const QByteArray empreinte =
-        QCryptographicHash::hash(cheminDonnees(aEmplacements).toUtf8(), QCryptographicHash::Sha256).toHex();
-    return lieuNotes().chemin() + QStringLiteral("notes_") + QString::fromLatin1(empreinte.left(32));
+    return lieuNotes().chemin() + nomNotes(cheminDonnees(aEmplacements));
 }
 
 void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet)
@@ -246,68 +462,72 @@ void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet)
 
 TNotesPersonnelles lisNotesPersonnelles(const TEmplacementsFichiers &aEmplacements)
 {
-    const QString fichier = renvoieNomFichierNotes(aEmplacements);
-    if (const TCrochetLectureNotes crochet = crochetLectureNotes.load())
-        crochet(fichier);
-    struct stat etat
-    {};
-    // None yet: nothing to say.
-    if (::lstat(QFile::encodeName(fichier).constData(), &etat) != 0 && errno == ENOENT)
-        return {};
-    const auto vides = [&fichier](const QString &aRaison) {
-        ZK_TRACE(QStringLiteral("Notes personnelles \"%1\" ignorées").arg(fichier), aRaison);
-        return TNotesPersonnelles{};
-    };
-    // Hers alone, in her own folder, no link: what nobody else could have written.
-    zk::TCopieRelue copie;
-    try {
-        copie = zk::relisCopie(lieuNotes(), QFileInfo(fichier).fileName(), zk::TLectureOctets::avec,
-                               TAILLE_MAXIMALE_NOTES);
-    } catch (const std::bad_alloc &) {
-        return vides(zk::messageErreurSysteme(ENOMEM));
-    }
-    if (!copie.estSure())
-        return vides(copie.FRaison);
-    if (!copie.FASoi)
-        return vides(zk::raisonAutreProprietaire(static_cast<uid_t>(copie.FProprietaire)));
-    QString raison;
-    std::optional<TNotesPersonnelles> notes = notesDe(copie.FOctets, cheminDonnees(aEmplacements), raison);
-    return notes ? std::move(*notes) : vides(raison);
+    TLectureNotes lecture = lisNotes(aEmplacements);
+    return lecture.FNotes ? std::move(*lecture.FNotes) : TNotesPersonnelles{};
 }
 
 bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
-                              const std::function<void(TNotesPersonnelles &)> &aChange)
+                              const std::function<void(TNotesPersonnelles &)> &aChange, QString *aRaison)
 {
     const std::lock_guard verrou(mutexNotes);
-    TNotesPersonnelles notes = lisNotesPersonnelles(aEmplacements);
-    aChange(notes);
-    const QString fichier = renvoieNomFichierNotes(aEmplacements);
+    const QString donnees = cheminDonnees(aEmplacements);
+    const QString fichier = lieuNotes().chemin() + nomNotes(donnees);
     try {
+        rendDossierNotesPrive();
         if (const QString raison = zk::creeDossiersPrives(lieuNotes().chemin()); !raison.isEmpty())
             throw zk::Exception(raison);
+        zk::TDossierOuvert dossier;
+        if (const QString raison = lieuNotes().ouvre(zk::TCreationDossier::avec, dossier); !raison.isEmpty())
+            throw zk::Exception(raison);
+        TVerrouNotes verrouNotes;
+        if (const QString raison = verrouNotes.prends(dossier); !raison.isEmpty())
+            throw zk::Exception(raison);
+        bool depuisDonne = false;
+        TLectureNotes lecture = lisNotes(aEmplacements, &depuisDonne);
+        if (lecture.FPlusRecentes)
+            throw zk::Exception(zk::raisonSurChemin(fichier, lecture.FRaison));
+        TNotesPersonnelles notes = lecture.FNotes ? std::move(*lecture.FNotes) : TNotesPersonnelles{};
+        aChange(notes);
         // Hers only, 0600 whatever the umask: the name itself, never a link nor another account's file.
-        zk::TFichierAtomique::ecrireFichier(fichier, octetsDe(notes, cheminDonnees(aEmplacements)),
-                                            zk::TPermissionsFichier::privees, zk::TLiensCible::refuses);
+        zk::TFichierAtomique::ecrireFichier(fichier, octetsDe(notes, donnees), zk::TPermissionsFichier::privees,
+                                            zk::TLiensCible::refuses);
+        // Those an older version named after the path she gave now stand under the data file's own.
+        if (depuisDonne)
+            (void)zk::effaceSiASoi(dossier, nomNotes(cheminDonneesDonne(aEmplacements)));
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Notes personnelles non écrites", e.message());
+        if (aRaison)
+            *aRaison = e.message();
         return false;
     }
     return true;
 }
 
 void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
-                   const QString &aNom)
+                   const QString &aNom, const zk::TEmpreinteOctets &aOctets)
 {
     struct stat etat
     {};
     if (aNom.isEmpty() ||
         ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(aNom).constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(etat.st_mode)) {
+        !S_ISREG(etat.st_mode) || !aOctets.estConnue()) {
         ZK_TRACE(u"Copie non notée", aDossier.chemin(aNom));
         return;
     }
-    const TCopieNotee copie = copieDe(aNom, etat);
+    const TCopieNotee copie = copieDe(aNom, etat, aOctets);
     (void)modifieNotesPersonnelles(aEmplacements, [&copie](TNotesPersonnelles &aNotes) { ajouteCopie(aNotes, copie); });
+}
+
+void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier, const QString &aNom)
+{
+    // Hers, as she just placed it: its bytes as read from that very file.
+    const zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, zk::TEcrivains::utilisateurCourant(),
+                                                 zk::TLectureOctets::avec, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+    if (!relue.estSure()) {
+        ZK_TRACE(u"Copie non notée", relue.FRaison);
+        return;
+    }
+    noteCopieASoi(aEmplacements, aDossier, aNom, zk::TEmpreinteOctets::de(relue.FOctets));
 }
 
 void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const QString &aChemin)
@@ -328,8 +548,12 @@ bool noteRefus(const TEmplacementsFichiers &aEmplacements, const QString &aChemi
         return false;
     }
     const TRefusNote refus{chemin, dateDe(etat), static_cast<quint64>(etat.st_dev), static_cast<quint64>(etat.st_ino)};
-    return modifieNotesPersonnelles(aEmplacements, [&refus](TNotesPersonnelles &aNotes) {
-        std::erase_if(aNotes.FRefus, [&refus](const TRefusNote &r) { return r.FChemin == refus.FChemin; });
+    return modifieNotesPersonnelles(aEmplacements, [&](TNotesPersonnelles &aNotes) {
+        std::erase_if(aNotes.FRefus, [&](const TRefusNote &r) {
+            return r.FChemin == refus.FChemin ||
+                   (r.FPeripherique == refus.FPeripherique && r.FInode == refus.FInode &&
+                    QFileInfo(r.FChemin).fileName() == QFileInfo(chemin).fileName());
+        });
         aNotes.FRefus.push_back(refus);
         borne(aNotes.FRefus, REFUS_NOTES);
     });
@@ -344,10 +568,11 @@ bool noteSauvegardeDonnees(const TEmplacementsFichiers &aEmplacements, const zk:
     });
 }
 
-bool noteCopieAilleursPersonnelle(const TEmplacementsFichiers &aEmplacements, const TCopieAilleurs &aCopie)
+bool noteCopieAilleursPersonnelle(const TEmplacementsFichiers &aEmplacements, const TCopieAilleurs &aCopie,
+                                  QString *aRaison)
 {
-    return modifieNotesPersonnelles(aEmplacements,
-                                    [&aCopie](TNotesPersonnelles &aNotes) { aNotes.FCopieAilleurs = aCopie; });
+    return modifieNotesPersonnelles(
+        aEmplacements, [&aCopie](TNotesPersonnelles &aNotes) { aNotes.FCopieAilleurs = aCopie; }, aRaison);
 }
 
 } // namespace thrx

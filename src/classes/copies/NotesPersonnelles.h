@@ -2,27 +2,33 @@
 // What the program knows of her own work on one data file, kept where only she writes and where it
 // outlives the data folder: a file of hers in the program's private folder of her state folder
 // ($XDG_STATE_HOME, else ~/.local/state, then "Horaxis/", 0700), one per data file, named from the
-// data file's absolute path (a digest of it) and naming that path inside. It names the copies she
-// wrote (start-up backups, autosaves, emergency copies, and the copies kept before a replacement),
-// each with what identifies it; her year saved elsewhere at a failed close, with the data file as
-// her session had it then; her « Non » to the start's offers, each for its own file; her last save
-// of the data file.
+// data file's path with her own links followed (a digest of it), so that the data folder reached
+// through her link and by its real path has one set of notes, and naming that path inside. It names
+// the copies she wrote (start-up backups, autosaves, emergency copies, and the copies kept before a
+// replacement), each with what identifies it and the digest of the bytes she wrote; her year saved
+// elsewhere at a failed close, with the data file as her session had it then; her « Non » to the
+// start's offers, each for its own file; her last save of the data file.
 //
 // The record beside the data file (SuiviSession.h) lies in the folder that may fail (a share gone,
 // a full disk, a folder refused), and on a share that shows one owner anybody may write it: these
 // notes are the word on what is hers. They are written atomically, 0600 in a 0700 folder, by their
-// name itself (never through a link, never over another account's file), and read only when they
-// are a regular file of hers, no link, in her own folder, bounded in size. Damaged, they read as
-// empty notes (traced).
+// name itself (never through a link, never over another account's file), one run at a time (a lock
+// held by every run of hers that changes them), and read only when they are a regular file of hers,
+// no link, in her own folder, bounded in size. Her folder found open to others is made hers alone
+// again. A line they cannot read is skipped and written back as it was; notes of a later version of
+// the program are neither read nor replaced.
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/SuiviSession.h"
 
 #include "zk/src/DossierPrive.h"
 #include "zk/src/IdentiteFichier.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,8 +36,9 @@ struct stat;
 
 namespace thrx {
 
-// A copy she wrote: its bare name, and the file as it stood once written (device, inode, size,
-// last write to the millisecond). A file of that name that is not that file is not hers.
+// A copy she wrote: its bare name, the file as it stood once written (device, inode, size, last
+// write to the millisecond), and the bytes she wrote there (unknown: noted by a version that kept
+// none).
 struct TCopieNotee
 {
     QString FNom;
@@ -39,12 +46,25 @@ struct TCopieNotee
     quint64 FInode = 0;
     qint64 FTaille = 0;
     qint64 FEcritureMs = 0;
+    zk::TEmpreinteOctets FEmpreinte;
 
     bool operator==(const TCopieNotee &) const = default;
 };
 
+// What her notes say of a file at a copy's name, as it stands now.
+enum class TCopieSelonNotes : std::uint8_t {
+    // No note names that very file (its name, device and inode): not a copy she wrote.
+    aucune,
+    // The file she wrote, holding the bytes she wrote.
+    sienne,
+    // The file she wrote, written since by somebody (its bytes, size or last write are not those
+    // noted), or noted without the bytes she wrote: never hers any more.
+    modifiee,
+};
+
 // Her « Non » to the offer of a file: its path, and that file as it stood (its device and inode,
-// its last write to the millisecond). The same file, not written since, is offered no more.
+// its last write to the millisecond). The same file, not written since, is offered no more,
+// whatever path reaches it.
 struct TRefusNote
 {
     QString FChemin;
@@ -65,10 +85,14 @@ struct TNotesPersonnelles
     // Her last save of the data file: when, and the bytes it wrote (invalid, unknown: none noted).
     QDateTime FDateSauvegarde;
     zk::TEmpreinteOctets FEmpreinteSauvegarde;
+    // The lines that could not be read (a later version's, a damaged one), written back as they were.
+    QList<QByteArray> FLignesGardees;
 
-    // Whether the file that aEtat describes (fstat or lstat), named aNom, is a copy she wrote.
-    bool nommeCopie(const QString &aNom, const struct stat &aEtat) const;
-    bool nommeCopie(const TCopieNotee &aCopie) const;
+    // What her notes say of the file aEtat describes (fstat or lstat) at the bare name aNom.
+    // aALesOctets answers whether that very file holds the bytes of a digest: asked only when a note
+    // names the file.
+    TCopieSelonNotes jugeCopie(const QString &aNom, const struct stat &aEtat,
+                               const std::function<bool(const zk::TEmpreinteOctets &)> &aALesOctets) const;
     // Whether aChemin is a file she refused, as it stands now (not written since).
     bool aRefuse(const QString &aChemin) const;
 
@@ -78,27 +102,34 @@ struct TNotesPersonnelles
 // Her notes of the data file of aEmplacements: "<state folder>/Horaxis/notes_<digest>".
 QString renvoieNomFichierNotes(const TEmplacementsFichiers &aEmplacements);
 // Her notes as they stand; empty when there are none, or when they are not a regular file of hers
-// in her own folder, or are damaged (traced).
+// in her own folder, are damaged or are a later version's (traced).
 TNotesPersonnelles lisNotesPersonnelles(const TEmplacementsFichiers &aEmplacements);
 // Test hook, off by default: called with the path of her notes at each reading of them, so that a
 // test counts what a start reads.
 using TCrochetLectureNotes = void (*)(const QString &aChemin);
 void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet);
 // Her notes read, changed by aChange, then written back (the program's folder made first, 0700):
-// one change at a time in the run, from any thread. False when they could not be written (traced).
+// one change at a time, from any thread of any run of hers. False when they could not be written
+// (traced), and why in aRaison (in French) when given.
 bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
-                              const std::function<void(TNotesPersonnelles &)> &aChange);
+                              const std::function<void(TNotesPersonnelles &)> &aChange, QString *aRaison = nullptr);
 
-// The copy that aNom of the folder aDossier is now (never through a link), noted as one she wrote.
+// The copy that aNom of the folder aDossier is now (never through a link), noted as one she wrote,
+// holding aOctets: the bytes she wrote there.
+void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
+                   const QString &aNom, const zk::TEmpreinteOctets &aOctets);
+// The same where the bytes were not in her hands (a file she renamed): read from the file noted.
 void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
                    const QString &aNom);
-// The same by its path (empty: nothing).
+// The same by its path (empty: nothing), its bytes read from it.
 void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const QString &aChemin);
 // Her « Non » to the offer of aChemin, beside those she said before. False when not kept.
 bool noteRefus(const TEmplacementsFichiers &aEmplacements, const QString &aChemin);
 // Her save of the data file, which now holds aDonnees.
 bool noteSauvegardeDonnees(const TEmplacementsFichiers &aEmplacements, const zk::TEmpreinteOctets &aDonnees);
-// Her year placed elsewhere at a failed close (none: the note is dropped, answered). False when not kept.
-bool noteCopieAilleursPersonnelle(const TEmplacementsFichiers &aEmplacements, const TCopieAilleurs &aCopie);
+// Her year placed elsewhere at a failed close (none: the note is dropped, answered). False when not
+// kept, and why in aRaison when given.
+bool noteCopieAilleursPersonnelle(const TEmplacementsFichiers &aEmplacements, const TCopieAilleurs &aCopie,
+                                  QString *aRaison = nullptr);
 
 } // namespace thrx

@@ -1,6 +1,7 @@
 #include "src/classes/copies/OffreDonneesIllisibles.h"
 
 #include "src/classes/copies/AuteurCopie.h"
+#include "src/classes/copies/GenresCopies.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QDir>
@@ -15,9 +16,7 @@ std::vector<TSauvegardePlusRecente> copiesEntieresDonneesIllisibles(const QStrin
     ZK_TRACE_ROUTINE("copiesEntieresDonneesIllisibles");
     ZK_TRACE(u"Fichier de données illisible", aCheminCompletFichier);
     // Her last save noted, to the second of a copy's name: what was taken before it is older.
-    QDateTime sauvegarde = aReleve.FDerniereSauvegardeNotee;
-    if (sauvegarde.isValid())
-        sauvegarde = sauvegarde.addMSecs(-sauvegarde.time().msec());
+    const QDateTime sauvegarde = dateALaSeconde(aReleve.FDerniereSauvegardeNotee);
     std::optional<TSauvegardePlusRecente> plusRecente;
     std::optional<TSauvegardePlusRecente> sienne;
     for (const TCandidatCopie &c : candidatsCopies(aReleve, true)) {
@@ -101,9 +100,12 @@ std::vector<TSauvegardePlusRecente> offresDonneesIllisibles(const QString &aChem
 
 QString ecrivainCopie(const TSauvegardePlusRecente &aCopie)
 {
-    return aCopie.FASoi ? QStringLiteral("vous")
-                        : QStringLiteral("un autre compte que le vôtre (%1)")
-                              .arg(nommeAuteurCopie(aCopie.FProprietaire));
+    if (aCopie.FASoi)
+        return QStringLiteral("vous");
+    // Hers, written since by somebody: never simply hers.
+    if (aCopie.FProprietaire == PROPRIETAIRE_COPIE_MODIFIEE)
+        return QStringLiteral("vous (%1)").arg(nommeAuteurCopie(aCopie.FProprietaire));
+    return QStringLiteral("un autre compte que le vôtre (%1)").arg(nommeAuteurCopie(aCopie.FProprietaire));
 }
 
 QString texteCopieEntiere(const TSauvegardePlusRecente &aCopie)

@@ -32,7 +32,8 @@ std::vector<TSauvegardePlusRecente> offresDonneesIllisibles(const QString &aChem
                                                             const std::vector<TSauvegardePlusRecente> &aCopies,
                                                             const TReleveDemarrage &aReleve);
 
-// Who wrote aCopie, as the offers say it: « vous », or « un autre compte que le vôtre (bob, 1001) ».
+// Who wrote aCopie, as the offers say it: « vous », « un autre compte que le vôtre (bob, 1001) », or
+// « vous (modifiée depuis que vous l'avez écrite) ».
 QString ecrivainCopie(const TSauvegardePlusRecente &aCopie);
 // What the unreadable file's panel says of aCopie (copiesEntieresDonneesIllisibles), in French:
 // where it is, who wrote it and when.

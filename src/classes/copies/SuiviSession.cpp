@@ -29,12 +29,6 @@ const QByteArray ENTETE_SESSION = QByteArrayLiteral("horaxis-session 1");
 // A record is a few lines: anything larger is not one.
 constexpr qint64 TAILLE_MAXIMALE_SESSION = 64 * 1024;
 
-QByteArray texteDeSession(const QString &aTexte)
-{
-    // Paths may hold any character, a line break included: encoded, one per line.
-    return aTexte.toUtf8().toPercentEncoding();
-}
-
 QByteArray dateDeSession(const QDateTime &aDate)
 {
     return aDate.isValid() ? aDate.toString(Qt::ISODateWithMs).toLatin1() : QByteArray();
@@ -107,6 +101,16 @@ QString renvoieNomFichierSessionEcrit(const TEmplacementsFichiers &aEmplacements
     return pris.isEmpty() ? renvoieNomFichierSession(aEmplacements) : renvoieNomFichierSessionBis(aEmplacements);
 }
 
+QByteArray texteEnLigne(const QString &aTexte)
+{
+    return aTexte.toUtf8().toPercentEncoding();
+}
+
+QString texteDeLigne(const QByteArray &aValeur)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(aValeur));
+}
+
 void ajouteLigneSuivi(QByteArray &aOctets, const char *aCle, const QByteArray &aValeur)
 {
     aOctets += aCle;
@@ -118,7 +122,7 @@ void ajouteLigneSuivi(QByteArray &aOctets, const char *aCle, const QByteArray &a
 TCopieAilleurs lisLignesCopieAilleurs(const QMap<QByteArray, QByteArray> &aValeurs)
 {
     TCopieAilleurs copie;
-    copie.FChemin = QString::fromUtf8(QByteArray::fromPercentEncoding(aValeurs.value("copieAilleurs")));
+    copie.FChemin = texteDeLigne(aValeurs.value("copieAilleurs"));
     copie.FDate = QDateTime::fromString(QString::fromLatin1(aValeurs.value("dateCopieAilleurs")), Qt::ISODateWithMs);
     const auto identite = [&aValeurs](const char *aCle, quint64 &aPeripherique, quint64 &aInode) {
         const QList<QByteArray> parties = aValeurs.value(aCle).split(':');
@@ -145,7 +149,7 @@ void ecrisLignesCopieAilleurs(const TCopieAilleurs &aCopie,
 {
     if (!aCopie.estNotee())
         return;
-    aLigne("copieAilleurs", texteDeSession(aCopie.FChemin));
+    aLigne("copieAilleurs", texteEnLigne(aCopie.FChemin));
     aLigne("dateCopieAilleurs", dateDeSession(aCopie.FDate));
     aLigne("identiteCopieAilleurs", QByteArray::number(aCopie.FPeripherique) + ':' + QByteArray::number(aCopie.FInode));
     aLigne("empreinteCopieAilleurs", aCopie.FEmpreinte.texte());
@@ -182,7 +186,7 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
         return illisible(copie.FRaison);
     }
     if (aSeulementASoi == TSeulementASoi::oui && !copie.FASoi)
-        return illisible(zk::raisonAutreProprietaire(static_cast<uid_t>(copie.FProprietaire)));
+        return illisible(copie.raisonPasASoi());
     const QByteArray &octets = copie.FOctets;
     QList<QByteArray> lignes = octets.split('\n');
     if (lignes.isEmpty() || lignes.takeFirst() != ENTETE_SESSION)
@@ -204,7 +208,7 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
         valide = valide && ok;
         return n;
     };
-    const auto texte = [&](const char *aCle) { return QString::fromUtf8(QByteArray::fromPercentEncoding(valeurs.value(aCle))); };
+    const auto texte = [&](const char *aCle) { return texteDeLigne(valeurs.value(aCle)); };
     const auto date = [&](const char *aCle) {
         return QDateTime::fromString(QString::fromLatin1(valeurs.value(aCle)), Qt::ISODateWithMs);
     };
@@ -241,6 +245,14 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
 std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TEcrivains &aAdmis, QString *aPasASoi)
 {
     return lisEtatSessionFichier(aFichier, aAdmis, aPasASoi, TSeulementASoi::non);
+}
+
+bool suiviEcritParTous(const TEmplacementsFichiers &aEmplacements)
+{
+    struct stat dossier
+    {};
+    return ::stat(QFile::encodeName(renvoieRepertoireDonnees(aEmplacements)).constData(), &dossier) != 0 ||
+           zk::estPartageProprietaireUnique(dossier.st_dev);
 }
 
 std::optional<TEtatSession> lisEtatSessionDuCompte(const TEmplacementsFichiers &aEmplacements,
@@ -313,7 +325,7 @@ QByteArray octetsTemoin(const TTemoinSeance &aTemoin)
 {
     // Its run and state first, where an older program reads them.
     QByteArray octets = ENTETE_TEMOIN + '\n';
-    octets += "seance=" + texteDeSession(aTemoin.FSeance) + '\n';
+    octets += "seance=" + texteEnLigne(aTemoin.FSeance) + '\n';
     for (const auto &[etat, nom] : ETATS_TEMOIN)
         if (etat == aTemoin.FEtat)
             octets += "etat=" + nom + '\n';
@@ -329,7 +341,7 @@ std::optional<TTemoinSeance> lisTemoin(const QByteArray &aOctets)
         !lignes.at(2).startsWith("etat="))
         return std::nullopt;
     TTemoinSeance t;
-    t.FSeance = QString::fromUtf8(QByteArray::fromPercentEncoding(lignes.at(1).mid(7)));
+    t.FSeance = texteDeLigne(lignes.at(1).mid(7));
     t.FCompte = compteTemoin(lignes, "compte=");
     t.FTenant = compteTemoin(lignes, "tenant=");
     const QByteArray etat = lignes.at(2).mid(5);
@@ -570,17 +582,17 @@ void TSuiviSession::ecris()
         ajouteLigneSuivi(octets, aCle, aValeur);
     };
     ligne("debut", dateDeSession(FEtat.FDebut));
-    ligne("seance", texteDeSession(FEtat.FSeance));
+    ligne("seance", texteEnLigne(FEtat.FSeance));
     ligne("numero", QByteArray::number(FEtat.FNumero));
     ligne("sauvegarde", QByteArray::number(FEtat.FNumeroSauvegarde));
     ligne("dateSauvegarde", dateDeSession(FEtat.FDateSauvegarde));
     ligne("modification", QByteArray::number(FEtat.FNumeroModification));
     ligne("passe", QByteArray::number(FEtat.FNumeroPasse));
     ligne("sauvegardeAutomatique", QByteArray::number(FEtat.FNumeroSauvegardeAutomatique));
-    ligne("cheminSauvegardeAutomatique", texteDeSession(FEtat.FSauvegardeAutomatique));
+    ligne("cheminSauvegardeAutomatique", texteEnLigne(FEtat.FSauvegardeAutomatique));
     ligne("copieSecours", QByteArray::number(FEtat.FNumeroCopieSecours));
-    ligne("cheminCopieSecours", texteDeSession(FEtat.FCopieSecours));
-    ligne("reportee", texteDeSession(FEtat.FReportee));
+    ligne("cheminCopieSecours", texteEnLigne(FEtat.FCopieSecours));
+    ligne("reportee", texteEnLigne(FEtat.FReportee));
     ligne("empreinteDonnees", FEtat.FEmpreinteDonnees.texte());
     ecrisLignesCopieAilleurs(FEtat.FCopieAilleurs, ligne);
     ligne("fin", FEtat.FFinPropre ? QByteArrayLiteral("propre") : QByteArrayLiteral("interrompue"));

@@ -57,6 +57,10 @@ struct TCopieAilleurs
     bool estNotee() const { return !FChemin.isEmpty(); }
     bool operator==(const TCopieAilleurs &) const = default;
 };
+// A text (a path: any character, a line break included) as the value of a line of a record or of
+// her notes holds it: encoded, one per line; and back.
+QByteArray texteEnLigne(const QString &aTexte);
+QString texteDeLigne(const QByteArray &aValeur);
 // A line "key=value" of a record or of her notes, added to aOctets.
 void ajouteLigneSuivi(QByteArray &aOctets, const char *aCle, const QByteArray &aValeur);
 // Its lines in a record or in her notes (key, value), none when it is not noted; and the copy
@@ -117,6 +121,9 @@ QString renvoieNomFichierSessionEcrit(const TEmplacementsFichiers &aEmplacements
 std::optional<TEtatSession> lisEtatSession(const QString &aFichier,
                                            const zk::TEcrivains &aAdmis = zk::TEcrivains::utilisateurCourant(),
                                            QString *aPasASoi = nullptr);
+// Whether her record lies where anybody may write it (a share that shows one owner for every file,
+// or a data folder that cannot be looked at): it then says nothing of what is hers.
+bool suiviEcritParTous(const TEmplacementsFichiers &aEmplacements);
 // This account's record (renvoieNomFichierSession), read as lisEtatSession reads it and only when
 // it is a file of hers; when another account's entry stands at its name (told in aPasASoi), or
 // nothing does, the record written beside it (renvoieNomFichierSessionBis), else the record an
