@@ -117,8 +117,8 @@ void TFermetureFenetrePrincipale::lanceSauvegardeDemarrage()
     std::function<void()> copie = std::move(FSauvegardeDemarrageDue);
     FSauvegardeDemarrageDue = nullptr;
     // Beside the session's record, if it is still being written: the start's writes end with both.
-    FSauvegardeDemarrage = std::async(
-        std::launch::async, [this, copie, suivi = std::move(FSauvegardeDemarrage)]() mutable {
+    FSauvegardeDemarrage =
+        std::async(std::launch::async, [this, copie, suivi = std::move(FSauvegardeDemarrage)]() mutable {
             QString echec;
             try {
                 copie();
@@ -190,8 +190,8 @@ void TFermetureFenetrePrincipale::creerThreadSauvegardeAutomatique()
     if (FContexte.visionneuse() || !FContexte.FDonnees)
         return;
     tuerThreadSauvegardeAutomatique();
-    if (FSauvegardeDemarrageDue || (FSauvegardeDemarrage.valid() &&
-                                    FSauvegardeDemarrage.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+    if (FSauvegardeDemarrageDue || (FSauvegardeDemarrage.valid() && FSauvegardeDemarrage.wait_for(std::chrono::seconds(
+                                                                        0)) != std::future_status::ready)) {
         FCreerThreadApresSauvegardeDemarrage = true;
         return;
     }
@@ -606,8 +606,8 @@ bool TFermetureFenetrePrincipale::fermetureAcceptee()
         QStringLiteral("Quitter le programme SANS sauver les données\u00A0? Les éventuelles modifications "
                        "de cette session de travail seront perdues."));
     if (accepte && sortie.doubleConfirmationQuandSortieSansSauvegarde())
-        accepte =
-            FContexte.confirme(QStringLiteral("Confirmez-vous vouloir vraiment quitter SANS sauver les données\u00A0?"));
+        accepte = FContexte.confirme(
+            QStringLiteral("Confirmez-vous vouloir vraiment quitter SANS sauver les données\u00A0?"));
     if (!accepte)
         p.FSauverDonneesEnSortant = true;
     return accepte;
@@ -802,9 +802,10 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
                              "vous proposera de les récupérer (« Récupérer »)\u00A0; le menu « Récupérer un fichier "
                              "de données » les reprend aussi.")
                   .arg(cible)
-            : QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe programme n'a pas pu "
-                             "noter où elles sont (%2)\u00A0: notez ce nom, le prochain démarrage ne vous les proposera "
-                             "pas. Le menu « Récupérer un fichier de données » les reprend.")
+            : QStringLiteral(
+                  "Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe programme n'a pas pu "
+                  "noter où elles sont (%2)\u00A0: notez ce nom, le prochain démarrage ne vous les proposera "
+                  "pas. Le menu « Récupérer un fichier de données » les reprend.")
                   .arg(cible, zk::suiteApresDeuxPoints(nonNotee)));
     return true;
 }

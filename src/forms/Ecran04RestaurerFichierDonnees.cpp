@@ -304,7 +304,9 @@ QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aC
                              const QString &aLienRemplace, const QDateTime &aDonneesPlusRecentes)
 {
     // Another account's file is never restored as if it were one of hers.
-    const QString dont = aAutreCompte.isEmpty() ? QString() : QStringLiteral(", %1").arg(ecriteParAutreCompte(aAutreCompte, TAccord::masculin));
+    const QString dont = aAutreCompte.isEmpty()
+                             ? QString()
+                             : QStringLiteral(", %1").arg(ecriteParAutreCompte(aAutreCompte, TAccord::masculin));
     QString question = QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de "
                                       "sauvegarde du %1%2\u00A0? Le programme va se fermer et redémarrer.")
                            .arg(formateDateHeureApercu(aDateSauvegarde), dont);

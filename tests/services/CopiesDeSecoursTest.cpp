@@ -25,8 +25,8 @@
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
-#include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/THorloge.h"
+#include "zk/src/classes/TLowLevelRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -317,15 +317,8 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         // The program notes what it writes, in his notes out of the share.
         if (c.auteur != Auteur::elle && c.auteur != Auteur::ajoute)
             noteCopieASoi(FEmplacements, autosave);
-        if (c.auteur == Auteur::reecrite) {
-            const QDateTime ecrite = QFileInfo(autosave).lastModified();
-            QFile f(autosave);
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_EQ(f.write("AUTOSAVE"), 8);
-            f.close();
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(ecrite, QFileDevice::FileModificationTime));
-        }
+        if (c.auteur == Auteur::reecrite)
+            reecritSurPlace(autosave, "AUTOSAVE");
         if (c.auteur == Auteur::remplacee) {
             ecrireOctets(autosave + QStringLiteral(".autre"), "autosave");
             ASSERT_EQ(::rename(QFile::encodeName(autosave + QStringLiteral(".autre")).constData(),
@@ -363,9 +356,10 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         const auto ligne = std::find_if(liste.cbegin(), liste.cend(),
                                         [&](const TSauvegardeRestaurable &s) { return s.FChemin == autosave; });
         ASSERT_NE(ligne, liste.cend());
-        EXPECT_EQ(ligne->FAutreCompte.toStdString(), aLui                           ? ""
-                                                      : c.auteur == Auteur::reecrite ? "modifiée depuis que vous l'avez écrite"
-                                                                                     : "un compte que ce partage ne nomme pas");
+        EXPECT_EQ(ligne->FAutreCompte.toStdString(), aLui ? ""
+                                                     : c.auteur == Auteur::reecrite
+                                                         ? "modifiée depuis que vous l'avez écrite"
+                                                         : "un compte que ce partage ne nomme pas");
         EXPECT_EQ(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi, aLui);
     }
     oubli.reset();

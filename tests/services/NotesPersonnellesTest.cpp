@@ -1,8 +1,8 @@
 // Her notes: a private file of hers in her state folder, one per data file, which outlives the data
 // folder, is never written through a link nor over another account's file, keeps what it cannot
 // read as it is, and reads as empty notes when it is damaged, whatever its bytes.
-#include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/NotesPersonnelles.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/IdentiteFichier.h"
@@ -36,16 +36,29 @@ protected:
     QString etat() const { return FDossier.chemin(QStringLiteral("etat")); }
     QString dossierNotes() const { return etat() + QStringLiteral("/Horaxis"); }
     QString fichierNotes() const { return thrx::renvoieNomFichierNotes(FEmplacements); }
+    // A folder of aNombre small copies, "<i>.hrxdonnees" from 0, for notes of many copies.
+    QString copiesNumerotees(int aNombre) const
+    {
+        const QString dossier = FDossier.chemin(QStringLiteral("copies"));
+        QDir().mkpath(dossier);
+        for (int i = 0; i < aNombre; ++i)
+            ecrireOctets(dossier + QStringLiteral("/%1.hrxdonnees").arg(i), QByteArray::number(i));
+        return dossier;
+    }
 
     // Notes of every kind, for a round trip.
     static void remplis(TNotesPersonnelles &aNotes)
     {
-        aNotes.FCopies.push_back({QStringLiteral("2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), 12, 34,
-                                  56, 1'774'771'200'123, {}});
+        aNotes.FCopies.push_back({QStringLiteral("2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
+                                  12,
+                                  34,
+                                  56,
+                                  1'774'771'200'123,
+                                  {}});
         aNotes.FCopies.push_back({QStringLiteral("secours_2026_03_29_10_00_01_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), 12,
                                   35, 9, 1'774'771'201'000, zk::TEmpreinteOctets::de("ses octets")});
-        aNotes.FRefus.push_back({QStringLiteral("/d/secours_2026:03 é.hrxdonnees"),
-                                 QStringLiteral("2026-03-29T10:00:00.123"), 7, 8});
+        aNotes.FRefus.push_back(
+            {QStringLiteral("/d/secours_2026:03 é.hrxdonnees"), QStringLiteral("2026-03-29T10:00:00.123"), 7, 8});
         TCopieAilleurs copie;
         copie.FChemin = QStringLiteral("/maison/clé/NE SURTOUT\nPAS.hrxdonnees");
         copie.FDate = QDateTime(QDate(2026, 3, 29), QTime(18, 5, 1, 250));
@@ -79,14 +92,16 @@ TEST_F(NotesPersonnelles, PriveesQuelQueSoitLeMasqueEtRelues)
             const MasqueCreation umask(masque);
             TNotesPersonnelles attendues;
             remplis(attendues);
-            ASSERT_TRUE(thrx::modifieNotesPersonnelles(FEmplacements,
-                                                       [](TNotesPersonnelles &aNotes) { remplis(aNotes); }));
+            ASSERT_TRUE(
+                thrx::modifieNotesPersonnelles(FEmplacements, [](TNotesPersonnelles &aNotes) { remplis(aNotes); }));
             EXPECT_EQ(modeDe(dossierNotes()), 0700);
             EXPECT_EQ(modeDe(fichierNotes()), 0600);
             attendues.FLues = true;
             EXPECT_TRUE(thrx::lisNotesPersonnelles(FEmplacements) == attendues);
-            EXPECT_TRUE(lireOctets(fichierNotes()).contains(
-                "donnees=" + thrx::renvoieNomFichierDonnees(FEmplacements).toUtf8().toPercentEncoding() + '\n'));
+            EXPECT_TRUE(
+                lireOctets(fichierNotes())
+                    .contains("donnees=" + thrx::renvoieNomFichierDonnees(FEmplacements).toUtf8().toPercentEncoding() +
+                              '\n'));
         });
     // Private whatever they replace, in a folder of the program that she opened to others too.
     {
@@ -149,32 +164,17 @@ TEST_F(NotesPersonnelles, UneCopieEtUnRefusSontCeFichierLa)
     const auto estNotee = [&](const QString &aNom) { return selonNotes(aNom) == TCopieSelonNotes::sienne; };
     thrx::noteCopieASoi(FEmplacements, copie);
     EXPECT_TRUE(estNotee(copie));
-    const QString memesOctets = dossier + QStringLiteral("/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QString memesOctets =
+        dossier + QStringLiteral("/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     ASSERT_TRUE(QFile::copy(copie, memesOctets));
     EXPECT_FALSE(estNotee(memesOctets));
-    const QDateTime avant = QFileInfo(copie).lastModified();
-    {
-        QFile f(copie);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_EQ(f.write("COPIE"), 5);
-        f.close();
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(avant.addSecs(1), QFileDevice::FileModificationTime));
-    }
+    reecritSurPlace(copie, "COPIE", QFileInfo(copie).lastModified().addSecs(1));
     EXPECT_EQ(selonNotes(copie), TCopieSelonNotes::modifiee);
     thrx::noteCopieASoi(FEmplacements, copie);
     ASSERT_TRUE(estNotee(copie));
     // Rewritten in place by somebody, with bytes of the same size, its last write set back to the
     // millisecond: the file she wrote, written since, never hers any more.
-    {
-        const QDateTime ecrite = QFileInfo(copie).lastModified();
-        QFile f(copie);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_EQ(f.write("cOPIE"), 5);
-        f.close();
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(ecrite, QFileDevice::FileModificationTime));
-    }
+    reecritSurPlace(copie, "cOPIE");
     EXPECT_EQ(selonNotes(copie), TCopieSelonNotes::modifiee);
     ASSERT_TRUE(QFile::remove(copie));
     ASSERT_TRUE(QFile::rename(memesOctets, copie));
@@ -210,9 +210,9 @@ TEST_F(NotesPersonnelles, UneCopieEtUnRefusSontCeFichierLa)
 TEST_F(NotesPersonnelles, JamaisAuTraversDUnLienNiSurLeFichierDUnAutre)
 {
     enum class Quoi { sonLien, lienDUnAutre, fichierDUnAutre };
-    for (const auto &[nom, quoi] : {std::pair{"son propre lien", Quoi::sonLien},
-                                    std::pair{"le lien d'un autre compte", Quoi::lienDUnAutre},
-                                    std::pair{"le fichier d'un autre compte", Quoi::fichierDUnAutre}})
+    for (const auto &[nom, quoi] :
+         {std::pair{"son propre lien", Quoi::sonLien}, std::pair{"le lien d'un autre compte", Quoi::lienDUnAutre},
+          std::pair{"le fichier d'un autre compte", Quoi::fichierDUnAutre}})
         essaieLigne(nom, [&, quoi = quoi, nom = nom] {
             QDir(etat()).removeRecursively();
             ASSERT_TRUE(QDir().mkpath(dossierNotes()));
@@ -247,8 +247,8 @@ TEST_F(NotesPersonnelles, JamaisAuTraversDUnLienNiSurLeFichierDUnAutre)
 // replaces them with what it keeps.
 TEST_F(NotesPersonnelles, AbimeesSeLisentVides)
 {
-    const QByteArray debut = "horaxis-notes 1\ndonnees=" +
-                             thrx::renvoieNomFichierDonnees(FEmplacements).toUtf8().toPercentEncoding() + '\n';
+    const QByteArray debut =
+        "horaxis-notes 1\ndonnees=" + thrx::renvoieNomFichierDonnees(FEmplacements).toUtf8().toPercentEncoding() + '\n';
     const auto ecris = [&](const QByteArray &aOctets, mode_t aMode = 0600) {
         ASSERT_TRUE(QDir().mkpath(dossierNotes()));
         ASSERT_EQ(::chmod(QFile::encodeName(dossierNotes()).constData(), 0700), 0);
@@ -297,11 +297,8 @@ TEST_F(NotesPersonnelles, AbimeesSeLisentVides)
 // The autosave's thread and the window's note at the same time: every note is kept.
 TEST_F(NotesPersonnelles, DeuxFilsNotentChacunLeSien)
 {
-    const QString dossier = FDossier.chemin(QStringLiteral("copies"));
-    ASSERT_TRUE(QDir().mkpath(dossier));
     constexpr int PAR_FIL = 20;
-    for (int i = 0; i < 2 * PAR_FIL; ++i)
-        ecrireOctets(dossier + QStringLiteral("/%1.hrxdonnees").arg(i), QByteArray::number(i));
+    const QString dossier = copiesNumerotees(2 * PAR_FIL);
     const auto notes = [&](int aPremier) {
         for (int i = aPremier; i < aPremier + PAR_FIL; ++i)
             thrx::noteCopieASoi(FEmplacements, dossier + QStringLiteral("/%1.hrxdonnees").arg(i));
@@ -387,11 +384,8 @@ TEST_F(NotesPersonnelles, UnLienEtSonCheminReelOntLesMemesNotes)
 // Two runs of her account noting their copies at the same time: every note is kept.
 TEST_F(NotesPersonnelles, DeuxSeancesNotentChacuneLaSienne)
 {
-    const QString dossier = FDossier.chemin(QStringLiteral("copies"));
-    ASSERT_TRUE(QDir().mkpath(dossier));
     constexpr int PAR_SEANCE = 150;
-    for (int i = 0; i < 2 * PAR_SEANCE; ++i)
-        ecrireOctets(dossier + QStringLiteral("/%1.hrxdonnees").arg(i), QByteArray::number(i));
+    const QString dossier = copiesNumerotees(2 * PAR_SEANCE);
     std::vector<pid_t> seances;
     for (int premier : {0, PAR_SEANCE}) {
         const pid_t pid = ::fork();

@@ -428,6 +428,13 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
                 EXPECT_EQ(bilan.FOffre->FChemin, temporaire);
                 EXPECT_FALSE(bilan.FOffre->FASoi);
                 EXPECT_EQ(bilan.FOffre->FProprietaire, -1);
+                // Her « Non » to it: the loss told never says that no copy was made while that one
+                // may hold her work.
+                const std::optional<TTravailPerdu> perdu = renvoieTravailPerdu(donnees, releve, temporaire);
+                ASSERT_TRUE(perdu);
+                const QString message = messageTravailPerdu(*perdu);
+                EXPECT_FALSE(message.contains(QStringLiteral("aucune copie"))) << message.toStdString();
+                EXPECT_TRUE(message.contains(temporaire)) << message.toStdString();
                 return;
             }
             EXPECT_FALSE(QFileInfo::exists(temporaire)) << "removed, once kept";

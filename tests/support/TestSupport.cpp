@@ -94,6 +94,18 @@ void ecrireOctets(const QString &chemin, const QByteArray &octets)
         throw std::runtime_error("écriture impossible: " + chemin.toStdString());
 }
 
+void reecritSurPlace(const QString &chemin, const QByteArray &aOctets, QDateTime aDerniereEcriture)
+{
+    if (!aDerniereEcriture.isValid())
+        aDerniereEcriture = QFileInfo(chemin).lastModified();
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadWrite) || f.write(aOctets) != aOctets.size())
+        throw std::runtime_error("réécriture impossible: " + chemin.toStdString());
+    f.close();
+    if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(aDerniereEcriture, QFileDevice::FileModificationTime))
+        throw std::runtime_error("date impossible à fixer: " + chemin.toStdString());
+}
+
 VariableEnvironnement::VariableEnvironnement(const char *aNom, const QString &aValeur)
     : FNom(aNom), FAvant(qgetenv(aNom)), FPresente(qEnvironmentVariableIsSet(aNom))
 {

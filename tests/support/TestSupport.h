@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the test suites.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -44,6 +45,10 @@ inline constexpr const char *RAISON_SANS_AUTRE_PERIPHERIQUE =
 
 QByteArray lireOctets(const QString &chemin);
 void ecrireOctets(const QString &chemin, const QByteArray &octets);
+// aOctets written over the start of the file chemin, in place (its inode kept), then its last write
+// set to aDerniereEcriture (its own, as it was, when invalid): what a colleague who may write it does
+// to pass his bytes for the file's own.
+void reecritSurPlace(const QString &chemin, const QByteArray &aOctets, QDateTime aDerniereEcriture = QDateTime());
 
 // An environment variable set for the lifetime of the object, then put back as it was.
 class VariableEnvironnement

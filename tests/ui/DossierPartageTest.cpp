@@ -13,6 +13,7 @@
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/LectureCopies.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -884,7 +885,9 @@ TEST(DossierPartage, LaCopieEntiereDUneSauvegardeTueeEstProposeeAChaqueDemarrage
 // either has its name: his year lies whole there, with a last change that no autosave pass holds,
 // the data file as it was. The next start, his or hers, offers his change, hers naming it as his;
 // « Oui » brings it back. Her start leaves his
-// files where they are; his keeps his year among the backups before it removes them.
+// files where they are; his keeps his year among the backups before it removes them. When she says
+// « Non », changes the year and saves it, his next start still keeps his year, older than her save
+// now, and tells him so, with where it lies: nothing says that no copy of his work was made.
 TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
 {
     std::string raison;
@@ -904,10 +907,13 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                 noms << aDossier + QLatin1Char('/') + nom;
         return noms;
     };
+    enum class Suite { lui, elle, elleNonPuisLui };
     for (const char *arret : {"synchro", "synchroCopie"})
-        for (const bool saNouvelleSeance : {true, false}) {
-            const std::string ligne = std::string(arret) + (saNouvelleSeance ? ", then his start" : ", then her start");
-            essaieLigne(ligne, [&] {
+        for (const auto &[quoi, suite] :
+             {std::pair{", then his start", Suite::lui}, std::pair{", then her start", Suite::elle},
+              std::pair{", her « Non » and her save, then his start", Suite::elleNonPuisLui}})
+            essaieLigne(std::string(arret) + quoi, [&, suite = suite] {
+                const bool saNouvelleSeance = suite == Suite::lui;
                 const DossierDuGroupe d(groupe, 03770);
                 ASSERT_EQ(::chown(QFile::encodeName(d.donnees()).constData(), elle.uid, groupe), 0);
                 const QByteArray avant = lireOctets(d.donnees());
@@ -924,6 +930,40 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                 for (const QString &t : siens)
                     EXPECT_EQ(titrePlanningActifFichier(t).toStdString(), "Son dernier planning") << t.toStdString();
 
+                if (suite == Suite::elleNonPuisLui) {
+                    auto siennes = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Son planning à elle"), false);
+                    siennes.insert(QString::fromLatin1(VARIABLE_OFFRE), QStringLiteral("non"));
+                    const Compte sien = Seance(d.dossier, {}, siennes, elle).lis();
+                    EXPECT_TRUE(sien.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                                         QStringLiteral("écrite par un autre compte que le vôtre (%1)")
+                                             .arg(zk::nommeUtilisateur(lui.uid))))
+                        << sien.dit();
+                    EXPECT_EQ(sien.code, 0) << sien.dit();
+                    ASSERT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Son planning à elle");
+                    Seance sienne(d.dossier, {},
+                                  variablesDuGroupe(groupe, elle, lui, QStringLiteral("Encore un planning"), true),
+                                  lui);
+                    const Compte vu = sienne.lis();
+                    ASSERT_TRUE(vu.attente) << vu.dit();
+                    // His year kept, as his own emergency copy, his temporary files gone.
+                    EXPECT_EQ((temporaires(d.dossier) + temporaires(d.sauvegardes())).join(u' ').toStdString(), "");
+                    QStringList ses;
+                    for (const QFileInfo &copie :
+                         QDir(d.sauvegardes()).entryInfoList({QStringLiteral("secours_*")}, QDir::Files))
+                        if (copie.ownerId() == lui.uid &&
+                            titrePlanningActifFichier(copie.filePath()) == QStringLiteral("Son dernier planning"))
+                            ses << copie.filePath();
+                    ASSERT_EQ(ses.size(), 1) << vu.dit();
+                    EXPECT_TRUE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE,
+                                       QStringLiteral("plus ancienne que le fichier de données enregistré depuis")))
+                        << vu.dit();
+                    EXPECT_TRUE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QDir::toNativeSeparators(ses.constFirst())))
+                        << vu.dit();
+                    EXPECT_FALSE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QStringLiteral("aucune copie"))) << vu.dit();
+                    sienne.termine(SIGTERM);
+                    EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore un planning");
+                    return;
+                }
                 const Identite qui = saNouvelleSeance ? lui : elle;
                 Seance suivante(d.dossier, {},
                                 variablesDuGroupe(groupe, elle, lui, QStringLiteral("Encore un planning"), true), qui);
@@ -962,7 +1002,6 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                 suivante.termine(SIGTERM);
                 EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore un planning");
             });
-        }
 }
 
 // A share that shows one owner for every file (an export that squashes every account, a mount
@@ -1161,20 +1200,20 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
     const QString piege = point + QStringLiteral("/pieges/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(piege).absolutePath()));
     ecrireOctets(piege, sienne);
-    const QString secours = thrx::renvoieRepertoireSauvegarde(lieux) +
-                            thrx::renvoieNomFichierSecours(QDateTime::currentDateTime());
+    const QString secours =
+        thrx::renvoieRepertoireSauvegarde(lieux) + thrx::renvoieNomFichierSecours(QDateTime::currentDateTime());
     ecrireOctets(secours, sienne);
     struct stat etatPiege
     {};
     ASSERT_EQ(::stat(QFile::encodeName(piege).constData(), &etatPiege), 0);
     QFile suivi(thrx::renvoieNomFichierSession(lieux));
     ASSERT_TRUE(suivi.open(QIODevice::Append));
-    suivi.write("copieAilleurs=" + piege.toUtf8().toPercentEncoding() + "\ndateCopieAilleurs=" +
-                QDateTime::currentDateTime().addSecs(-60).toString(Qt::ISODateWithMs).toLatin1() +
-                "\nidentiteCopieAilleurs=" + QByteArray::number(etatPiege.st_dev) + ':' +
-                QByteArray::number(etatPiege.st_ino) + "\nempreinteCopieAilleurs=" +
-                zk::TEmpreinteOctets::de(sienne).texte() + "\ncopiesEcrites=" +
-                QFileInfo(secours).fileName().toUtf8().toPercentEncoding() + "\nfin=interrompue\n");
+    suivi.write(
+        "copieAilleurs=" + piege.toUtf8().toPercentEncoding() +
+        "\ndateCopieAilleurs=" + QDateTime::currentDateTime().addSecs(-60).toString(Qt::ISODateWithMs).toLatin1() +
+        "\nidentiteCopieAilleurs=" + QByteArray::number(etatPiege.st_dev) + ':' + QByteArray::number(etatPiege.st_ino) +
+        "\nempreinteCopieAilleurs=" + zk::TEmpreinteOctets::de(sienne).texte() +
+        "\ncopiesEcrites=" + QFileInfo(secours).fileName().toUtf8().toPercentEncoding() + "\nfin=interrompue\n");
     suivi.close();
 
     const QByteArray avant = lireOctets(donnees);
@@ -1209,4 +1248,14 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
     EXPECT_EQ(auteur(secours), "un compte que ce partage ne nomme pas");
     EXPECT_EQ(auteur(gardee), "");
     EXPECT_EQ(auteur(demarrage.constFirst()), "");
+
+    // He rewrites her start-up backup in place with his year, of the same size, and sets its last
+    // write back: the file she wrote, which she never calls hers again.
+    const QString sonDemarrage = thrx::renvoieRepertoireSauvegarde(lieux) + demarrage.constFirst();
+    reecritSurPlace(sonDemarrage, sienne.left(QFileInfo(sonDemarrage).size()));
+    auteurs.clear();
+    for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(lieux))
+        auteurs[QFileInfo(s.FChemin).fileName()] = s.FAutreCompte;
+    EXPECT_EQ(auteur(demarrage.constFirst()), "modifiée depuis que vous l'avez écrite");
+    EXPECT_FALSE(thrx::relisSauvegarde(sonDemarrage, lieux, zk::TLectureOctets::avec).FASoi);
 }

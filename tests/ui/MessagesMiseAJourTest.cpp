@@ -72,6 +72,9 @@ TEST(MiseAJourProgramme, ChaqueEchecDuServiceEnFrancais)
     testsupport::initialiseApparenceProgramme();
     ServeurHTTPSLocal serveur;
     ServeurHTTPSLocal enPanne;
+    // A certificate that no trusted authority signed: refused at once, without reading the system's
+    // whole store of authorities, which a loaded machine may take longer than the client waits.
+    ServeurHTTPSLocal inconnu(ServeurHTTPSLocal::Certificat::ccAutoSigne);
     ReponseHTTP panne;
     panne.statut = 503;
     panne.corps = "panne";
@@ -86,7 +89,7 @@ TEST(MiseAJourProgramme, ChaqueEchecDuServiceEnFrancais)
     {
         const char *nom;
         QString racine;
-        QString autorites; // the trusted authorities; empty: the system's, which know not the test's
+        QString autorites; // the trusted authorities
         const char *phrase;
     } cas[] = {
         {"fichier absent", serveur.racine(), ServeurHTTPSLocal::fichierCA(),
@@ -94,7 +97,8 @@ TEST(MiseAJourProgramme, ChaqueEchecDuServiceEnFrancais)
         {"serveur en panne", enPanne.racine(), ServeurHTTPSLocal::fichierCA(),
          "Le serveur est momentanément indisponible (code HTTP 503)\u00A0: réessayez plus tard."},
         {"connexion refusée", personne, ServeurHTTPSLocal::fichierCA(), "Le serveur a refusé la connexion."},
-        {"certificat inconnu", serveur.racine(), QString(), "La connexion sécurisée (TLS) avec le serveur a échoué."},
+        {"certificat inconnu", inconnu.racine(), ServeurHTTPSLocal::fichierCA(),
+         "La connexion sécurisée (TLS) avec le serveur a échoué."},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);

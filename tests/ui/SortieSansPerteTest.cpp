@@ -25,6 +25,7 @@
 
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
@@ -232,9 +233,8 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
     const QString ailleurs = FDossier.racine() + QStringLiteral("/donnees_parties");
     const QString cle = FDossier.racine() + QStringLiteral("/cle");
     QDir().mkpath(cle);
-    const QString information = fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé sur la clé"), [&] {
-        ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs));
-    });
+    const QString information = fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé sur la clé"),
+                                                       [&] { ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs)); });
     const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     EXPECT_TRUE(information.contains(copie));
     EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé sur la clé"));
@@ -251,7 +251,8 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
         EXPECT_EQ(entree.nommees(QStringLiteral("boiteCopieAilleurs")).size(), 1)
             << entree.vues().join(u'\n').toStdString();
         for (const QString &vue : entree.vues())
-            EXPECT_FALSE(vue.contains(QStringLiteral("aucune copie")) || vue.contains(QStringLiteral("pas pu être gardées")))
+            EXPECT_FALSE(vue.contains(QStringLiteral("aucune copie")) ||
+                         vue.contains(QStringLiteral("pas pu être gardées")))
                 << vue.toStdString();
     }
     EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé sur la clé"));
@@ -314,16 +315,21 @@ QString SortieSansPerte::fermeAvecCopieAilleurs(const QString &aCle, const QStri
 
 // Her notes cannot be written at the close (their folder, hers, takes no file): her record keeps
 // her year saved elsewhere, the box promises the next start's offer, and that start makes it though
-// she has notes; « Récupérer » brings it back. Where her record cannot keep it either, the box
-// promises nothing, says why, and tells her to note the file's name.
+// she has notes; « Récupérer » brings it back. Where her record cannot keep it either, or lies on a
+// share that shows one owner, where anybody may write it, the box promises nothing, says why, and
+// tells her to note the file's name.
 TEST_F(SortieSansPerte, LaPromesseDeLaFermetureEstTenue)
 {
     const QString cle = FDossier.racine() + QStringLiteral("/cle");
     const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     const QString notes = thrx::renvoieNomFichierNotes(thrx::TEmplacementsFichiers(dossierDonnees()));
     const QByteArray dossierNotes = QFile::encodeName(QFileInfo(notes).absolutePath());
-    for (const bool suiviEcrit : {true, false})
-        essaieLigne(suiviEcrit ? "son suivi la garde" : "ni ses notes ni son suivi", [&] {
+    enum class Suivi { ecrit, perdu, surUnPartage };
+    for (const auto &[nom, etatSuivi] :
+         {std::pair{"son suivi la garde", Suivi::ecrit}, std::pair{"ni ses notes ni son suivi", Suivi::perdu},
+          std::pair{"son suivi sur un partage à un seul propriétaire", Suivi::surUnPartage}})
+        essaieLigne(nom, [&, etatSuivi = etatSuivi] {
+            const bool suiviEcrit = etatSuivi == Suivi::ecrit;
             repartDeZero(cle);
             // Her notes exist: a first run wrote them.
             lance().reset();
@@ -337,11 +343,18 @@ TEST_F(SortieSansPerte, LaPromesseDeLaFermetureEstTenue)
                 {
                     ::chmod(dossier.constData(), 0700);
                     thrx::TSuiviSession::fixeRefusEcriture(QString());
+                    zk::oublieProprietairesASoi();
                 }
             } retabli{dossierNotes};
             const ModesRespectes modes;
-            if (!suiviEcrit)
+            if (etatSuivi == Suivi::perdu)
                 thrx::TSuiviSession::fixeRefusEcriture(QStringLiteral("le disque est plein"));
+            if (etatSuivi == Suivi::surUnPartage) {
+                struct stat dossier
+                {};
+                ASSERT_EQ(::stat(QFile::encodeName(dossierDonnees()).constData(), &dossier), 0);
+                zk::fixeProprietaireUnique(dossier.st_dev, ::geteuid());
+            }
             const QString information =
                 fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs, sans notes"), {}, suiviEcrit);
             thrx::TSuiviSession::fixeRefusEcriture(QString());
@@ -844,14 +857,13 @@ TEST_F(SortieSansPerte, RestaurerDepuisLePanneauGardeLeFichierEndommage)
             return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
         };
         ModaleAttendue avis(estAvisRetaille, [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
-        ModaleAttendue oui(
-            [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
-            [&](QWidget *w) {
-                auto *boite = qobject_cast<QMessageBox *>(w);
-                question = boite->text();
-                ASSERT_NE(boite->button(QMessageBox::Yes), nullptr);
-                boite->button(QMessageBox::Yes)->click();
-            });
+        ModaleAttendue oui([&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
+                           [&](QWidget *w) {
+                               auto *boite = qobject_cast<QMessageBox *>(w);
+                               question = boite->text();
+                               ASSERT_NE(boite->button(QMessageBox::Yes), nullptr);
+                               boite->button(QMessageBox::Yes)->click();
+                           });
         ASSERT_TRUE(cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RestaurerFichierDeDonnees")));
         EXPECT_TRUE(ecran.vue());
         EXPECT_TRUE(oui.vue());
@@ -993,7 +1005,8 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiqueEnEchecResteVisible)
         EXPECT_TRUE(ok.vue());
         message = ok.texte();
     }
-    EXPECT_TRUE(message.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: "))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: ")))
+        << message.toStdString();
     EXPECT_TRUE(panneau->isVisible());
     EXPECT_FALSE(panneau->toolTip().isEmpty());
     // Kept in memory: no file can be written now.
@@ -1593,9 +1606,9 @@ TEST_F(SortieSansPerte, UneCopieAilleursNeRemplacePasUnFichierPlusRecent)
                 ASSERT_TRUE(donneAUnAutreUtilisateur(fichierDonnees()));
             }
             const QByteArray octets = lireOctets(fichierDonnees());
-            const QString ecrit = (qui == Qui::elle ? QDateTime::currentDateTime()
-                                                    : QFileInfo(fichierDonnees()).lastModified())
-                                      .toString(QStringLiteral("dd/MM/yyyy"));
+            const QString ecrit =
+                (qui == Qui::elle ? QDateTime::currentDateTime() : QFileInfo(fichierDonnees()).lastModified())
+                    .toString(QStringLiteral("dd/MM/yyyy"));
             for (const char *demarrage : {"premier démarrage", "démarrage suivant"}) {
                 SCOPED_TRACE(demarrage);
                 const EntreeSurChaqueBoite entree;
@@ -1608,10 +1621,10 @@ TEST_F(SortieSansPerte, UneCopieAilleursNeRemplacePasUnFichierPlusRecent)
                     const QString texte = vues.constFirst();
                     EXPECT_TRUE(texte.contains(QStringLiteral("plus récent que cette copie"))) << texte.toStdString();
                     EXPECT_TRUE(texte.contains(QStringLiteral("enregistré, le %1").arg(ecrit))) << texte.toStdString();
-                    EXPECT_TRUE(texte.contains(
-                        qui == Qui::elle ? QStringLiteral("par vous")
-                                         : QStringLiteral("par un autre compte que le vôtre (%1)")
-                                               .arg(zk::nommeUtilisateur(autreUtilisateur()))))
+                    EXPECT_TRUE(texte.contains(qui == Qui::elle
+                                                   ? QStringLiteral("par vous")
+                                                   : QStringLiteral("par un autre compte que le vôtre (%1)")
+                                                         .arg(zk::nommeUtilisateur(autreUtilisateur()))))
                         << texte.toStdString();
                 }
                 f.reset();
@@ -1630,9 +1643,9 @@ TEST_F(SortieSansPerte, UneCopieAilleursReponduePuisDemarrageSuivant)
     const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
     enum class Chemin { reprise, refusee, fermee };
-    for (const auto &[nomLigne, cheminLigne] : {std::pair{"déjà reprise", Chemin::reprise},
-                                                std::pair{"refusée", Chemin::refusee},
-                                                std::pair{"fermée sans réponse", Chemin::fermee}})
+    for (const auto &[nomLigne, cheminLigne] :
+         {std::pair{"déjà reprise", Chemin::reprise}, std::pair{"refusée", Chemin::refusee},
+          std::pair{"fermée sans réponse", Chemin::fermee}})
         essaieLigne(nomLigne, [&, chemin = cheminLigne] {
             ASSERT_NO_FATAL_FAILURE(repartDeZero(cle));
             ASSERT_NO_FATAL_FAILURE(fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé ailleurs")));

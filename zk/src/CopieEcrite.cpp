@@ -198,8 +198,7 @@ bool memesOctets(int aDossier, const char *aNom, int aFichier, qint64 aTaille)
     const TDescripteur fd(::openat(aDossier, aNom, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat etat
     {};
-    if (!fd.estOuvert() || ::fstat(fd.get(), &etat) != 0 || !estFichierASoi(etat) ||
-        etat.st_size != aTaille)
+    if (!fd.estOuvert() || ::fstat(fd.get(), &etat) != 0 || !estFichierASoi(etat) || etat.st_size != aTaille)
         return false;
     QByteArray a(qint64{1} << 16, Qt::Uninitialized);
     QByteArray b(a.size(), Qt::Uninitialized);

@@ -37,7 +37,12 @@ QString TCopieRelue::raisonPasASoi() const
 {
     if (!estSure())
         return FRaison;
-    return FASoi ? QString() : raisonAutreProprietaire(static_cast<uid_t>(FProprietaire));
+    if (FASoi)
+        return QString();
+    // An owner that the file system cannot tell (a share that shows one owner for every file).
+    if (FProprietaire < 0)
+        return QStringLiteral("rien ne dit qui l'a écrit");
+    return raisonAutreProprietaire(static_cast<uid_t>(FProprietaire));
 }
 
 // aNom in the folder opened, opened once, checked, then read from the same descriptor.

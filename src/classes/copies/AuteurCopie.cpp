@@ -21,8 +21,8 @@ const QString COPIE_MODIFIEE = QStringLiteral("modifiée depuis que vous l'avez 
 // aEmpreinte.
 bool fichierALesOctets(const QString &aChemin, const struct stat &aEtat, const zk::TEmpreinteOctets &aEmpreinte)
 {
-    const zk::TDescripteur fichier(::open(QFile::encodeName(aChemin).constData(),
-                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const zk::TDescripteur fichier(
+        ::open(QFile::encodeName(aChemin).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat ouvert
     {};
     return fichier.estOuvert() && ::fstat(fichier.get(), &ouvert) == 0 && ouvert.st_dev == aEtat.st_dev &&

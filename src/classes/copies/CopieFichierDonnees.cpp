@@ -178,8 +178,8 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
             if (!selonNotes && !zk::estProprietaireASoi(etat))
                 autreCompte = nommeAuteurCopie(zk::proprietaireDe(etat));
             else if (selonNotes && *selonNotes != TCopieSelonNotes::sienne)
-                autreCompte = nommeAuteurCopie(*selonNotes == TCopieSelonNotes::modifiee ? PROPRIETAIRE_COPIE_MODIFIEE
-                                                                                         : -1);
+                autreCompte =
+                    nommeAuteurCopie(*selonNotes == TCopieSelonNotes::modifiee ? PROPRIETAIRE_COPIE_MODIFIEE : -1);
         }
         const QDateTime prise = dateNomCopie(f.fileName());
         liste.push_back({f.absoluteFilePath(), f.lastModified(), prise.isValid() ? prise : f.lastModified(),
@@ -210,7 +210,8 @@ QString messageRestaurationNonFaite(const QString &aRaison)
     QString raison = zk::suiteApresDeuxPoints(aRaison.trimmed());
     if (!raison.isEmpty() && !raison.endsWith(QLatin1Char('.')))
         raison += QLatin1Char('.');
-    return QStringLiteral("La restauration n'a pas été faite\u00A0: %1 Votre fichier de données est inchangé.").arg(raison);
+    return QStringLiteral("La restauration n'a pas été faite\u00A0: %1 Votre fichier de données est inchangé.")
+        .arg(raison);
 }
 
 QString raisonSauvegardeModifieeDepuisApercu()
@@ -219,7 +220,8 @@ QString raisonSauvegardeModifieeDepuisApercu()
 }
 
 QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
-                               TModesFonctionnement aModeFonctionnement, const std::optional<QByteArray> &aOctetsMontres)
+                               TModesFonctionnement aModeFonctionnement,
+                               const std::optional<QByteArray> &aOctetsMontres)
 {
     ZK_TRACE_ROUTINE("restaureFichierDonnees");
     ZK_TRACE(u"fichierDeDonnees à restaurer", aSauvegarde);
@@ -298,8 +300,7 @@ void retireSiRepris(const QString &aSource, const TEmplacementsFichiers &aEmplac
     if (QFile fichier(aSource); fichier.remove())
         ZK_TRACE(u"Fichier mis de côté repris, puis effacé", aSource);
     else
-        ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier repris \"%1\"").arg(aSource),
-                 fichier.errorString());
+        ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier repris \"%1\"").arg(aSource), fichier.errorString());
 }
 
 } // namespace

@@ -121,27 +121,26 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
     // A link of another account there holds nothing of hers, and nothing is read through it.
     if (!QFileInfo(aCheminCompletFichier).isFile() || lienAutreCompte(aCheminCompletFichier))
         return QString();
-    return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
-                                                   bool aParmiSauvegardes) {
-        // Kept apart from the rotation, under a name that says what it is: the only copy of what
-        // the file held.
-        const TSourceSauvegarde source(aCheminCompletFichier);
-        zk::TCalculEmpreinte ecrits;
-        const QString nom =
-            zk::ecrisCopie(aDossier,
-                           renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
-                                            source.derniereEcriture()),
-                           zk::sourceAvecEmpreinte(source.lecture(), ecrits), source.derniereEcriture());
-        ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
-        noteCopieASoi(aEmplacements, aDossier, nom, ecrits.resultat());
-        return aRepertoire + nom;
-    });
+    return dansPremierLieuAdmis(
+        aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire, bool aParmiSauvegardes) {
+            // Kept apart from the rotation, under a name that says what it is: the only copy of what
+            // the file held.
+            const TSourceSauvegarde source(aCheminCompletFichier);
+            zk::TCalculEmpreinte ecrits;
+            const QString nom = zk::ecrisCopie(
+                aDossier,
+                renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
+                                 source.derniereEcriture()),
+                zk::sourceAvecEmpreinte(source.lecture(), ecrits), source.derniereEcriture());
+            ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
+            noteCopieASoi(aEmplacements, aDossier, nom, ecrits.resultat());
+            return aRepertoire + nom;
+        });
 }
 
 QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFichiers &aEmplacements)
 {
-    if (aCopie.isEmpty() ||
-        QDir(QFileInfo(aCopie).absolutePath()) == QDir(renvoieRepertoireSauvegarde(aEmplacements)))
+    if (aCopie.isEmpty() || QDir(QFileInfo(aCopie).absolutePath()) == QDir(renvoieRepertoireSauvegarde(aEmplacements)))
         return QString();
     const QString chemin = QDir::toNativeSeparators(aCopie);
     // « Récupérer » refuses a file it cannot read: it is named only for a readable one.
@@ -181,10 +180,10 @@ QString gardeFichierRemplace(const QString &aCheminCompletFichier, const TEmplac
                                     [&](const QString &aRepertoire, const zk::TDossierOuvert &aDossier) {
                                         const TSourceSauvegarde source(aCheminCompletFichier);
                                         zk::TCalculEmpreinte ecrits;
-                                        const QString nom = zk::ecrisCopie(
-                                            aDossier, renvoieNomsCopie(TGenreCopie::remplace, prise),
-                                            zk::sourceAvecEmpreinte(source.lecture(), ecrits),
-                                            source.derniereEcriture());
+                                        const QString nom =
+                                            zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::remplace, prise),
+                                                           zk::sourceAvecEmpreinte(source.lecture(), ecrits),
+                                                           source.derniereEcriture());
                                         ZK_TRACE(u"Fichier présent gardé", aRepertoire + nom);
                                         noteCopieASoi(aEmplacements, aDossier, nom, ecrits.resultat());
                                         return aRepertoire + nom;

@@ -43,7 +43,8 @@ class TSourceSauvegarde
 public:
     explicit TSourceSauvegarde(const QString &aChemin) : FChemin(aChemin), FFichier(ouvre(aChemin))
     {
-        struct stat etat{};
+        struct stat etat
+        {};
         if (!FFichier.estOuvert() || ::fstat(FFichier.get(), &etat) != 0)
             throw echec(errno);
         FDerniereEcriture = zk::derniereEcritureDe(etat);

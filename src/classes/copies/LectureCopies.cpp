@@ -204,10 +204,10 @@ const zk::TCopieRelue &relueDuReleve(const TReleveDemarrage &aReleve, const QStr
     auto it = aReleve.FRelues.find(cle);
     if (it == aReleve.FRelues.end())
         it = aReleve.FRelues
-                 .emplace(cle, TReleveDemarrage::TRelue{relisCopieOfferteSelon(aChemin, aReleve.FEmplacements,
-                                                                               &aReleve.FNotes,
-                                                                               zk::TLectureOctets::avec),
-                                                        std::nullopt})
+                 .emplace(cle,
+                          TReleveDemarrage::TRelue{relisCopieOfferteSelon(aChemin, aReleve.FEmplacements,
+                                                                          &aReleve.FNotes, zk::TLectureOctets::avec),
+                                                   std::nullopt})
                  .first;
     return it->second.FCopie;
 }
@@ -400,7 +400,8 @@ namespace {
 // What the start offers of aCandidate (candidateOffre): nothing when she refused it, or when it
 // holds the data file's very bytes (no work to restore).
 std::optional<TSauvegardePlusRecente> offreRetenue(std::optional<TSauvegardePlusRecente> aCandidate,
-                                                   const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
+                                                   const QString &aCheminCompletFichier,
+                                                   const TReleveDemarrage &aReleve)
 {
     if (aCandidate && estRefusee(aReleve, aCandidate->FChemin)) {
         ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", aCandidate->FChemin);
@@ -435,8 +436,9 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
     if (const QString travail = travailNote(aReleve); !travail.isEmpty())
         if (QString raison = raisonSauvegardeNonSure(travail, emplacements); !raison.isEmpty())
             travaux.push_back({travail, raison,
-                               estNomFichierSecours(QFileInfo(travail).fileName()) ? TTravailRefuse::TGenre::copieSecours
-                                                                                   : TTravailRefuse::TGenre::sauvegarde,
+                               estNomFichierSecours(QFileInfo(travail).fileName())
+                                   ? TTravailRefuse::TGenre::copieSecours
+                                   : TTravailRefuse::TGenre::sauvegarde,
                                QFileInfo(travail).absolutePath() == repertoire});
     // Left by the start's cleaning only when its copy into the backups failed: the newest, while
     // the data file has not been written since. Hers only: another account's file or a link at
@@ -446,7 +448,8 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
     QStringList gardes;
     for (const QString &nom : aReleve.FACote)
         if (estCopie(nom, &TDescriptionGenreCopie::FAnnoncee) || nom == temporaire) {
-            struct stat etat{};
+            struct stat etat
+            {};
             if (::lstat(QFile::encodeName(dossier + nom).constData(), &etat) == 0 && zk::estFichierASoi(etat))
                 gardes << dossier + nom;
         }
@@ -531,7 +534,8 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
         avantSauvegarde << QFileInfo(aReleve.FSauvegardePasse).fileName();
     std::optional<QByteArray> donnees; // read at the first copy that needs them
     const auto travail = [&](const QString &aChemin) {
-        if (estRefusee(aReleve, aChemin) || QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
+        if (estRefusee(aReleve, aChemin) ||
+            QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
             return false;
         // Hers, judged on what is read: another account's copy holds no work of her runs.
         const zk::TCopieRelue copie = relisCopieTrouvee(aChemin, aReleve, zk::TLectureOctets::avec);
@@ -550,8 +554,10 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
     const TLieuReleve &sauvegardes = aReleve.FLieux.front();
     if (sauvegardes.FRaison.isEmpty()) {
         QStringList noms = sauvegardes.FNoms;
+        // An emergency copy before a backup of the same second: it holds the run's last work.
         std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) {
-            return dateNomCopie(a) > dateNomCopie(b);
+            return std::tuple(dateNomCopie(a), estNomFichierSecours(a)) >
+                   std::tuple(dateNomCopie(b), estNomFichierSecours(b));
         });
         for (const QString &nom : std::as_const(noms))
             if (apres(nom) && !avantSauvegarde.contains(nom) && travail(sauvegardes.FChemin + nom))
@@ -746,6 +752,9 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
             return std::nullopt;
         if (!offre)
             perdu.FCopieRefusee = candidate->FChemin;
+    } else if (candidate && candidate->FProprietaire == -1 && candidate->FDerniereEcriture >= perdu.FDepuis) {
+        // On a share that shows one owner, nothing tells whose it is: it may hold that run's work.
+        perdu.FCopieSansAuteur = candidate->FChemin;
     }
     if (perdu.FCopieRefusee.isEmpty())
         noteCopieRefuseeRecente(aReleve, donnees, perdu);
@@ -839,6 +848,14 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
         message = QStringLiteral("%5 ne s'est pas terminée normalement\u00A0: les modifications faites depuis %1, le "
                                  "%2 à %3, ne sont pas dans votre fichier de données. %4")
                       .arg(depuis, date, heure, ouverture, seance);
+    } else if (!aTravail.FCopieSansAuteur.isEmpty()) {
+        // A whole copy that the share does not say who wrote: never « no copy » while it may be hers.
+        message =
+            QStringLiteral("%1 ne s'est pas terminée normalement. Une copie entière de ce fichier de données, "
+                           "écrite depuis par un compte que ce partage ne nomme pas, se trouve dans le fichier "
+                           "« %2 »\u00A0: elle peut contenir les modifications faites depuis %3, le %4 à %5\u00A0; "
+                           "sinon, elles n'ont pas pu être gardées. %6")
+                .arg(seance, QDir::toNativeSeparators(aTravail.FCopieSansAuteur), depuis, date, heure, ouverture);
     } else {
         message = seance + QStringLiteral(" ne s'est pas terminée normalement, et aucune copie de vos données n'a "
                                           "été faite ");
@@ -856,10 +873,9 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
     }
     if (!aTravail.FCopieRefusee.isEmpty()) {
         // Another account's copy is never called hers.
-        const QString quoi =
-            aTravail.FAutreCompte.isEmpty()
-                ? QStringLiteral("Une copie de vos données,")
-                : QStringLiteral("Une copie de ce fichier de données, %1,").arg(ecriteParAutreCompte(aTravail.FAutreCompte));
+        const QString quoi = aTravail.FAutreCompte.isEmpty() ? QStringLiteral("Une copie de vos données,")
+                                                             : QStringLiteral("Une copie de ce fichier de données, %1,")
+                                                                   .arg(ecriteParAutreCompte(aTravail.FAutreCompte));
         message += QStringLiteral("\n\n%1 que vous %2, reste dans le fichier « %3 ».")
                        .arg(quoi,
                             aTravail.FRefuseeACeDemarrage ? QStringLiteral("venez de refuser")
@@ -875,7 +891,8 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                       .arg(aTravail.FEcritureDonnees.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")),
                            aTravail.FAuteurDonnees.isEmpty() ? QStringLiteral("une autre séance du programme")
                                                              : aTravail.FAuteurDonnees)
-                : QStringLiteral("Une copie de vos données faite pendant cette séance, qui ne vous a pas été proposée,");
+                : QStringLiteral(
+                      "Une copie de vos données faite pendant cette séance, qui ne vous a pas été proposée,");
         message += QStringLiteral("\n\n%1 se trouve dans le fichier « %2 »\u00A0: l'écran « Restaurer un fichier de "
                                   "données sauvegardé automatiquement » (menu Fichier, Outils) la liste.")
                        .arg(quelle, QDir::toNativeSeparators(aTravail.FCopieNonProposee));
@@ -946,8 +963,7 @@ void noteSuiviDuCompte(TReleveDemarrage &aReleve)
     if (!aReleve.FDerniereSauvegardeNotee.isValid() && session.FNumeroSauvegarde > 0)
         aReleve.FDerniereSauvegardeNotee = session.FDateSauvegarde;
     TCopieAilleurs duSuivi = session.FCopieAilleurs;
-    if (!duSuivi.estNotee() ||
-        (aReleve.FCopieAilleurs.estNotee() && aReleve.FCopieAilleurs.FDate >= duSuivi.FDate))
+    if (!duSuivi.estNotee() || (aReleve.FCopieAilleurs.estNotee() && aReleve.FCopieAilleurs.FDate >= duSuivi.FDate))
         return;
     // Noted by a version that kept nothing of the data file: the data file as that session had it,
     // which its record keeps, tells a later save; never two clocks.

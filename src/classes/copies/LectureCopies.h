@@ -209,7 +209,8 @@ struct TTravailRefuse
     enum class TObstacle { sauvegardesNonSures, ecritureEchouee, dossierDonnees };
     TObstacle FObstacle = TObstacle::sauvegardesNonSures;
 };
-std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
+std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletFichier,
+                                                  const TReleveDemarrage &aReleve);
 // On the data file of aEmplacements, looked at anew.
 std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements);
 // What the start says of it, in French: what was kept, why it is not offered, where it lies.
@@ -254,6 +255,9 @@ struct TTravailPerdu
     bool FRefuseeACeDemarrage = false;
     // A copy of hers that holds the run's work but that this start does not offer (empty: none).
     QString FCopieNonProposee;
+    // A whole copy written since, on a share that shows one owner, whose writer nothing tells: it may
+    // hold the run's work (empty: none).
+    QString FCopieSansAuteur;
     // The copy she restored at this start, holding none of the run's work (another account's): the
     // data file opens with it, not as it was (empty: none restored).
     QString FCopieRestauree;

@@ -63,7 +63,8 @@ public:
         // anybody's, so it stays, offered as such, never kept as hers.
         attribueAuteurCopie(relue, aDossier.chemin(aNom), FReleve.FNotes);
         if (!relue.FASoi) {
-            ZK_TRACE(u"Travail entier d'une sauvegarde interrompue d'un autre compte laissé en place", aDossier.chemin(aNom));
+            ZK_TRACE(u"Travail entier d'une sauvegarde interrompue d'un autre compte laissé en place",
+                     aDossier.chemin(aNom));
             return false;
         }
         if (FGardes.contains(empreinte))
@@ -166,7 +167,7 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, TTravauxCoupes &aTra
 // on a share that shows one owner, one that aNotes name): the start takes nothing else as its own.
 // None otherwise, traced with why: it stays where it is.
 std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, const QString &aNom,
-                                        const TEmplacementsFichiers &aEmplacements, const TNotesPersonnelles &aNotes)
+                                         const TEmplacementsFichiers &aEmplacements, const TNotesPersonnelles &aNotes)
 {
     zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, renvoieEcrivainsDonnees(aEmplacements),
                                            zk::TLectureOctets::avec, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);

@@ -139,8 +139,8 @@ QString nomNotes(const QString &aDonnees)
 // there. Another account's folder stays as it is: reading and writing say why they refuse it.
 void rendDossierNotesPrive()
 {
-    const zk::TDescripteur etat(::open(QFile::encodeName(renvoieDossierEtat()).constData(),
-                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const zk::TDescripteur etat(
+        ::open(QFile::encodeName(renvoieDossierEtat()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!etat.estOuvert())
         return;
     const zk::TDescripteur dossier(::openat(etat.get(), QFile::encodeName(DOSSIER_NOTES).constData(),
@@ -195,8 +195,8 @@ std::optional<TCopieNotee> copieLue(const QByteArray &aLigne)
     if (!c)
         return std::nullopt;
     bool ok[4] = {};
-    TCopieNotee copie{texteDeLigne(c->at(0)), c->at(1).toULongLong(&ok[0]), c->at(2).toULongLong(&ok[1]),
-                      c->at(3).toLongLong(&ok[2]), c->at(4).toLongLong(&ok[3]), {}};
+    TCopieNotee copie{texteDeLigne(c->at(0)),      c->at(1).toULongLong(&ok[0]), c->at(2).toULongLong(&ok[1]),
+                      c->at(3).toLongLong(&ok[2]), c->at(4).toLongLong(&ok[3]),  {}};
     if (copie.FNom.isEmpty() || !std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
         return std::nullopt;
     if (c->size() == 6) {
@@ -243,10 +243,10 @@ void notesDe(const QByteArray &aOctets, const QString &aDonnees, TLectureNotes &
         bool nombre = false;
         const int version = entete.startsWith(PREFIXE_ENTETE) ? entete.mid(PREFIXE_ENTETE.size()).toInt(&nombre) : 0;
         aLecture.FPlusRecentes = nombre && version > 1;
-        aLecture.FRaison = aLecture.FPlusRecentes
-                               ? QStringLiteral("notes d'une version plus récente du programme (%1)")
-                                     .arg(QString::fromLatin1(entete))
-                               : QStringLiteral("en-tête inconnu");
+        aLecture.FRaison =
+            aLecture.FPlusRecentes
+                ? QStringLiteral("notes d'une version plus récente du programme (%1)").arg(QString::fromLatin1(entete))
+                : QStringLiteral("en-tête inconnu");
         return;
     }
     TNotesPersonnelles notes;
@@ -421,8 +421,9 @@ bool memeFichierRefuse(const TRefusNote &aRefus, const QString &aChemin, const s
 
 } // namespace
 
-TCopieSelonNotes TNotesPersonnelles::jugeCopie(const QString &aNom, const struct stat &aEtat,
-                                               const std::function<bool(const zk::TEmpreinteOctets &)> &aALesOctets) const
+TCopieSelonNotes
+TNotesPersonnelles::jugeCopie(const QString &aNom, const struct stat &aEtat,
+                              const std::function<bool(const zk::TEmpreinteOctets &)> &aALesOctets) const
 {
     if (!S_ISREG(aEtat.st_mode))
         return TCopieSelonNotes::aucune;
@@ -503,8 +504,8 @@ bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
     return true;
 }
 
-void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
-                   const QString &aNom, const zk::TEmpreinteOctets &aOctets)
+void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier, const QString &aNom,
+                   const zk::TEmpreinteOctets &aOctets)
 {
     struct stat etat
     {};
@@ -550,9 +551,8 @@ bool noteRefus(const TEmplacementsFichiers &aEmplacements, const QString &aChemi
     const TRefusNote refus{chemin, dateDe(etat), static_cast<quint64>(etat.st_dev), static_cast<quint64>(etat.st_ino)};
     return modifieNotesPersonnelles(aEmplacements, [&](TNotesPersonnelles &aNotes) {
         std::erase_if(aNotes.FRefus, [&](const TRefusNote &r) {
-            return r.FChemin == refus.FChemin ||
-                   (r.FPeripherique == refus.FPeripherique && r.FInode == refus.FInode &&
-                    QFileInfo(r.FChemin).fileName() == QFileInfo(chemin).fileName());
+            return r.FChemin == refus.FChemin || (r.FPeripherique == refus.FPeripherique && r.FInode == refus.FInode &&
+                                                  QFileInfo(r.FChemin).fileName() == QFileInfo(chemin).fileName());
         });
         aNotes.FRefus.push_back(refus);
         borne(aNotes.FRefus, REFUS_NOTES);

@@ -116,11 +116,10 @@ bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
 
 // The copy that aNom of the folder aDossier is now (never through a link), noted as one she wrote,
 // holding aOctets: the bytes she wrote there.
-void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
-                   const QString &aNom, const zk::TEmpreinteOctets &aOctets);
+void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier, const QString &aNom,
+                   const zk::TEmpreinteOctets &aOctets);
 // The same where the bytes were not in her hands (a file she renamed): read from the file noted.
-void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
-                   const QString &aNom);
+void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier, const QString &aNom);
 // The same by its path (empty: nothing), its bytes read from it.
 void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const QString &aChemin);
 // Her « Non » to the offer of aChemin, beside those she said before. False when not kept.

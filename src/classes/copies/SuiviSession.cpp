@@ -168,7 +168,8 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
                                                   QString *aPasASoi, TSeulementASoi aSeulementASoi)
 {
     const QFileInfo info(aFichier);
-    struct stat etat{};
+    struct stat etat
+    {};
     const bool vu = ::lstat(QFile::encodeName(aFichier).constData(), &etat) == 0;
     if (!vu && errno == ENOENT)
         return std::nullopt;
@@ -284,9 +285,9 @@ QString renvoieTravailNonSauve(const TEtatSession &aEtat, const QString &aFichie
     if (aEtat.FFinPropre)
         return travail;
     quint64 numero = aEtat.FNumeroSauvegarde;
-    for (const auto &[n, chemin] : {std::pair{aEtat.FNumeroSauvegardeAutomatique, aEtat.FSauvegardeAutomatique},
-                                    std::pair{aEtat.FNumeroCopieSecours, aEtat.FCopieSecours},
-                                    std::pair{aEtat.FNumeroPasse, aFichierPasse}})
+    for (const auto &[n, chemin] :
+         {std::pair{aEtat.FNumeroSauvegardeAutomatique, aEtat.FSauvegardeAutomatique},
+          std::pair{aEtat.FNumeroCopieSecours, aEtat.FCopieSecours}, std::pair{aEtat.FNumeroPasse, aFichierPasse}})
         if (n > numero && !chemin.isEmpty()) {
             numero = n;
             travail = chemin;
@@ -538,8 +539,7 @@ void TSuiviSession::noteCopieSecours(const QString &aCopie)
     noteFichier(&TEtatSession::FNumeroCopieSecours, &TEtatSession::FCopieSecours, aCopie);
 }
 
-void TSuiviSession::noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSession::*aChemin,
-                                const QString &aFichier)
+void TSuiviSession::noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSession::*aChemin, const QString &aFichier)
 {
     const std::lock_guard verrou(FMutex);
     if (!FDemarre || aFichier.isEmpty())
