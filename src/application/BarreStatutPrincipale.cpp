@@ -51,6 +51,7 @@ TMarquesEchecEcriture marquesEchecEcriture(const QString &aRaisonSauvegarde, con
     }
     montre(m.FSauvegarde,
            QStringLiteral("Données non sauvées\u00A0: Ctrl+S pour réessayer, ou copie ailleurs en quittant"));
+    m.FSauvegarde.FTexteCourt = QStringLiteral("Données non sauvées");
     m.FSauvegarde.FHint =
         zk::contexteEtDetail(QStringLiteral("Vos données n'ont pas pu être sauvées dans votre fichier de données"),
                              aRaisonSauvegarde) +

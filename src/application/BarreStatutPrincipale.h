@@ -15,6 +15,9 @@ struct TPanneauBarreStatut
 {
     bool FVisible = false;
     QString FTexte;
+    // The first words of the text, shown in its place when it does not fit (none: the text
+    // shortened with « … »).
+    QString FTexteCourt;
     QString FHint;
 
     bool operator==(const TPanneauBarreStatut &) const = default;
@@ -38,7 +41,8 @@ struct TInfosVuesBarreStatut
 };
 
 // The red marks of what could not be written. A save of the data file that failed says what she
-// can do, its reason on hover; while it shows, the mark of a session record that can no longer
+// can do (where it does not fit, that her data are not saved), its reason on hover; while it
+// shows, the mark of a session record that can no longer
 // be written (whose changes are the same unsaved ones) gives way to it and its reason joins the
 // save's hover. Empty reasons: nothing failed.
 struct TMarquesEchecEcriture

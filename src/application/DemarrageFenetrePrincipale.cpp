@@ -480,7 +480,7 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     if (plusRecentes) {
         try {
             garde = renvoieCopieAvantRemplacement(fichier, FContexte.FPenseBete.FModeFonctionnement,
-                                                  FContexte.emplacements());
+                                                  TRemplacementPar::restauration, FContexte.emplacements());
         } catch (const zk::Exception &e) {
             ZK_TRACE(u"Aucun lieu où garder le fichier de données", e.message());
         }
@@ -637,7 +637,8 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
     QString garde;
     if (depuis.FEnregistreesDepuis) {
         try {
-            garde = renvoieCopieAvantRemplacement(fichier, FContexte.FPenseBete.FModeFonctionnement, emplacements);
+            garde = renvoieCopieAvantRemplacement(fichier, FContexte.FPenseBete.FModeFonctionnement,
+                                                  TRemplacementPar::recuperation, emplacements);
         } catch (const zk::Exception &e) {
             ZK_TRACE(u"Aucun lieu où garder le fichier de données", e.message());
         }

@@ -206,37 +206,37 @@ void TFormPrincipale::creeBarreStatut()
         FPanneauxStatut[static_cast<std::size_t>(i)] = label;
     }
     // The failures that the run keeps telling until they end.
-    const auto panneauEchec = [this](const QString &aTexte, const QString &aNom,
-                                     TTexteCoupe aCoupe = TTexteCoupe::non) {
-        QLabel *panneau = aCoupe == TTexteCoupe::oui ? new widgets::TLibelleCoupe(aTexte, statusBar())
-                                                     : new QLabel(aTexte, statusBar());
-        panneau->setObjectName(aNom);
-        panneau->setTextFormat(Qt::PlainText);
-        panneau->setContentsMargins(6, 0, 6, 0);
+    const auto panneauEchec = [this](QLabel *aPanneau, const QString &aNom) {
+        aPanneau->setObjectName(aNom);
+        aPanneau->setTextFormat(Qt::PlainText);
+        aPanneau->setContentsMargins(6, 0, 6, 0);
         // White bold on the error colour, from the palette: a style sheet would give the label a
         // style of its own to build at every start, for a panel seldom shown.
-        QPalette couleurs = panneau->palette();
+        QPalette couleurs = aPanneau->palette();
         couleurs.setColor(QPalette::Window, COULEUR_ERREUR);
         couleurs.setColor(QPalette::WindowText, Qt::white);
-        panneau->setPalette(couleurs);
-        panneau->setAutoFillBackground(true);
-        QFont gras = panneau->font();
+        aPanneau->setPalette(couleurs);
+        aPanneau->setAutoFillBackground(true);
+        QFont gras = aPanneau->font();
         gras.setBold(true);
-        panneau->setFont(gras);
-        statusBar()->addPermanentWidget(panneau);
-        panneau->setVisible(false);
-        return panneau;
+        aPanneau->setFont(gras);
+        statusBar()->addPermanentWidget(aPanneau);
+        aPanneau->setVisible(false);
+        return aPanneau;
+    };
+    const auto marque = [this, &panneauEchec](const QString &aTexte, const QString &aNom) {
+        return panneauEchec(new QLabel(aTexte, statusBar()), aNom);
     };
     FPanneauSauvegardeAutomatique =
-        panneauEchec(QStringLiteral("Sauvegarde automatique en échec"), QStringLiteral("panneauSauvegardeAutomatique"));
+        marque(QStringLiteral("Sauvegarde automatique en échec"), QStringLiteral("panneauSauvegardeAutomatique"));
     FPanneauSauvegardeDemarrage =
-        panneauEchec(QStringLiteral("Sauvegarde de démarrage en échec"), QStringLiteral("panneauSauvegardeDemarrage"));
-    // What she can do after a failed save: a long text, shortened with « … » on a narrow window.
-    FPanneauSauvegardeEnEchec = panneauEchec(QString(), QStringLiteral("panneauSauvegardeEnEchec"), TTexteCoupe::oui);
-    FPanneauSuiviSession =
-        panneauEchec(QStringLiteral("Modifications non suivies"), QStringLiteral("panneauSuiviSession"));
+        marque(QStringLiteral("Sauvegarde de démarrage en échec"), QStringLiteral("panneauSauvegardeDemarrage"));
+    // What she can do after a failed save: a long text, its first words where it does not fit.
+    FPanneauSauvegardeEnEchec = new widgets::TLibelleCoupe(statusBar());
+    panneauEchec(FPanneauSauvegardeEnEchec, QStringLiteral("panneauSauvegardeEnEchec"));
+    FPanneauSuiviSession = marque(QStringLiteral("Modifications non suivies"), QStringLiteral("panneauSuiviSession"));
     FPanneauJournalActions =
-        panneauEchec(QStringLiteral("Journal des actions non écrit"), QStringLiteral("panneauJournalActions"));
+        marque(QStringLiteral("Journal des actions non écrit"), QStringLiteral("panneauJournalActions"));
     statusBar()->setVisible(false);
 }
 
@@ -759,9 +759,9 @@ void TFormPrincipale::callbackValidationIdentite(const TIdentiteEtablissement &a
 void TFormPrincipale::callbackValidationAssistantDemarrage()
 {
     TDonneesProgramme *d = donnees();
+    // The validation records its own journal entry.
     if (!d || !d->appliqueAssistantDemarrage())
         return;
-    d->actionsCollector().actionAssistantValide(true);
     FFermeture->sauveFinAssistant();
     // The panel runs this routine: it goes once the routine has returned.
     libereDiffere(FPanneauAssistantDemarrage);
@@ -1021,8 +1021,10 @@ void TFormPrincipale::signaleEchecSauvegarde(const QString &aRaison)
 void TFormPrincipale::miseAJourMarquesEchecEcriture()
 {
     const TMarquesEchecEcriture marques = marquesEchecEcriture(FRaisonEchecSauvegarde, FRaisonSuiviSession);
-    for (const auto &[label, marque] : {std::pair{FPanneauSauvegardeEnEchec, &marques.FSauvegarde},
-                                        std::pair{FPanneauSuiviSession, &marques.FSuiviSession}}) {
+    FPanneauSauvegardeEnEchec->setTexteCourt(marques.FSauvegarde.FTexteCourt);
+    for (const auto &[label, marque] :
+         {std::pair<QLabel *, const TPanneauBarreStatut *>{FPanneauSauvegardeEnEchec, &marques.FSauvegarde},
+          std::pair<QLabel *, const TPanneauBarreStatut *>{FPanneauSuiviSession, &marques.FSuiviSession}}) {
         label->setText(marque->FTexte);
         // The reasons may quote a folder.
         label->setToolTip(marque->FHint.isEmpty() ? QString() : widgets::infobulleTexteBrut(marque->FHint));
@@ -1225,16 +1227,30 @@ void TFormPrincipale::resizeEvent(QResizeEvent *aEvent)
 
 void TFormPrincipale::reserveMarqueSauvegardeEnEchec()
 {
-    // What she can do after a failed save matters more than the other panels, which give way
-    // first (each whole on hover): it keeps its whole text while the others' least widths leave
-    // room for it, and is shortened beyond.
+    // The other panels keep their whole texts while the window leaves them room: the mark after a
+    // failed save says what she can do where that fits beside them, else its first words (the rest
+    // on hover). On a narrower window the others give way first (each whole on hover), down to
+    // their least widths, before those words do.
     constexpr int ESPACEMENT = 8;
-    int autres = 0;
+    int naturelles = 0;
+    int minimales = 0;
     for (const QWidget *w : statusBar()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != FPanneauSauvegardeEnEchec && w->isVisibleTo(statusBar()))
-            autres += std::max(w->minimumWidth(), w->minimumSizeHint().width()) + ESPACEMENT;
-    FPanneauSauvegardeEnEchec->setMinimumWidth(
-        std::clamp(width() - autres - ESPACEMENT, 0, FPanneauSauvegardeEnEchec->sizeHint().width()));
+        if (w != FPanneauSauvegardeEnEchec && w->isVisibleTo(statusBar())) {
+            naturelles += std::max(w->minimumWidth(), w->sizeHint().width()) + ESPACEMENT;
+            minimales += std::max(w->minimumWidth(), w->minimumSizeHint().width()) + ESPACEMENT;
+        }
+    widgets::TLibelleCoupe &marque = *FPanneauSauvegardeEnEchec;
+    const int entiere = marque.sizeHint().width();
+    const int place = width() - ESPACEMENT - naturelles;
+    if (place >= entiere) {
+        marque.setMaximumWidth(QWIDGETSIZE_MAX);
+        marque.setMinimumWidth(entiere);
+        return;
+    }
+    // As wide as its first words: the room left goes to the stretching panel.
+    const int courte = std::max(marque.largeurTexteCourt(), marque.minimumSizeHint().width());
+    marque.setMinimumWidth(std::clamp(width() - ESPACEMENT - minimales, 0, courte));
+    marque.setMaximumWidth(courte);
 }
 
 void TFormPrincipale::showEvent(QShowEvent *aEvent)

@@ -22,6 +22,7 @@
 #include "src/forms/Panneau06FichierDonneesIntrouvable.h"
 #include "src/forms/Panneau07LienDonneesAutreCompte.h"
 #include "src/widgets/BarreOnglets.h"
+#include "src/widgets/LibelleCoupe.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -103,7 +104,7 @@ public:
     void signaleSuiviSession(const QString &aRaison);
     // The mark of a save of the data file that failed, with its reason; an empty reason once a
     // save succeeds.
-    QLabel *panneauSauvegardeEnEchec() const { return FPanneauSauvegardeEnEchec; }
+    widgets::TLibelleCoupe *panneauSauvegardeEnEchec() const { return FPanneauSauvegardeEnEchec; }
     void signaleEchecSauvegarde(const QString &aRaison);
     // Shown while the actions journal (-ta) cannot be written at the saves (aRaison, in French),
     // hidden once it is (aRaison empty).
@@ -188,8 +189,6 @@ private:
     enum class TVisibilite : bool { masque, visible };
     // The wizard of the first school year, or of a new one.
     enum class TAssistant : bool { premiereAnnee, nouvelleAnnee };
-    // A status bar's mark whose text is shortened with « … » on a narrow window.
-    enum class TTexteCoupe : bool { non, oui };
 
     void creeInterface();
     void creeBarreStatut();
@@ -245,7 +244,7 @@ private:
     QLabel *FPanneauSauvegardeAutomatique = nullptr;
     QLabel *FPanneauSauvegardeDemarrage = nullptr;
     QLabel *FPanneauSuiviSession = nullptr;
-    QLabel *FPanneauSauvegardeEnEchec = nullptr;
+    widgets::TLibelleCoupe *FPanneauSauvegardeEnEchec = nullptr;
     QString FRaisonSuiviSession;
     QString FRaisonEchecSauvegarde;
     QLabel *FPanneauJournalActions = nullptr;

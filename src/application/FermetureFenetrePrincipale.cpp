@@ -312,16 +312,17 @@ TFermetureFenetrePrincipale::essaieSauveDonnees(TActionQuitterProgramme aQuitter
             TFichierBinaireActions{FContexte.commandLine().TracerActions}, DECALAGE_FICHIER_ACTIONS,
             FContexte.emplacements());
         FFenetre.signaleEchecSauvegarde(QString());
-        return std::nullopt;
+        FDernierEchecSauvegarde.reset();
     } catch (const zk::ECibleChangee &e) {
         ZK_TRACE(u"Le fichier de données a changé : il n'est pas remplacé", e.message());
-        FFenetre.signaleEchecSauvegarde(e.message());
-        return TEchecSauvegarde{e.message(), true};
+        FDernierEchecSauvegarde = TEchecSauvegarde{e.message(), true};
     } catch (const std::exception &e) {
         ZK_TRACE(u"Echec de la sauvegarde du fichier de données", QString::fromUtf8(e.what()));
-        FFenetre.signaleEchecSauvegarde(QString::fromUtf8(e.what()));
-        return TEchecSauvegarde{QString::fromUtf8(e.what()), false};
+        FDernierEchecSauvegarde = TEchecSauvegarde{QString::fromUtf8(e.what()), false};
     }
+    if (FDernierEchecSauvegarde)
+        FFenetre.signaleEchecSauvegarde(FDernierEchecSauvegarde->FMessage);
+    return FDernierEchecSauvegarde;
 }
 
 bool TFermetureFenetrePrincipale::fichierDonneesIntact() const
@@ -544,6 +545,28 @@ bool TFermetureFenetrePrincipale::fermetureAutorisee()
     return accepte;
 }
 
+QString TFermetureFenetrePrincipale::questionQuitter() const
+{
+    // After a failed save, no promise: what sauvegardeEnSortant will try, and the choices its boxes
+    // give when it fails again; nothing, when nothing changed since.
+    const std::optional<TEchecSauvegarde> &echec = FDernierEchecSauvegarde;
+    if (!echec)
+        return QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.");
+    if (!sauvegardeAttendue())
+        return QStringLiteral("Quitter le programme\u00A0? Aucune modification n'est à enregistrer\u00A0: votre "
+                              "fichier de données reste tel qu'il est.");
+    if (echec->FFichierChange)
+        return QStringLiteral("Quitter le programme\u00A0? Vos données n'ont pas été enregistrées\u00A0: votre fichier "
+                              "de données a été modifié ou remplacé par un autre programme. En quittant, le programme "
+                              "essaiera de nouveau de les enregistrer\u00A0; si le fichier a toujours changé, il vous "
+                              "demandera s'il faut ouvrir le fichier présent, enregistrer vos données ailleurs ou "
+                              "remplacer le fichier présent.");
+    return QStringLiteral("Quitter le programme\u00A0? Le dernier enregistrement de vos données a échoué. En quittant, "
+                          "le programme essaiera de nouveau de les enregistrer\u00A0; s'il échoue encore, il vous "
+                          "proposera de réessayer, d'enregistrer une copie ailleurs ou, après confirmation, de quitter "
+                          "sans enregistrer.");
+}
+
 bool TFermetureFenetrePrincipale::fermetureAcceptee()
 {
     TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
@@ -567,8 +590,7 @@ bool TFermetureFenetrePrincipale::fermetureAcceptee()
             return true;
         bool nePlusAfficher = false;
         const bool accepte = FConfirmationAvecCase(
-            QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement."),
-            QStringLiteral("Ne plus afficher la prochaine fois"), nePlusAfficher);
+            questionQuitter(), QStringLiteral("Ne plus afficher la prochaine fois"), nePlusAfficher);
         // A refusal keeps the question for next time, whatever the box.
         if (accepte && nePlusAfficher) {
             sortie.setConfirmerSortieQuandSauvegardeAutomatique(false);

@@ -146,6 +146,8 @@ private:
     // The data must be written before the run ends.
     bool sauvegardeAttendue() const;
     bool fermetureAcceptee();
+    // The question of a close that saves; after a failed save, what the close will try.
+    QString questionQuitter() const;
     // The save of the close request; false when the window must stay open.
     bool sauvegardeEnSortant();
     TChoixEchecSauvegarde demandeChoixEchecSauvegarde(const QString &aRaison);
@@ -182,6 +184,9 @@ private:
     bool FSauvegardeAutomatiqueEnEchec = false;
     int FCodeSortie = 0;
     QString FAvertissementSauvegarde;
+    // The last save of the data file failed, and why (none once a save succeeds): the question
+    // of the close then says what the close will try instead of promising a save.
+    std::optional<TEchecSauvegarde> FDernierEchecSauvegarde;
     // The emergency copy this session wrote last (none: empty name).
     zk::TDossierPrive FLieuCopieSeance;
     QString FNomCopieSeance;

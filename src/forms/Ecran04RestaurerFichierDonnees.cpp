@@ -71,9 +71,16 @@ TGenreAffiche genreAffiche(const TSauvegardeRestaurable &aCopie)
                                "d'être remplacé\u00A0; il avait été écrit le %2.")
                     .arg(prise, formateDateHeureApercu(aCopie.FDateFichier))};
     case TGenreCopie::avantRestauration:
+        // An older version named the copy a recovery set aside this way too.
         return {QStringLiteral("Fichier remplacé par une restauration"),
-                QStringLiteral("Votre fichier de données tel qu'il était avant qu'une restauration ou une "
-                               "récupération le remplace\u00A0; il avait été écrit le %1.")
+                QStringLiteral("Votre fichier de données tel qu'il était avant qu'une restauration (ou, pour une "
+                               "copie faite par une version plus ancienne du programme, une récupération) le "
+                               "remplace\u00A0; il avait été écrit le %1.")
+                    .arg(formateDateHeureApercu(aCopie.FDateFichier))};
+    case TGenreCopie::avantRecuperation:
+        return {QStringLiteral("Fichier remplacé par une récupération"),
+                QStringLiteral("Votre fichier de données tel qu'il était avant que « Récupérer un fichier de "
+                               "données » le remplace\u00A0; il avait été écrit le %1.")
                     .arg(formateDateHeureApercu(aCopie.FDateFichier))};
     case TGenreCopie::nonSauvegarde:
         return {QStringLiteral("Copie mise de côté"),
@@ -211,6 +218,9 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FGrilleActions = new QTableWidget;
     FGrilleActions->setObjectName(QStringLiteral("grilleActions"));
     TApercuDonneesAssistant::prepareGrille(*FGrilleActions);
+    // On a small screen the dialog scrolls to the preview rather than squeeze it: room for a
+    // wrapped label and a date beside it.
+    FGrilleActions->setMinimumWidth(60 * FGrilleActions->fontMetrics().averageCharWidth());
     droite->addWidget(FGrilleActions, 1);
 
     connect(FGrille, &QTableWidget::currentCellChanged, this,
@@ -347,8 +357,8 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
     // restore.
     QString conserve;
     try {
-        conserve =
-            renvoieCopieAvantRemplacement(renvoieNomFichierDonnees(aEmplacements), aModeFonctionnement, aEmplacements);
+        conserve = renvoieCopieAvantRemplacement(renvoieNomFichierDonnees(aEmplacements), aModeFonctionnement,
+                                                 TRemplacementPar::restauration, aEmplacements);
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Restauration impossible", e.message());
         zk::afficheErreur(messageRestaurationNonFaite(e.message()));

@@ -55,9 +55,14 @@ QString texteJoursFeriesAAjouter(const std::vector<TJourFerieNational> &aJours)
     QStringList jours;
     for (const TJourFerieNational &j : aJours)
         jours << QStringLiteral("%1 (%2)").arg(j.FNom, j.FDate.toString(QStringLiteral("dd/MM")));
-    return QStringLiteral("Il manque à ce calendrier les jours fériés de l'année scolaire\u00A0: %1. Sans eux, ces "
-                          "jours comptent comme travaillés. Une fois ajoutés, chacun se renomme ou se supprime d'un "
-                          "clic droit sur son jour.")
+    // The board still plans the usual service on a public holiday, its bars marked as gifts and
+    // counted: the notice promises no more than the names.
+    return QStringLiteral("Il manque à ce calendrier les jours fériés de l'année scolaire\u00A0: %1. Ajoutés, ils sont "
+                          "nommés sur le calendrier et dans le semainier, qui y prévoit toujours le service "
+                          "habituel\u00A0: leurs barrettes, marquées «\u00A0cadeau\u00A0», comptent dans les "
+                          "heures des AED et dans les totaux comme les autres. Pour qu'un jour férié ne "
+                          "compte pas, supprimez ses barrettes du semainier. Chaque jour férié ajouté se renomme ou se "
+                          "supprime d'un clic droit sur son jour.")
         .arg(jours.join(QStringLiteral(", ")));
 }
 

@@ -95,7 +95,8 @@ QString TFormRecupererFichierDeDonnees::questionRecuperation(const QString &aFic
     // Where it will be kept: the folder, as its name takes the date of the save made first.
     QString conserve;
     try {
-        conserve = renvoieCopieAvantRemplacement(actuel.filePath(), FModeFonctionnement, FEmplacements);
+        conserve = renvoieCopieAvantRemplacement(actuel.filePath(), FModeFonctionnement, TRemplacementPar::recuperation,
+                                                 FEmplacements);
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Aucun lieu où garder le fichier de données", e.message());
     }

@@ -18,9 +18,37 @@ QSize TLibelleCoupe::minimumSizeHint() const
             QLabel::minimumSizeHint().height()};
 }
 
+void TLibelleCoupe::setTexteCourt(const QString &aTexteCourt)
+{
+    if (aTexteCourt == FTexteCourt)
+        return;
+    FTexteCourt = aTexteCourt;
+    update();
+}
+
+int TLibelleCoupe::largeurTexteCourt() const
+{
+    if (FTexteCourt.isEmpty())
+        return 0;
+    const QMargins marges = contentsMargins();
+    return fontMetrics().horizontalAdvance(FTexteCourt) + marges.left() + marges.right();
+}
+
 bool TLibelleCoupe::coupe() const
 {
     return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+QString TLibelleCoupe::texteAffiche() const
+{
+    if (!coupe())
+        return text();
+    // Measured as coupe() measures: the elision's own rounding would cut a short text that fits.
+    const QString &montre = FTexteCourt.isEmpty() ? text() : FTexteCourt;
+    const int largeur = contentsRect().width();
+    if (fontMetrics().horizontalAdvance(montre) <= largeur)
+        return montre;
+    return fontMetrics().elidedText(montre, Qt::ElideRight, largeur);
 }
 
 QString TLibelleCoupe::infobulle() const
@@ -53,8 +81,7 @@ void TLibelleCoupe::paintEvent(QPaintEvent *aEvenement)
     QPainter peintre(this);
     const QRect place = contentsRect();
     style()->drawItemText(&peintre, place, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, place.width()),
-                          foregroundRole());
+                          isEnabled(), texteAffiche(), foregroundRole());
 }
 
 } // namespace thrx::widgets

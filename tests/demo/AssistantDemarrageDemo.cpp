@@ -127,8 +127,6 @@ private:
             zk::afficheErreur(QStringLiteral("L'année scolaire n'a pas pu être créée."));
             return;
         }
-        FDonnees->assistantDemarrage()->setAfficherMessageInformationsApresValidation(true);
-        FDonnees->actionsCollector().actionAssistantValide(true);
         montreFin();
     }
 

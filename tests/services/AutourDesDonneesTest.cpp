@@ -606,10 +606,10 @@ TEST_F(CopieDonnees, RecupererLeFichierCopieSurUneCle)
     ASSERT_TRUE(estFichierDonneesRecuperable(source, FEmplacements));
     recupereFichierDonnees(source, FEmplacements, TModesFonctionnement::tmfNormal);
     EXPECT_EQ(testsupport::lireOctets(donnees()), octets);
-    // The data file it replaced, kept among the backups as what it is.
+    // The data file it replaced, kept among the backups as what it is: set aside by a recovery.
     const QStringList gardes = QDir(sauvegardes()).entryList(QDir::Files);
     ASSERT_EQ(gardes.size(), 1);
-    EXPECT_EQ(genreCopie(gardes.front()), TGenreCopie::avantRestauration);
+    EXPECT_EQ(genreCopie(gardes.front()), TGenreCopie::avantRecuperation);
     EXPECT_EQ(testsupport::lireOctets(QDir(sauvegardes()).filePath(gardes.front())), FOctetsInitiaux);
 }
 

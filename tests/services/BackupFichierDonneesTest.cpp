@@ -311,8 +311,8 @@ TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)
     for (int i = 0; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE + 1; ++i)
         creeDansRepertoire(nomBackupNumero(i));
     const auto erreur = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
-    const QString prevu = renvoieCopieAvantRemplacement(FSource, erreur, FEmplacements);
-    const QString garde = conserveAvantRemplacement(FSource, erreur, FEmplacements);
+    const QString prevu = renvoieCopieAvantRemplacement(FSource, erreur, TRemplacementPar::restauration, FEmplacements);
+    const QString garde = conserveAvantRemplacement(FSource, erreur, TRemplacementPar::restauration, FEmplacements);
     EXPECT_EQ(garde, prevu);
     EXPECT_EQ(QFileInfo(garde).fileName(),
               QStringLiteral("endommage_2030_05_17_14_03_09_NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
@@ -321,15 +321,16 @@ TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)
     EXPECT_EQ(testsupport::lireOctets(garde), "illisible");
     EXPECT_EQ(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE + 1) << "not counted";
     // Kept again unchanged: her copy with those very bytes stands for it, as announced.
-    EXPECT_EQ(renvoieCopieAvantRemplacement(FSource, erreur, FEmplacements), garde);
-    EXPECT_EQ(conserveAvantRemplacement(FSource, erreur, FEmplacements), garde);
+    EXPECT_EQ(renvoieCopieAvantRemplacement(FSource, erreur, TRemplacementPar::restauration, FEmplacements), garde);
+    EXPECT_EQ(conserveAvantRemplacement(FSource, erreur, TRemplacementPar::restauration, FEmplacements), garde);
 
     // The rotations that follow (once each replacement is done) never delete it; a readable
     // file goes among the backups, named as what it is, apart from the rotation too.
     for (int i = 1; i <= 3; ++i) {
         ecrisSource("lisible", DATE_SOURCE.addDays(i));
         const qsizetype avant = listeFichiersBackup(repertoire()).size();
-        const QString conserve = conserveAvantRemplacement(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
+        const QString conserve = conserveAvantRemplacement(FSource, TModesFonctionnement::tmfNormal,
+                                                           TRemplacementPar::restauration, FEmplacements);
         EXPECT_EQ(conserve, repertoire() + renvoieNomCopie(TGenreCopie::avantRestauration, DATE_SOURCE.addDays(i)));
         EXPECT_EQ(listeFichiersBackup(repertoire()).size(), avant) << "not counted";
         tourneSauvegardes(FEmplacements, {conserve});
@@ -337,7 +338,9 @@ TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)
     }
     EXPECT_EQ(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
     EXPECT_EQ(testsupport::lireOctets(garde), "illisible");
-    EXPECT_EQ(renvoieCopieAvantRemplacement(FSource + QStringLiteral(".absent"), erreur, FEmplacements), QString());
+    EXPECT_EQ(renvoieCopieAvantRemplacement(FSource + QStringLiteral(".absent"), erreur, TRemplacementPar::restauration,
+                                            FEmplacements),
+              QString());
 }
 
 // Without a record, a backup is offered when it was written after the data file, to the

@@ -1174,12 +1174,17 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
         TModesFonctionnement modeFonctionnement;
         Lieu lieu;
         const char *prefixe; // of the name, before a backup's
+        TRemplacementPar par = TRemplacementPar::restauration;
     };
     const auto normal = TModesFonctionnement::tmfNormal;
     const auto illisible = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
     const Cas cas[] = {
         {"backup folder admitted", false, false, false, false, normal, Lieu::sauvegardes, "avant_restauration_"},
+        {"backup folder admitted, a recovery", false, false, false, false, normal, Lieu::sauvegardes,
+         "avant_recuperation_", TRemplacementPar::recuperation},
         {"backup folder refused", false, true, false, false, normal, Lieu::donnees, "remplace_"},
+        {"backup folder refused, a recovery", false, true, false, false, normal, Lieu::donnees, "remplace_",
+         TRemplacementPar::recuperation},
         {"backup folder refused, the name taken", false, true, true, false, normal, Lieu::donnees, "remplace_"},
         {"backup folder refused, data file unreadable", false, true, false, false, illisible, Lieu::donnees,
          "endommage_"},
@@ -1226,8 +1231,8 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
                 ecrireOctets(attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date), "pas à moi");
                 date = date.addSecs(1);
             }
-            const QString annonce = renvoieCopieAvantRemplacement(fichier, c.modeFonctionnement, emplacements);
-            const QString copie = conserveAvantRemplacement(fichier, c.modeFonctionnement, emplacements);
+            const QString annonce = renvoieCopieAvantRemplacement(fichier, c.modeFonctionnement, c.par, emplacements);
+            const QString copie = conserveAvantRemplacement(fichier, c.modeFonctionnement, c.par, emplacements);
             EXPECT_EQ(copie.toStdString(),
                       (attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date)).toStdString());
             // A folder admitted that refuses the write is known only once written to: the box that

@@ -52,6 +52,9 @@ TEST(GenresCopies, UnSeulClassementParLeNom)
         {QStringLiteral("remplace_") + BACKUP, TGenreCopie::remplace},
         {QStringLiteral("endommage_") + BACKUP, TGenreCopie::endommage},
         {QStringLiteral("lien_refuse_") + BACKUP, TGenreCopie::lienRefuse},
+        // Set aside by a restore (and, by older versions, by a recovery too), and by a recovery.
+        {QStringLiteral("avant_restauration_") + BACKUP, TGenreCopie::avantRestauration},
+        {QStringLiteral("avant_recuperation_") + BACKUP, TGenreCopie::avantRecuperation},
         // Files of the data folder, and names near a copy's.
         {QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"), std::nullopt},
         {QStringLiteral("TEMPORAIRE.hrxdonnees"), std::nullopt},

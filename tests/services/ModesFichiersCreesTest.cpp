@@ -215,7 +215,7 @@ QStringList ecritChaqueCopie(const TEmplacementsFichiers &aEmplacements)
                                              QByteArray("secours"));
     copies << gardeFichierRemplace(donnees, aEmplacements);
     copies << conserveAvantRemplacement(donnees, TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect,
-                                        aEmplacements);
+                                        TRemplacementPar::restauration, aEmplacements);
     return copies;
 }
 

@@ -266,8 +266,8 @@ TEST_F(CopiesDeSecours, LaSauvegardeNEstEcriteQueLaOuElleSeraRelue)
                 EXPECT_TRUE(tout(aMoi).isEmpty());
                 // The copy kept before a restore and the rotation go through the same check: the
                 // copy goes beside the data file instead.
-                const QString conserve =
-                    conserveAvantRemplacement(donnees(), TModesFonctionnement::tmfNormal, FEmplacements);
+                const QString conserve = conserveAvantRemplacement(donnees(), TModesFonctionnement::tmfNormal,
+                                                                   TRemplacementPar::restauration, FEmplacements);
                 EXPECT_EQ(conserve, FEmplacements.FRepertoireDonnees + renvoieNomFichierRemplace(DATE_DONNEES));
                 ASSERT_TRUE(QFile::remove(conserve));
                 EXPECT_THROW(tourneSauvegardes(FEmplacements), zk::Exception);

@@ -544,6 +544,14 @@ TEST_F(EcransDonnees, RecupererLeFichierDUneCle)
     EXPECT_TRUE(existeFichierSauvegarde(FEmplacements));
     EXPECT_EQ(FDonnees.parametresApplication().autres()->dernierRepertoireFichierRecuperation(),
               QFileInfo(source).absolutePath());
+    // The restore screen lists the data file it set aside (her session's year, saved first) as
+    // replaced by a recovery, never by a restore.
+    TFormRestaurerFichierDonneesSauvegarde liste(nullptr, FEmplacements, nullptr);
+    const QTableWidget &g = *liste.grille();
+    ASSERT_EQ(g.rowCount(), 1);
+    EXPECT_EQ(g.item(0, 4)->text(), QStringLiteral("Fichier remplacé par une récupération"));
+    EXPECT_TRUE(g.item(0, 4)->toolTip().contains(QStringLiteral("« Récupérer un fichier de données »")))
+        << g.item(0, 4)->toolTip().toStdString();
 }
 
 TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)

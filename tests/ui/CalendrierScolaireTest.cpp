@@ -1124,6 +1124,12 @@ TEST_F(FrameCalendrier, Ecran08AvisDesJoursFeriesEtSonBouton)
             << j.FNom.toStdString();
     for (const char *nom : {"Lundi de Pâques", "Jeudi de l'Ascension", "Lundi de Pentecôte", "Armistice 1918"})
         EXPECT_TRUE(avis.contains(QString::fromUtf8(nom))) << nom;
+    // What adding them does not do: the board still plans those days, its bars marked as gifts and
+    // counted (the board's generation keeps them), so no total drops.
+    for (const char *partie :
+         {"toujours le service habituel", "«\u00A0cadeau\u00A0»", "comptent dans les heures des AED et dans les totaux",
+          "supprimez ses barrettes du semainier"})
+        EXPECT_TRUE(avis.contains(QString::fromUtf8(partie))) << partie << "\n" << avis.toStdString();
     enregistre(form, QStringLiteral("ecran08_jours_feries_a_ajouter.png"));
 
     const int avant = f.calendrier()->renvoieNombreJoursParticuliers();

@@ -13,6 +13,7 @@
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 #include "src/interface/FichiersExportes.h"
 #include "src/widgets/yeargrid/YearGrid.h"
+#include "tests/support/ApercuRestauration.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
@@ -326,6 +327,14 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
         << "écran où chaque boîte tient entière : " << entiers.width() << " x " << entiers.height();
     EXPECT_LE(entiers.width(), thrx::LARGEUR_MINIMALE_ECRAN);
     EXPECT_LE(entiers.height(), thrx::HAUTEUR_MINIMALE_ECRAN);
+}
+
+// The restore screen's preview shows each label and value whole, none scrolled out of sight.
+TEST_F(DialoguesALEcran, ApercuDeLaRestaurationEntier)
+{
+    testsupport::apercuRestaurationEnVue(
+        ecran, testsupport::TValeurCoupee::refusee,
+        QStringLiteral("ecran_%1_ecran04_restaurer_apercu.png").arg(QString::number(ecran->size().width())));
 }
 
 // The posts list's export dialog, in each format, opened by its opener: its four options show

@@ -5,6 +5,7 @@
 // report dialogs' options are reached and clicked with the pointer. CTest runs this suite on a
 // 600 x 400 offscreen screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is
 // skipped. It writes each dialog's picture to "captures" (petit_ecran_<nom>.png).
+#include "tests/support/ApercuRestauration.h"
 #include "tests/support/Captures.h"
 #include "tests/support/ListeDialogues.h"
 #include "tests/support/TailleMinimale.h"
@@ -193,4 +194,12 @@ TEST_F(DialoguesPetitEcran, ChaqueDialogueTientEtSesBoutonsSontAtteignables)
             w->hide();
             veille.courant = nullptr;
         });
+}
+
+// On a screen smaller than the restore screen, its preview still shows each label whole (wrapped)
+// and each value whole or ending in « … », whole in its tooltip; none lies out of the grid's sight.
+TEST_F(DialoguesPetitEcran, ApercuDeLaRestaurationEnVue)
+{
+    testsupport::apercuRestaurationEnVue(ecran, testsupport::TValeurCoupee::admise,
+                                         QStringLiteral("petit_ecran_ecran04_restaurer_apercu.png"));
 }

@@ -1195,7 +1195,8 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
     const QStringList demarrage = thrx::listeFichiersBackup(thrx::renvoieRepertoireSauvegarde(lieux));
     ASSERT_EQ(demarrage.size(), 1);
     // The copy that a restore keeps of her data file.
-    const QString gardee = thrx::conserveAvantRemplacement(donnees, thrx::TModesFonctionnement::tmfNormal, lieux);
+    const QString gardee = thrx::conserveAvantRemplacement(donnees, thrx::TModesFonctionnement::tmfNormal,
+                                                           thrx::TRemplacementPar::restauration, lieux);
     ASSERT_EQ(thrx::genreCopie(QFileInfo(gardee).fileName()), thrx::TGenreCopie::avantRestauration)
         << gardee.toStdString();
 

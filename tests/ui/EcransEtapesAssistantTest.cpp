@@ -244,18 +244,44 @@ TEST_F(EcransEtapes, Ecran05AEtrangerValiderAttendUnMois)
     d.appliqueResultat();
     EXPECT_EQ(a.anneeDebutAnneeScolaire(), 2025);
     EXPECT_EQ(a.identiteEtablissement()->academie().premierMois(), 9);
+}
 
-    // A year she stepped stays whatever month she chooses after.
-    TFormChoisirAnneeScolaire e(nullptr, p.donnees->theme(), a, nullptr, nullptr);
-    montre(e);
-    auto *anneeE = controle<QSpinBox>(e, "UpDownAnnee");
-    QTest::keyClick(anneeE, Qt::Key_Up);
-    const int choisie = anneeE->value();
-    auto *moisE = controle<QComboBox>(e, "cbbPremierMois");
-    moisE->setFocus();
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(moisE, Qt::Key_Down);
-    EXPECT_EQ(anneeE->value(), choisie);
+// A year she stepped herself stays whatever first month she chooses after, each month of the
+// year in turn (on 10 March, January to March offer 2026 and April to December 2025, so that
+// an offer made again would show), and is the year the step keeps with the last month.
+TEST_F(EcransEtapes, Ecran05AEtrangerSonAnneeResteAuChangementDeMois)
+{
+    const zk::THorlogeFixee horloge(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
+    for (const int pas : {-1, 1})
+        testsupport::essaieLigne(pas < 0 ? "année reculée" : "année avancée", [&] {
+            TProgrammeFactice p(false, testsupport::identiteEtranger());
+            TAssistantDemarrage &a = *p.donnees->assistantDemarrage();
+            TFormChoisirAnneeScolaire d(nullptr, p.donnees->theme(), a, nullptr, nullptr);
+            montre(d);
+            auto *annee = controle<QSpinBox>(d, "UpDownAnnee");
+            auto *mois = controle<QComboBox>(d, "cbbPremierMois");
+            ASSERT_EQ(annee->value(), 2026) << "January until she chooses";
+            annee->setFocus();
+            QTest::keyClick(annee, pas < 0 ? Qt::Key_Down : Qt::Key_Up);
+            const int choisie = 2026 + pas;
+            ASSERT_EQ(annee->value(), choisie);
+            mois->setFocus();
+            for (int m = 1; m <= 12; ++m) {
+                QTest::keyClick(mois, Qt::Key_Down);
+                ASSERT_EQ(mois->currentIndex(), m - 1);
+                EXPECT_EQ(annee->value(), choisie) << mois->currentText().toStdString();
+            }
+            // Back up to April, the last month chosen.
+            for (int m = 12; m > 4; --m)
+                QTest::keyClick(mois, Qt::Key_Up);
+            ASSERT_EQ(mois->currentText(), "Avril");
+            EXPECT_EQ(annee->value(), choisie);
+            QTest::mouseClick(valider(d), Qt::LeftButton);
+            ASSERT_EQ(d.result(), QDialog::Accepted);
+            d.appliqueResultat();
+            EXPECT_EQ(a.anneeDebutAnneeScolaire(), choisie);
+            EXPECT_EQ(a.identiteEtablissement()->academie().premierMois(), 4);
+        });
 }
 
 TEST_F(EcransEtapes, Ecran05OuvreurValideOuAnnule)

@@ -52,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <thread>
 
 #include <sys/stat.h>
@@ -76,6 +77,17 @@ protected:
         aProgramme.donnees->sauve(fichierDonnees(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
                                   thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
                                   thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers(dossierDonnees()));
+    }
+    // The fixture year's window shown as wide as a laptop's screen, whatever the test screen's size.
+    std::unique_ptr<TFormPrincipale> lanceEnLargeurPortable()
+    {
+        ecritFichierFactice();
+        auto f = lance();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1366, 740);
+        f->show();
+        QApplication::processEvents();
+        return f;
     }
     // The autosave starts once the start-up backup is done.
     static bool attendThreadSauvegarde(TFormPrincipale &f)
@@ -164,6 +176,12 @@ TEST_F(FenetrePrincipaleTest, AssistantValideJusquAuxOnglets)
     }
     QApplication::processEvents();
     ASSERT_NE(f->donnees()->anneeScolaire(), nullptr);
+    // One validation, one entry in the journal of her actions.
+    int validations = 0;
+    for (const thrx::TActionUtilisateur *a :
+         f->donnees()->actionsCollector().renvoieActions(QString(), thrx::TCategoriesActions::tcaToutes))
+        validations += a->action().description() == QStringLiteral("Assistant de démarrage validé") ? 1 : 0;
+    EXPECT_EQ(validations, 1);
     ASSERT_NE(f->panneauApresAssistant(), nullptr);
     EXPECT_TRUE(f->panneauApresAssistant()->isVisible());
     EXPECT_FALSE(f->onglets()->isVisible());
@@ -789,14 +807,8 @@ TEST_F(FenetrePrincipaleTest, CtrlSSauveEtLaBoiteNommeLeDossier)
 // mark away.
 TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecDitQuoiFaire)
 {
-    ecritFichierFactice();
-    auto f = lance();
-    // As wide as a laptop's screen, whatever the test screen's size.
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1366, 740);
-    f->show();
-    QApplication::processEvents();
-    QLabel *echec = f->panneauSauvegardeEnEchec();
+    auto f = lanceEnLargeurPortable();
+    thrx::widgets::TLibelleCoupe *echec = f->panneauSauvegardeEnEchec();
     ASSERT_NE(echec, nullptr);
     EXPECT_FALSE(echec->isVisible());
     modifieTitrePlanningActif(*f, QStringLiteral("Pas encore sauvé"));
@@ -825,14 +837,19 @@ TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecDitQuoiFaire)
             << echec->toolTip().toStdString();
         EXPECT_TRUE(echec->toolTip().contains(QStringLiteral("Enregistrer une copie ailleurs")));
         enregistre(*f->statusBar(), QStringLiteral("barre_d_etat_sauvegarde_en_echec.png"));
-        // Whole while the other panels can give way (each whole on hover); on a narrower window,
-        // shortened, whole on hover with its reason.
-        auto *coupe = dynamic_cast<thrx::widgets::TLibelleCoupe *>(echec);
-        ASSERT_NE(coupe, nullptr);
+        // Whole where it fits beside the other panels' whole texts; else its first words, the
+        // whole text on hover with its reason.
+        thrx::widgets::TLibelleCoupe *coupe = echec;
+        const QString premiersMots = QStringLiteral("Données non sauvées");
+        EXPECT_TRUE(coupe->texteAffiche() == coupe->text() || coupe->texteAffiche() == premiersMots)
+            << coupe->texteAffiche().toStdString();
+        f->resize(1920, 740);
+        QApplication::processEvents();
         EXPECT_FALSE(coupe->coupe()) << "fenêtre de " << f->width();
         f->resize(650, 500);
         QApplication::processEvents();
         EXPECT_TRUE(coupe->coupe());
+        EXPECT_EQ(coupe->texteAffiche(), premiersMots);
         EXPECT_TRUE(coupe->infobulle().contains(QStringLiteral("copie ailleurs en quittant")));
         EXPECT_TRUE(coupe->infobulle().contains(QStringLiteral("Vos données n'ont pas pu être sauvées")));
         enregistre(*f->statusBar(), QStringLiteral("barre_d_etat_sauvegarde_en_echec_etroite.png"));
@@ -843,6 +860,58 @@ TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecDitQuoiFaire)
     EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Pas encore sauvé"));
     EXPECT_FALSE(echec->isVisible());
     f->close();
+}
+
+// After a failed save, at every window width from the least to a wide screen's (a fixed list and
+// seeded draws), on the tabs whose status bar says most: every panel lies within the bar and shows
+// its text whole, or shortened with « … » and whole on hover; the red mark shows at least its
+// first words whole; from a laptop's width up, the other panels keep their texts whole.
+TEST_F(FenetrePrincipaleTest, BarreDEtatApresUneSauvegardeEnEchecAChaqueLargeur)
+{
+    auto f = lanceEnLargeurPortable();
+    f->signaleEchecSauvegarde(QStringLiteral("Impossible d'écrire le fichier « /srv/partage/vie scolaire/"
+                                             "NE_SURTOUT_PAS_EFFACER.hrxdonnees »\u00A0: disque plein"));
+    thrx::widgets::TLibelleCoupe &marque = *f->panneauSauvegardeEnEchec();
+    ASSERT_FALSE(marque.texteCourt().isEmpty());
+    std::vector<int> largeurs{f->minimumWidth(), 600, 700, 800, 1024, 1280, 1366, 1600, 1920};
+    std::mt19937 alea(20260318);
+    for (int i = 0; i < 12; ++i)
+        largeurs.push_back(std::uniform_int_distribution<int>(600, 1920)(alea));
+    QStatusBar &barre = *f->statusBar();
+    for (const int onglet : {0, 1})
+        for (const int largeur : largeurs)
+            essaieLigne("onglet " + std::to_string(onglet) + ", " + std::to_string(largeur) + " px", [&] {
+                f->onglets()->setCurrentIndex(onglet);
+                f->resize(largeur, 740);
+                QApplication::processEvents();
+                ASSERT_EQ(f->width(), std::max(largeur, f->minimumWidth()));
+                ASSERT_TRUE(marque.isVisible());
+                for (QLabel *l : barre.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (!l->isVisible() || l->text().isEmpty())
+                        continue;
+                    const std::string nom = l->objectName().toStdString() + " « " + l->text().toStdString() + " »";
+                    EXPECT_TRUE(barre.rect().contains(l->geometry())) << nom << " hors de la barre";
+                    const auto *coupe = dynamic_cast<const thrx::widgets::TLibelleCoupe *>(l);
+                    if (!coupe) {
+                        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                            << nom << " coupé";
+                        continue;
+                    }
+                    const QString vu = coupe->texteAffiche();
+                    if (vu == coupe->text())
+                        continue;
+                    EXPECT_TRUE(coupe->infobulle().contains(coupe->text()))
+                        << nom << " montre « " << vu.toStdString() << " », survol « "
+                        << coupe->infobulle().toStdString() << " »";
+                    if (coupe == &marque)
+                        EXPECT_EQ(vu, marque.texteCourt()) << "la marque réduite à « " << vu.toStdString() << " »";
+                    else
+                        EXPECT_LT(f->width(), 1366) << nom << " montre « " << vu.toStdString() << " »";
+                }
+                if (largeur == 1366 || largeur == f->minimumWidth())
+                    enregistre(barre, QStringLiteral("barre_d_etat_sauvegarde_en_echec_%1_onglet%2.png")
+                                          .arg(QString::number(largeur), QString::number(onglet)));
+            });
 }
 
 // In viewer mode Ctrl+S saves nothing and says why, naming the run that holds the data when

@@ -112,6 +112,18 @@ protected:
     }
 
     QStringList questionsSansEnregistrer() const { return FQuestions.filter(QUESTION_SANS_ENREGISTRER); }
+    // The question of quitting asked at each close of f, its text noted in aQuestions and answered
+    // « Oui »; « Sauver » shows no box once it succeeds.
+    static void noteQuestionsDeSortie(TFormPrincipale &f, QStringList &aQuestions)
+    {
+        f.donnees()->parametresApplication().sortie()->setConfirmerSortieQuandSauvegardeAutomatique(true);
+        f.donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
+        f.fermeture().setConfirmationAvecCase([&aQuestions](const QString &aTexte, const QString &, bool &aCochee) {
+            aQuestions << aTexte;
+            aCochee = false;
+            return true;
+        });
+    }
     // A session that changes the data to aTitre, then closes while its data file cannot be saved (a
     // full disk, or aPanne just before the close), her year saved into aCle by « Enregistrer une
     // copie ailleurs… »; what the box after it said, which promises the next start's offer unless
@@ -1796,4 +1808,96 @@ TEST_F(SortieSansPerte, UneCopieAilleursChangeeNEstPasProposee)
             EXPECT_TRUE(encore.vues().filter(QStringLiteral("boiteCopieAilleurs")).isEmpty())
                 << encore.vues().join(u'\n').toStdString();
         });
+}
+
+// After a failed save the close's question promises no save: it says that the close tries again
+// and names each choice of the box that the close then shows, as that box names it. Once a save
+// succeeds, the question is the usual one again.
+TEST_F(SortieSansPerte, LaQuestionDeSortieApresUnEchecDitCeQuiSuit)
+{
+    const QString promesse = QStringLiteral("sauvegardées automatiquement");
+    for (const bool fichierChange : {false, true})
+        essaieLigne(fichierChange ? "fichier de données changé" : "disque plein", [&] {
+            ASSERT_NO_FATAL_FAILURE(repartDeZero());
+            auto f = lance();
+            f->show();
+            QStringList questions;
+            noteQuestionsDeSortie(*f, questions);
+            modifieTitrePlanningActif(*f, QStringLiteral("Pas encore enregistré"));
+            QAction *sauver = f->action(QStringLiteral("menuItemSauverLesDonnees"));
+            std::optional<LimiteTailleFichier> disquePlein;
+            if (fichierChange) {
+                ASSERT_NO_FATAL_FAILURE(
+                    remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre"))));
+                BoitesSuccessives boite(BOITE_FICHIER_CHANGE, {[](QMessageBox &b) { cliqueBouton(b, ANNULER); }});
+                sauver->trigger();
+            } else {
+                disquePlein.emplace(64);
+                ReponseMessage erreur(QMessageBox::Ok);
+                sauver->trigger();
+                ASSERT_TRUE(erreur.vue());
+            }
+            ASSERT_TRUE(f->panneauSauvegardeEnEchec()->isVisible());
+
+            QStringList choix;
+            {
+                BoitesSuccessives boite(fichierChange ? BOITE_FICHIER_CHANGE : BOITE_ECHEC, {[&](QMessageBox &b) {
+                                            choix = textesBoutons(b);
+                                            cliqueBouton(b, ANNULER);
+                                        }});
+                EXPECT_FALSE(f->close());
+                EXPECT_EQ(boite.vues(), 1U);
+            }
+            ASSERT_EQ(questions.size(), 1);
+            const QString question = questions.takeFirst();
+            EXPECT_FALSE(question.contains(promesse)) << question.toStdString();
+            EXPECT_TRUE(question.contains(QStringLiteral("essaiera de nouveau de les enregistrer")))
+                << question.toStdString();
+            choix.removeAll(ANNULER);
+            EXPECT_EQ(choix.size(), 3) << choix.join(u'|').toStdString();
+            for (QString bouton : choix) {
+                bouton.remove(QChar(u'…'));
+                EXPECT_TRUE(question.contains(bouton, Qt::CaseInsensitive)) << bouton.toStdString() << "\n"
+                                                                            << question.toStdString();
+            }
+
+            // The cause gone, « Sauver » writes: the question promises the save again.
+            disquePlein.reset();
+            if (fichierChange) {
+                BoitesSuccessives boite(BOITE_FICHIER_CHANGE,
+                                        {[](QMessageBox &b) { cliqueBouton(b, REMPLACER_PRESENT); }});
+                const DialogueAttendu garde(QStringLiteral("boiteFichierPresentGarde"),
+                                            [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+                sauver->trigger();
+            } else
+                sauver->trigger();
+            ASSERT_FALSE(f->panneauSauvegardeEnEchec()->isVisible());
+            EXPECT_TRUE(f->close());
+            ASSERT_EQ(questions.size(), 1);
+            EXPECT_TRUE(questions.constFirst().contains(promesse)) << questions.constFirst().toStdString();
+        });
+}
+
+// A « Sauver » that failed while nothing was to save: the close owes no save and tries none, and its
+// question promises no save and speaks of no other try.
+TEST_F(SortieSansPerte, SansRienAEnregistrerLaQuestionDeSortieNAnnonceAucunEssai)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    QStringList questions;
+    noteQuestionsDeSortie(*f, questions);
+    ASSERT_FALSE(f->donnees()->donneesModifiees(true));
+    LimiteTailleFichier disquePlein(64);
+    {
+        ReponseMessage erreur(QMessageBox::Ok);
+        f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+        ASSERT_TRUE(erreur.vue());
+    }
+    ASSERT_TRUE(f->panneauSauvegardeEnEchec()->isVisible());
+    ASSERT_FALSE(f->donnees()->donneesModifiees(true));
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Quitter le programme\u00A0? Aucune modification n'est à "
+                                                    "enregistrer\u00A0: votre fichier de données reste tel qu'il "
+                                                    "est.")});
 }

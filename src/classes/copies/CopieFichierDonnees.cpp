@@ -238,7 +238,8 @@ QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFi
         const QByteArray &octets = copie.FOctets;
         // The current file is kept first (among the backups, else where it may be read back),
         // so that a restore can itself be undone.
-        conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
+        conserve =
+            conserveAvantRemplacement(donnees, aModeFonctionnement, TRemplacementPar::restauration, aEmplacements);
         ZK_TRACE(u"On écrase le fichier", donnees);
         remplaceFichier(aSauvegarde, donnees, octets);
     } catch (const zk::Exception &e) {
@@ -319,7 +320,8 @@ QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichie
     const QByteArray octets = lisFichierACopier(aSource, donnees);
     if (!TApercuDonnees(aSource, octets).donneesLisibles())
         throw zk::Exception(messageFichierDonneesIncorrect(aSource));
-    const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
+    const QString conserve =
+        conserveAvantRemplacement(donnees, aModeFonctionnement, TRemplacementPar::recuperation, aEmplacements);
     ecrisCopie(aSource, donnees, octets, depuisLaSource(aSource));
     retireSiRepris(aSource, aEmplacements);
     tourneApresRemplacement(aEmplacements, {conserve, aSource});
@@ -334,7 +336,8 @@ QString recupereOctets(const QString &aSource, const QByteArray &aOctets, const 
     refuseFichierDonneesCommeSource(aSource, aEmplacements);
     if (!TApercuDonnees(aSource, aOctets).donneesLisibles())
         throw zk::Exception(messageFichierDonneesIncorrect(aSource));
-    const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
+    const QString conserve =
+        conserveAvantRemplacement(donnees, aModeFonctionnement, TRemplacementPar::recuperation, aEmplacements);
     ecrisCopie(aSource, donnees, aOctets, depuisLaSource(aSource));
     tourneApresRemplacement(aEmplacements, {conserve});
     return conserve;

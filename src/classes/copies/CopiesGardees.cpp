@@ -52,6 +52,15 @@ TGenreCopie genreCopieAvantRemplacement(bool aParmiSauvegardes, TModesFonctionne
         return TGenreCopie::endommage;
     return aParmiSauvegardes ? TGenreCopie::avantRestauration : TGenreCopie::remplace;
 }
+// The same, told among the backups by what replaced it.
+TGenreCopie genreCopieAvantRemplacement(bool aParmiSauvegardes, TModesFonctionnement aModeFonctionnement,
+                                        TRemplacementPar aPar)
+{
+    const TGenreCopie genre = genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement);
+    return genre == TGenreCopie::avantRestauration && aPar == TRemplacementPar::recuperation
+               ? TGenreCopie::avantRecuperation
+               : genre;
+}
 
 // The name that copy will take in aDossier, as zk::ecrisCopie chooses it.
 QString nomCopieAvantRemplacement(const zk::TDossierOuvert &aDossier, TGenreCopie aGenre,
@@ -91,7 +100,7 @@ QString dansPremierLieuAdmis(const TEmplacementsFichiers &aEmplacements, F aDans
 } // namespace
 
 QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
-                                      const TEmplacementsFichiers &aEmplacements)
+                                      TRemplacementPar aPar, const TEmplacementsFichiers &aEmplacements)
 {
     const QFileInfo source(aCheminCompletFichier);
     if (!source.isFile() || lienAutreCompte(aCheminCompletFichier))
@@ -99,14 +108,14 @@ QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TMod
     const QDateTime date = source.lastModified();
     return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
                                                    bool aParmiSauvegardes) {
-        return aRepertoire +
-               nomCopieAvantRemplacement(aDossier, genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement),
-                                         aCheminCompletFichier, date);
+        return aRepertoire + nomCopieAvantRemplacement(
+                                 aDossier, genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
+                                 aCheminCompletFichier, date);
     });
 }
 
 QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
-                                  const TEmplacementsFichiers &aEmplacements)
+                                  TRemplacementPar aPar, const TEmplacementsFichiers &aEmplacements)
 {
     ZK_TRACE_ROUTINE("conserveAvantRemplacement");
     // A link of another account there holds nothing of hers, and nothing is read through it.
@@ -120,7 +129,7 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
         zk::TCalculEmpreinte ecrits;
         const QString nom =
             zk::ecrisCopie(aDossier,
-                           renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement),
+                           renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
                                             source.derniereEcriture()),
                            zk::sourceAvecEmpreinte(source.lecture(), ecrits), source.derniereEcriture());
         ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);

@@ -16,22 +16,27 @@
 
 namespace thrx {
 
-// Where the data file aCheminCompletFichier is kept before a restore or a recovery
+// What replaces the data file: a restore (of a backup, an emergency copy) or a recovery
+// (« Récupérer »: a file she chose, her copy saved elsewhere).
+enum class TRemplacementPar : bool { restauration, recuperation };
+
+// Where the data file aCheminCompletFichier is kept before a restore or a recovery (aPar)
 // replaces it, in the first place that is admitted: the backup folder (a copy named as kept
-// before a restore in normal mode, its damaged copy otherwise), else beside the data file, else the emergency copies'
-// places of the user's own (renvoieLieuxSecours), each checked as reading checks it. Outside
+// before a restore, or before a recovery, in normal mode; its damaged copy otherwise), else beside
+// the data file, else the emergency copies' places of the user's own (renvoieLieuxSecours), each
+// checked as reading checks it. Outside
 // the backup folder, a readable file is kept under renvoieNomFichierRemplace, never over
 // another file. Empty when there is no such file; the backup folder's reason (a
 // zk::Exception) when no place is admitted.
 QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
-                                      const TEmplacementsFichiers &aEmplacements);
+                                      TRemplacementPar aPar, const TEmplacementsFichiers &aEmplacements);
 // Makes that copy (atomically, mode 0600, from the folder checked, apart from the rotation; the
 // caller runs tourneSauvegardes once the replacement has succeeded, sparing the file it restored,
 // so that a failed replacement loses no backup) and answers its full name, empty when there is
 // no file. A place that refuses the write gives way to the next. Fails with a zk::Exception (the
 // backup folder's reason) when every place failed: the caller must then replace nothing.
 QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
-                                  const TEmplacementsFichiers &aEmplacements);
+                                  TRemplacementPar aPar, const TEmplacementsFichiers &aEmplacements);
 // What a box says, in French, of aCopie (from conserveAvantRemplacement) when it lies outside
 // the backup folder: where it is, why, and how to take it back when it can be. Empty when it
 // lies among the backups (the restore screen lists it) or is empty.

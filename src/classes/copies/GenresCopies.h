@@ -23,9 +23,11 @@ enum class TGenreCopie {
     remplace,          // a readable data file kept before a replacement: outside the backups, or among
                        // them, named by when it was kept, when she put her year in place of another
     endommage,         // an unreadable data file kept before a replacement
-    avantRestauration, // a readable data file kept among the backups before a restore or a recovery
-                       // replaced it, named by its last write: apart from the rotation, told as such
+    avantRestauration, // a readable data file kept among the backups before a restore replaced it
+                       // (before a recovery too, by a version that had no kind below), named by its last
+                       // write: apart from the rotation, told as such
     lienRefuse,        // a link that was not followed (another account's), set aside itself: no data file
+    avantRecuperation, // the same before a recovery (« Récupérer ») replaced it
 };
 
 struct TDescriptionGenreCopie
@@ -51,7 +53,7 @@ struct TDescriptionGenreCopie
     bool FIllisible;
 };
 
-inline constexpr std::array<TDescriptionGenreCopie, 7> GENRES_COPIES{{
+inline constexpr std::array<TDescriptionGenreCopie, 8> GENRES_COPIES{{
     // kind, prefix, rotation, offer, restore list, recover, to the backups, told, unreadable
     {TGenreCopie::sauvegarde, u"", true, true, true, false, false, false, false},
     {TGenreCopie::secours, u"secours_", false, true, true, false, false, false, false},
@@ -60,6 +62,7 @@ inline constexpr std::array<TDescriptionGenreCopie, 7> GENRES_COPIES{{
     {TGenreCopie::endommage, u"endommage_", false, false, false, false, false, false, true},
     {TGenreCopie::avantRestauration, u"avant_restauration_", false, false, true, false, false, false, false},
     {TGenreCopie::lienRefuse, u"lien_refuse_", false, false, false, false, false, false, false},
+    {TGenreCopie::avantRecuperation, u"avant_recuperation_", false, false, true, false, false, false, false},
 }};
 
 const TDescriptionGenreCopie &descriptionGenreCopie(TGenreCopie aGenre);
