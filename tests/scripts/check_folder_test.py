@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""scripts/check-folder against CMake itself: a small Qt project (compiler checks, moc, rcc) in a
+folder whose name holds a character that the check refuses fails to configure or to build, and
+the check names that character; in a folder whose name holds every other awkward character,
+the check passes and the project configures and builds."""
+import concurrent.futures
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True  # nothing written into the sources
+from arbre import SCRIPTS, ecrit  # noqa: E402
+
+# A clone in small: what CMake and Qt's CMake files do with the build folder's path.
+PROJET = {
+    "CMakeLists.txt": ("cmake_minimum_required(VERSION 3.25)\nproject(Essai LANGUAGES C CXX)\n"
+                       "set(CMAKE_AUTOMOC ON)\nfind_package(Qt6 6.4 REQUIRED COMPONENTS Core)\n"
+                       "qt_add_resources(RESSOURCES essai.qrc)\n"
+                       "add_executable(essai essai.cpp Objet.h ${RESSOURCES})\n"
+                       "target_link_libraries(essai Qt6::Core)\n"),
+    "essai.qrc": '<RCC><qresource prefix="/"><file>texte.txt</file></qresource></RCC>\n',
+    "texte.txt": "rien\n",
+    "Objet.h": "#pragma once\n#include <QObject>\nclass Objet : public QObject {\n  Q_OBJECT\n};\n",
+    "essai.cpp": '#include "Objet.h"\nint main() { Objet o; return 0; }\n',
+}
+
+# (what the folder's name holds, what the check names); a « $ » before a letter builds once, but
+# Ninja then reads a depfile from another path.
+REFUSES = [('"', '« " »'), ("\\", "« \\ »"), (";", "« ; »"), ("#", "« # »"), ("[", "« [ »"), ("]", "« ] »"),
+           ("|", "« | »"), ("<", "« < »"), (">", "« > »"), ("${", "« $ »"), ("$(z)", "« $ »"), ("$.", "« $ »"),
+           ("\n", "a line break")]
+ACCEPTES = "' @y@ (&é) ~*%`{}!?=:,+^-_\t"
+
+
+def construit(dossier):
+    """The configure's result, or the build's once it configured."""
+    construction = os.path.join(dossier, "build")
+    r = subprocess.run(["cmake", "-S", dossier, "-B", construction, "-G", "Ninja"], capture_output=True, text=True)
+    if r.returncode == 0:
+        r = subprocess.run(["cmake", "--build", construction], capture_output=True, text=True)
+    return r
+
+
+def check_folder(dossier):
+    return subprocess.run([os.path.join(SCRIPTS, "check-folder"), dossier], capture_output=True, text=True)
+
+
+class CheckFolder(unittest.TestCase):
+    def test_refuse_ce_que_cmake_refuse(self):
+        with tempfile.TemporaryDirectory() as racine:
+            dossiers = []
+            for i, (caracteres, _) in enumerate(REFUSES):
+                dossier = os.path.join(racine, "%d-a%sb c" % (i, caracteres), "horaxis")
+                ecrit(dossier, PROJET)
+                dossiers.append(dossier)
+            with concurrent.futures.ThreadPoolExecutor(4) as taches:
+                resultats = list(taches.map(construit, dossiers))
+            for (caracteres, nom), dossier, resultat in zip(REFUSES, dossiers, resultats):
+                with self.subTest(caracteres=caracteres):
+                    self.assertNotEqual(resultat.returncode, 0, "CMake builds in %r" % dossier)
+                    r = check_folder(dossier)
+                    self.assertEqual(r.returncode, 1, r.stdout)
+                    self.assertIn("holds %s," % nom, r.stdout)
+
+    def test_accepte_ce_que_cmake_construit(self):
+        with tempfile.TemporaryDirectory() as racine:
+            dossier = os.path.join(racine, "a%sb" % ACCEPTES, "horaxis")
+            ecrit(dossier, PROJET)
+            r = check_folder(dossier)
+            self.assertEqual(r.returncode, 0, r.stdout)
+            r = construit(dossier)
+            self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
