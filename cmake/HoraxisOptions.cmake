@@ -12,6 +12,10 @@ endif()
 if(HORAXIS_SANITIZE OR HORAXIS_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+  # A test program starts once per suite and once per child run, hundreds of times: as a
+  # position-independent executable, a quarter of each start went into its 1.7 million relative
+  # relocations. The code stays -fPIC, as Qt requires, so Qt's functions keep their one address.
+  add_link_options(-no-pie)
 endif()
 
 # ThreadSanitizer, in a build of its own: it cannot be combined with AddressSanitizer.

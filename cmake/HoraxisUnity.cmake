@@ -135,7 +135,10 @@ endfunction()
 # Ours include each source by its path relative to the batch, the same in every clone. A target
 # whose UNITY_BUILD is on gets them, CMAKE_UNITY_BUILD_BATCH_SIZE sources of the project's tree
 # a batch, in the target's order; a source marked SKIP_UNITY_BUILD_INCLUSION, or generated,
-# stays alone. With HORAXIS_SOURCES_SEULES, the program's own targets (zk/, src/) get none.
+# stays alone. With HORAXIS_SOURCES_SEULES, the program's own targets (zk/, src/) get none; in
+# the tree that only analyses them (HORAXIS_ANALYSE_SEULE, scripts/check-seuls), their units
+# that stay alone in every batched build are not compiled at all: the batched tree of
+# scripts/test compiles each of them alone already, with its code.
 #   horaxis_lots()
 function(horaxis_lots)
   horaxis_cibles(cibles ${PROJECT_SOURCE_DIR})
@@ -153,6 +156,9 @@ function(horaxis_lots)
       cmake_path(IS_PREFIX racine_zk ${dossier} NORMALIZE dans_zk)
       cmake_path(IS_PREFIX racine_src ${dossier} NORMALIZE dans_src)
       if(dans_zk OR dans_src)
+        if(HORAXIS_ANALYSE_SEULE)
+          horaxis_ecarte_seules(${cible} ${dossier})
+        endif()
         continue()
       endif()
     endif()
@@ -201,4 +207,19 @@ function(horaxis_ecrit_lot cible lot texte)
   set(fichier ${CMAKE_BINARY_DIR}/lots/${cible}_${lot}.cpp)
   file(CONFIGURE OUTPUT ${fichier} CONTENT "${texte}" @ONLY)
   target_sources(${cible} PRIVATE ${fichier})
+endfunction()
+
+# The sources of a target that a batched build compiles alone (SKIP_UNITY_BUILD_INCLUSION), left
+# out of this tree's compilation.
+function(horaxis_ecarte_seules cible dossier)
+  get_target_property(sources ${cible} SOURCES)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$" OR source MATCHES "\\$<")
+      continue()
+    endif()
+    get_source_file_property(seule ${source} DIRECTORY ${dossier} SKIP_UNITY_BUILD_INCLUSION)
+    if(seule)
+      set_source_files_properties(${source} DIRECTORY ${dossier} PROPERTIES HEADER_FILE_ONLY ON)
+    endif()
+  endforeach()
 endfunction()
