@@ -4,6 +4,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/modele/EmpreinteMotDePasse.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
 #include "src/classes/readWrite/Utilisateur.h"
@@ -23,6 +24,7 @@
 #include "tests/support/ReleveSystemeFactice.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TInformationsSysteme.h"
 #include "zk/src/gui/FormNouvelleVersionDisponible.h"
 
@@ -33,11 +35,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace thrx;
 
 namespace {
 
 const zk::TDateTime DEMARRAGE = zk::enTDateTime(QDate(2025, 9, 1), QTime(8, 0));
+
+// The device aPeripherique read as a share that shows this account as every file's owner, while it lives.
+struct PartageASonCompte
+{
+    explicit PartageASonCompte(dev_t aPeripherique) { zk::fixeProprietaireUnique(aPeripherique, ::geteuid()); }
+    ~PartageASonCompte() { zk::oublieProprietairesASoi(); }
+    PartageASonCompte(const PartageASonCompte &) = delete;
+    PartageASonCompte &operator=(const PartageASonCompte &) = delete;
+};
 
 class CapturesAutourDesDonnees : public ::testing::Test
 {
@@ -81,6 +95,32 @@ TEST_F(CapturesAutourDesDonnees, RestaurerAvecApercu)
     TFormRestaurerFichierDonneesSauvegarde form2(nullptr, FEmplacements, nullptr);
     form2.grille()->setCurrentCell(0, 1);
     enregistre(form2, QStringLiteral("ecran04_restaurer_illisible.png"));
+}
+
+// On a share that shows her as every file's owner, her backup rewritten in place by somebody else
+// since she wrote it: listed as such, never as hers.
+TEST_F(CapturesAutourDesDonnees, RestaurerUneCopieModifiee)
+{
+    sauve(FDonnees, renvoieNomFichierDonnees(FEmplacements));
+    const QString dossier = renvoieRepertoireSauvegarde(FEmplacements);
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    struct stat etat
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
+    const PartageASonCompte partage(etat.st_dev);
+    const QString sienne = QDir(dossier).filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 2), QTime(17, 30))));
+    const QString autre = QDir(dossier).filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 1), QTime(17, 30))));
+    // Her year, made a day later than the fixture's: bytes of their own, fewer.
+    TDonneesProgramme siennes{zk::enTDateTime(QDate(2025, 9, 2), QTime(8, 0))};
+    sauve(siennes, sienne);
+    noteCopieASoi(FEmplacements, sienne);
+    sauve(FDonnees, autre);
+    const QByteArray octets = testsupport::lireOctets(autre);
+    ASSERT_GE(octets.size(), QFileInfo(sienne).size());
+    testsupport::reecritSurPlace(sienne, octets);
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    form.grille()->setCurrentCell(0, 1);
+    enregistre(form, QStringLiteral("ecran04_restaurer_modifiee.png"));
 }
 
 TEST_F(CapturesAutourDesDonnees, CopierEtRecuperer)
