@@ -650,8 +650,7 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
                              "plus récent que cette copie.\n\nVoulez-vous garder votre fichier de données\u00A0? "
                              "« Récupérer la copie » le remplacerait par cette copie, plus ancienne, après l'avoir "
                              "gardé %4.")
-                  .arg(echec, depuis.FEcriture.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")),
-                       depuis.FAuteur.isEmpty() ? QStringLiteral("une autre séance du programme") : depuis.FAuteur,
+                  .arg(echec, depuis.FEcriture.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")), depuis.FAuteur,
                        garde.isEmpty() ? QStringLiteral("dans vos sauvegardes")
                                        : QStringLiteral("dans le fichier « %1 »").arg(QDir::toNativeSeparators(garde)))
             : QStringLiteral("%1\n\nVoulez-vous les récupérer\u00A0? Votre fichier de données actuel est gardé dans "

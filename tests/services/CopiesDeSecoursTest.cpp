@@ -1660,7 +1660,7 @@ TEST_F(CopiesDeSecours, DansUnDossierCollantLeProprietaireNeDitPasQuiAEnregistre
     };
     const Cas cas[] = {
         {"dossier à elle seule", 0700, 0600, false, "vous"},
-        {"dossier collant, fichier que le groupe peut écrire", 01770, 0660, false, ""},
+        {"dossier collant, fichier que le groupe peut écrire", 01770, 0660, false, "une autre séance du programme"},
         {"dossier collant, ses notes connaissent ces octets", 01770, 0660, true, "vous"},
         {"dossier collant, fichier à elle seule", 01770, 0600, false, "vous"},
         {"dossier du groupe sans collant", 02770, 0660, false, "vous"},
@@ -1672,7 +1672,8 @@ TEST_F(CopiesDeSecours, DansUnDossierCollantLeProprietaireNeDitPasQuiAEnregistre
                 ASSERT_TRUE(noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("donnees")));
             ASSERT_TRUE(mode(dossier, c.dossier));
             ASSERT_TRUE(mode(donnees(), c.fichier));
-            const TDonneesDepuisCopieAilleurs depuis = donneesDepuisCopieAilleurs(donnees(), copie, releveDemarrage(FEmplacements).FNotes);
+            const TDonneesDepuisCopieAilleurs depuis =
+                donneesDepuisCopieAilleurs(donnees(), copie, releveDemarrage(FEmplacements).FNotes);
             ASSERT_TRUE(depuis.FEnregistreesDepuis);
             EXPECT_EQ(depuis.FAuteur.toStdString(), c.auteur);
         });

@@ -596,8 +596,8 @@ void noteCopieRefuseeRecente(const TReleveDemarrage &aReleve, const QFileInfo &a
 // notes know it (its date then in aEcriture), else its writer by its owner (a save renames a new file
 // into place, so its owner is who saved it), its last write in aEcriture: « vous », « un autre
 // compte que le vôtre (bob, 1001) », or on a share that shows one owner « un compte que ce partage ne
-// nomme pas ». Empty when nothing tells: in a sticky folder, another account saves in place, so
-// the owner of a file its group may write is only who made it.
+// nomme pas », or « une autre séance du programme » when nothing tells: in a sticky folder another
+// account saves in place, so the owner of a file its group may write is only who made it.
 QString auteurDerniereEcriture(const QString &aChemin, const TNotesPersonnelles &aNotes, QDateTime *aEcriture = nullptr)
 {
     if (aNotes.FEmpreinteSauvegarde.estConnue() && aNotes.FDateSauvegarde.isValid() &&
@@ -617,7 +617,7 @@ QString auteurDerniereEcriture(const QString &aChemin, const TNotesPersonnelles 
     if ((etat.st_mode & (S_IWGRP | S_IWOTH)) != 0 &&
         (::stat(QFile::encodeName(QFileInfo(aChemin).absolutePath()).constData(), &dossier) != 0 ||
          (dossier.st_mode & S_ISVTX) != 0))
-        return QString();
+        return QStringLiteral("une autre séance du programme");
     if (zk::estProprietaireASoi(etat))
         return QStringLiteral("vous");
     return QStringLiteral("un autre compte que le vôtre (%1)").arg(nommeAuteurCopie(zk::proprietaireDe(etat)));

@@ -266,7 +266,7 @@ struct TTravailPerdu
     bool FDonneesAutreAnnee = false;
     QDateTime FEcritureDonnees;
     // That run was hers, and another run saved the data file since (FSessionDepassee), then; by whom
-    // (« vous », « un autre compte que le vôtre (bob, 1001) »..., empty when nothing tells).
+    // (« vous », « un autre compte que le vôtre (bob, 1001) », « une autre séance du programme »...).
     bool FEnregistreDepuis = false;
     QString FAuteurDonnees;
 };
@@ -321,8 +321,9 @@ TCopieAilleursRelue relisCopieAilleurs(const TCopieAilleurs &aCopie);
 // saved since when it no longer holds the year her session had at that close (an older version's
 // note, which kept nothing of it: written after the copy). Then when and by whom: her own later
 // save as aNotes know it (« vous »), else the data file's last write and its owner (« vous », « un
-// autre compte que le vôtre (bob, 1001) », or on a share that shows one owner « un compte que ce
-// partage ne nomme pas »). A data file that is not there is no later save.
+// autre compte que le vôtre (bob, 1001) », on a share that shows one owner « un compte que ce
+// partage ne nomme pas », or « une autre séance du programme » where the owner does not tell). A
+// data file that is not there is no later save.
 struct TDonneesDepuisCopieAilleurs
 {
     bool FEnregistreesDepuis = false;
