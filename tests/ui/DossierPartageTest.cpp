@@ -142,12 +142,15 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
                 if (QFileInfo(aFichier.cible()).fileName() == QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"))
                     attendsDEtreTue();
             });
-        else
+        else if (arret == QStringLiteral("synchroCopie"))
             zk::fixeCrochetCopieAvantRenommage([](const QString &aTemporaire) {
                 if (QFileInfo(aTemporaire).fileName().startsWith(QStringLiteral(".secours_")))
                     attendsDEtreTue();
             });
     }
+    // "synchroAutosave": the autosave pass's copy stops before its sync (set once the start's
+    // backup is written, below).
+    const bool arretAutosave = qEnvironmentVariable(VARIABLE_ARRET) == QStringLiteral("synchroAutosave");
     initialiseApparenceProgramme();
     QPointer<thrx::TFormPrincipale> fenetre;
     // Pictures only for the test's own account: another has nowhere of its own to put them.
@@ -221,6 +224,8 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
             QObject::connect(
                 autosave, &thrx::TSauvegardeAutomatique::erreurSauvegarde, fenetre,
                 [fin](const QString &aMessage) { fin(QStringLiteral("erreur ") + surUneLigne(aMessage)); });
+            if (arretAutosave)
+                zk::fixeCrochetCopieAvantRenommage([](const QString &) { attendsDEtreTue(); });
             autosave->fixePeriodeEnMillisecondes(20);
         } else if (etape == Etape::passe && !passe.isEmpty()) {
             etape = Etape::fin;
@@ -652,9 +657,10 @@ void chacunASonTour(uid_t aSecond, mode_t aMode)
         const Compte encore =
             Seance(d.dossier, {}, variables(QStringLiteral("Encore son planning"), false), elle).lis();
         toutAcces(encore);
-        const QString parQui = (aMode & S_ISVTX) != 0 ? QStringLiteral("une autre séance du programme")
-                                                      : QStringLiteral("un autre compte que le vôtre (%1)")
-                                                            .arg(zk::nommeUtilisateur(lui.uid));
+        const QString parQui =
+            (aMode & S_ISVTX) != 0
+                ? QStringLiteral("une autre séance du programme")
+                : QStringLiteral("un autre compte que le vôtre (%1)").arg(zk::nommeUtilisateur(lui.uid));
         for (const QString &mots : {QStringLiteral("Votre dernière séance"),
                                     QStringLiteral("plus ancienne que le fichier de données enregistré depuis"),
                                     QStringLiteral("par %1, se trouve dans le fichier").arg(parQui)})
@@ -888,11 +894,12 @@ TEST(DossierPartage, LaCopieEntiereDUneSauvegardeTueeEstProposeeAChaqueDemarrage
 // In a sticky folder (03770, made by root), her data file: his save is killed in the sync of its
 // temporary data file, or in the sync of his copy's temporary file (a save in place), before
 // either has its name: his year lies whole there, with a last change that no autosave pass holds,
-// the data file as it was. The next start, his or hers, offers his change, hers naming it as his;
-// « Oui » brings it back. Her start leaves his
-// files where they are; his keeps his year among the backups before it removes them. When she says
-// « Non », changes the year and saves it, his next start still keeps his year, older than her save
-// now, and tells him so, with where it lies: nothing says that no copy of his work was made.
+// the data file as it was; or his autosave pass is killed in the sync of its copy, his change there
+// alone. The next start, his or hers, offers his change, hers naming it as his; « Oui » brings it
+// back. Her start leaves his files where they are; his keeps his year among the backups before it
+// removes them. When she says « Non », changes the year and saves it, his next start still keeps
+// his year, older than her save now, and tells him so, with where it lies: nothing says that no
+// copy of his work was made.
 TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
 {
     std::string raison;
@@ -913,12 +920,15 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
         return noms;
     };
     enum class Suite { lui, elle, elleNonPuisLui };
-    for (const char *arret : {"synchro", "synchroCopie"})
+    for (const char *arret : {"synchro", "synchroCopie", "synchroAutosave"})
         for (const auto &[quoi, suite] :
              {std::pair{", then his start", Suite::lui}, std::pair{", then her start", Suite::elle},
               std::pair{", her « Non » and her save, then his start", Suite::elleNonPuisLui}})
             essaieLigne(std::string(arret) + quoi, [&, suite = suite] {
                 const bool saNouvelleSeance = suite == Suite::lui;
+                // His autosave pass is killed before the change that only a save would hold.
+                const std::string dernier =
+                    std::string(arret) == "synchroAutosave" ? "Le planning de lui" : "Son dernier planning";
                 const DossierDuGroupe d(groupe, 03770);
                 ASSERT_EQ(::chown(QFile::encodeName(d.donnees()).constData(), elle.uid, groupe), 0);
                 const QByteArray avant = lireOctets(d.donnees());
@@ -933,7 +943,7 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                 const QStringList siens = temporaires(d.dossier) + temporaires(d.sauvegardes());
                 ASSERT_FALSE(siens.isEmpty());
                 for (const QString &t : siens)
-                    EXPECT_EQ(titrePlanningActifFichier(t).toStdString(), "Son dernier planning") << t.toStdString();
+                    EXPECT_EQ(titrePlanningActifFichier(t).toStdString(), dernier) << t.toStdString();
 
                 if (suite == Suite::elleNonPuisLui) {
                     auto siennes = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Son planning à elle"), false);
@@ -956,7 +966,7 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                     for (const QFileInfo &copie :
                          QDir(d.sauvegardes()).entryInfoList({QStringLiteral("secours_*")}, QDir::Files))
                         if (copie.ownerId() == lui.uid &&
-                            titrePlanningActifFichier(copie.filePath()) == QStringLiteral("Son dernier planning"))
+                            titrePlanningActifFichier(copie.filePath()).toStdString() == dernier)
                             ses << copie.filePath();
                     ASSERT_EQ(ses.size(), 1) << vu.dit();
                     EXPECT_TRUE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE,
@@ -981,7 +991,7 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                     << vu.dit();
                 EXPECT_FALSE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE, QStringLiteral("aucune copie"))) << vu.dit();
                 // « Oui »: his change in the data file.
-                EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Son dernier planning");
+                EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), dernier);
                 if (saNouvelleSeance) {
                     // Kept among the backups as his own emergency copy, then removed.
                     EXPECT_EQ((temporaires(d.dossier) + temporaires(d.sauvegardes())).join(u' ').toStdString(), "");
@@ -989,8 +999,7 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                         QDir(d.sauvegardes()).entryInfoList({QStringLiteral("secours_*")}, QDir::Files);
                     ASSERT_EQ(copies.size(), 1);
                     EXPECT_EQ(copies.front().ownerId(), lui.uid);
-                    EXPECT_EQ(titrePlanningActifFichier(copies.front().filePath()).toStdString(),
-                              "Son dernier planning");
+                    EXPECT_EQ(titrePlanningActifFichier(copies.front().filePath()).toStdString(), dernier);
                 } else {
                     // His run told as his, her data file opening with his copy that she has just restored.
                     EXPECT_TRUE(vu.aVu(thrx::NOM_BOITE_TRAVAIL_REFUSE,

@@ -78,8 +78,8 @@ public:
                                    relue.FOctets, relue.FDerniereEcriture);
                 ZK_TRACE(QStringLiteral("Travail d'une sauvegarde interrompue \"%1\" gardé").arg(aDossier.chemin(aNom)),
                          lieu.FChemin + nom);
-                if (!lieu.FNoms.contains(nom))
-                    lieu.FNoms << nom;
+                // Listed once the cleaning of the places is through: it may be walking that very list.
+                FNomsGardes.append({&lieu, nom});
                 noteCopieASoi(FReleve.FEmplacements, lieu.FDossier, nom, empreinte);
                 FNotesChangees = true;
                 FGardes << empreinte;
@@ -93,6 +93,14 @@ public:
     }
     // Whether a copy kept was noted in her notes, which the look then reads again.
     bool notesChangees() const { return FNotesChangees; }
+    // The copies kept since the last call added to the names of their places.
+    void listeCopiesGardees()
+    {
+        for (const auto &[lieu, nom] : std::as_const(FNomsGardes))
+            if (!lieu->FNoms.contains(nom))
+                lieu->FNoms << nom;
+        FNomsGardes.clear();
+    }
 
 private:
     // Whether aEmpreinte is that of the data file's very bytes: nothing of it is lost with it. Through her
@@ -116,6 +124,8 @@ private:
     std::optional<zk::TEmpreinteOctets> FDonnees;
     // What was kept: the same year left by two temporary files (a save in place writes it twice) is kept once.
     QList<zk::TEmpreinteOctets> FGardes;
+    // Each copy kept, with its place, not yet in that place's names.
+    QList<std::pair<TLieuReleve *, QString>> FNomsGardes;
     bool FNotesChangees = false;
 };
 
@@ -158,6 +168,7 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, TTravauxCoupes &aTra
                        aTravaux.peutPartir(lieu.FDossier, aNom, lieu.FLieu.FAdmis);
             },
             aSupprimes);
+        aTravaux.listeCopiesGardees();
     }
 }
 
@@ -266,6 +277,7 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
                 return !sauvegardeDesDonnees(it.key(), aNom) || travaux.peutPartir(dossier, aNom, ecrivainsDonnees);
             },
             supprimes);
+        travaux.listeCopiesGardees();
     }
     // The autosave's file, then the copies kept beside the data file until the backups take
     // them: hers only, copied into the backups from the bytes read, then removed. Another
