@@ -347,15 +347,14 @@ TLectureNotes lisFichierNotes(const QString &aNom, const QString &aDonnees)
     return lecture;
 }
 
-// Her notes as they stand: those named after the data file as her links lead to it, else, before
-// any were written under that name (an upgrade), those named after the path she gave (aDepuisDonne
-// then true).
-TLectureNotes lisNotes(const TEmplacementsFichiers &aEmplacements, bool *aDepuisDonne = nullptr)
+// Her notes as they stand: those named after the data file as her links lead to it (aDonnees, from
+// cheminDonnees), else, before any were written under that name (an upgrade), those named after the
+// path she gave (aDepuisDonne then true).
+TLectureNotes lisNotes(const TEmplacementsFichiers &aEmplacements, const QString &aDonnees,
+                       bool *aDepuisDonne = nullptr)
 {
-    rendDossierNotesPrive();
-    const QString donnees = cheminDonnees(aEmplacements);
-    TLectureNotes lecture = lisFichierNotes(nomNotes(donnees), donnees);
-    if (const QString donne = cheminDonneesDonne(aEmplacements); lecture.FAbsentes && donne != donnees) {
+    TLectureNotes lecture = lisFichierNotes(nomNotes(aDonnees), aDonnees);
+    if (const QString donne = cheminDonneesDonne(aEmplacements); lecture.FAbsentes && donne != aDonnees) {
         TLectureNotes anciennes = lisFichierNotes(nomNotes(donne), donne);
         if (anciennes.FNotes) {
             if (aDepuisDonne)
@@ -364,7 +363,7 @@ TLectureNotes lisNotes(const TEmplacementsFichiers &aEmplacements, bool *aDepuis
         }
     }
     if (!lecture.FAbsentes && !lecture.FNotes)
-        ZK_TRACE(QStringLiteral("Notes personnelles \"%1\" ignorées").arg(lieuNotes().chemin() + nomNotes(donnees)),
+        ZK_TRACE(QStringLiteral("Notes personnelles \"%1\" ignorées").arg(lieuNotes().chemin() + nomNotes(aDonnees)),
                  lecture.FRaison);
     return lecture;
 }
@@ -463,7 +462,8 @@ void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet)
 
 TNotesPersonnelles lisNotesPersonnelles(const TEmplacementsFichiers &aEmplacements)
 {
-    TLectureNotes lecture = lisNotes(aEmplacements);
+    rendDossierNotesPrive();
+    TLectureNotes lecture = lisNotes(aEmplacements, cheminDonnees(aEmplacements));
     return lecture.FNotes ? std::move(*lecture.FNotes) : TNotesPersonnelles{};
 }
 
@@ -484,7 +484,7 @@ bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
         if (const QString raison = verrouNotes.prends(dossier); !raison.isEmpty())
             throw zk::Exception(raison);
         bool depuisDonne = false;
-        TLectureNotes lecture = lisNotes(aEmplacements, &depuisDonne);
+        TLectureNotes lecture = lisNotes(aEmplacements, donnees, &depuisDonne);
         if (lecture.FPlusRecentes)
             throw zk::Exception(zk::raisonSurChemin(fichier, lecture.FRaison));
         TNotesPersonnelles notes = lecture.FNotes ? std::move(*lecture.FNotes) : TNotesPersonnelles{};
