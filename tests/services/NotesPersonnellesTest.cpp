@@ -3,6 +3,7 @@
 // read as it is, and reads as empty notes when it is damaged, whatever its bytes.
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LignesSuivi.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/IdentiteFichier.h"

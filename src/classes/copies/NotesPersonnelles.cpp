@@ -1,6 +1,7 @@
 #include "src/classes/copies/NotesPersonnelles.h"
 
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LignesSuivi.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/Descripteur.h"

@@ -17,8 +17,8 @@
 // no link, in her own folder, bounded in size. Her folder found open to others is made hers alone
 // again. A line they cannot read is skipped and written back as it was; notes of a later version of
 // the program are neither read nor replaced.
+#include "src/classes/copies/CopieAilleurs.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
-#include "src/classes/copies/SuiviSession.h"
 
 #include "zk/src/DossierPrive.h"
 #include "zk/src/IdentiteFichier.h"
