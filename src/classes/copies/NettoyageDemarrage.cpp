@@ -230,7 +230,8 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     for (const QString &fichier :
          {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire,
           renvoieNomFichierSession(emplacements), renvoieNomFichierSessionBis(emplacements),
-          renvoieNomFichierSessionAncien(emplacements), renvoieNomFichierNotes(emplacements)}) {
+          renvoieNomFichierSessionAncien(emplacements), renvoieNomFichierNotes(emplacements),
+          renvoieNomFichierCheminNotes(emplacements)}) {
         // Beside the file, and beside the file her links point at, where its saves write.
         QStringList chemins{fichier};
         try {
