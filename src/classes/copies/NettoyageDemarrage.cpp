@@ -243,8 +243,11 @@ void borneCopiesSecoursRefusees(TReleveDemarrage &aReleve, QStringList &aSupprim
                 !S_ISREG(etat.st_mode) || !zk::estProprietaireASoi(etat))
                 continue;
             const QString chemin = lieu.FChemin + nom;
+            // Her « Non » first: her notes read the bytes of a copy on a share that shows one owner.
+            if (!estRefuseeAuReleve(aReleve, chemin))
+                continue;
             if (const std::optional<TCopieSelonNotes> selon = copieSelonNotes(etat, chemin, aReleve.FNotes);
-                (selon && *selon != TCopieSelonNotes::sienne) || !estRefuseeAuReleve(aReleve, chemin))
+                selon && *selon != TCopieSelonNotes::sienne)
                 continue;
             refusees.push_back({&lieu, nom, dateCopieCroyable(nom, zk::derniereEcritureDe(etat))});
         }
