@@ -642,8 +642,9 @@ TEST_F(NotesPersonnelles, LeurNomNeChangePasQuandLePartageEstAbsent)
         essaieLigne(ligne, [&, absence = absence] {
             QDir(etat()).removeRecursively();
             EXPECT_EQ(thrx::renvoieNomFichierNotes(parLePartage), nom);
-            // A start while the share is there reads her notes.
+            // A start while the share is there reads her notes, and notes its backup there.
             (void)thrx::lisNotesPersonnelles(parLePartage);
+            ASSERT_TRUE(thrx::noteSauvegardeDonnees(parLePartage, zk::TEmpreinteOctets::de("donnees")));
             const QString ailleurs = FDossier.chemin(QStringLiteral("partage_demonte"));
             struct Retour
             {

@@ -569,7 +569,7 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
 // Killed saves of hers, one after the other, each copy kept by her next start and declined there
 // (« Non »): the emergency copies she declined stay bounded, the oldest going first, her newest
 // always kept, as is the copy not offered yet. Another account's copy that she declined is not hers
-// to drop: it stays.
+// to drop: it stays, on a share that shows one owner too.
 TEST(SauvegardesInterrompues, LesCopiesQuElleARefuseesRestentBornees)
 {
     testsupport::DossierTemporaire dossier;
@@ -625,4 +625,24 @@ TEST(SauvegardesInterrompues, LesCopiesQuElleARefuseesRestentBornees)
         refusees << bilan.FOffre->FChemin;
     }
     EXPECT_EQ(testsupport::lireOctets(donnees), avant);
+
+    // On a share that shows one owner, a colleague's copy reads as hers: she declined it, and it is
+    // the oldest, but her notes do not name it, so it is not hers to drop.
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    } oubli;
+    struct stat etatDossier
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireSauvegarde(emplacements)).constData(), &etatDossier), 0);
+    zk::fixeProprietaireUnique(etatDossier.st_dev, ::geteuid());
+    const QString duCollegue = renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierSecours(debut.addSecs(30));
+    testsupport::ecrireOctets(duCollegue, avant);
+    ASSERT_NO_FATAL_FAILURE(dateDe(duCollegue, debut.addSecs(30)));
+    ASSERT_TRUE(noteRefus(emplacements, duCollegue));
+    (void)demarrage(emplacements);
+    QStringList copies = copiesDeSecours(emplacements);
+    copies.removeOne(saCopie);
+    EXPECT_EQ(copies.join(u'\n').toStdString(),
+              (QStringList{duCollegue} + refusees.mid(refusees.size() - BORNE)).join(u'\n').toStdString());
 }
