@@ -397,32 +397,41 @@ private:
 } // namespace
 
 // In the hour repeated when summer time ends, a copy's name, which names local time, means the
-// instant of its write: her emergency copy taken ten minutes after her data file's last save, both
-// in the second pass of that hour, is offered. The name alone still reads as the first pass.
+// instant of its write, in either pass of that hour: her emergency copy taken ten minutes after her
+// data file's last save, both in the same pass, is offered, dated by its write, and its name is
+// believed. The name alone reads as the first pass.
 TEST_F(CopiesDeSecours, LHeureRepeteeNeDateJamaisUneCopieAvantSonEcriture)
 {
     const FuseauHoraire europe("CET-1CEST,M3.5.0,M10.5.0/3");
-    // 02:20, winter time: the clocks went back from 03:00 to 02:00 an hour and twenty minutes ago.
-    const QDateTime sauvegarde = QDateTime(QDate(2026, 10, 25), QTime(1, 20), Qt::UTC).toLocalTime();
-    const QDateTime prise = sauvegarde.addSecs(600);
-    ASSERT_EQ(prise.time(), QTime(2, 30));
-    ASSERT_EQ(prise.offsetFromUtc(), 3600);
-    const zk::THorlogeFixee horloge(prise.addSecs(60));
-    ecrisDonnees(sauvegarde);
-    const QString nom = renvoieNomFichierSecours(prise);
-    ASSERT_TRUE(nom.contains(QStringLiteral("2026_10_25_02_30_00"))) << nom.toStdString();
-    const QString copie = ecrisCopie(0, nom);
-    {
-        QFile f(copie);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(prise, QFileDevice::FileModificationTime));
-    }
-    const auto recente = offre();
-    ASSERT_TRUE(recente);
-    EXPECT_EQ(recente->FChemin, copie);
-    EXPECT_EQ(recente->FDate, prise);
-    EXPECT_EQ(dateNomCopie(nom), prise.addSecs(-3600));
-    EXPECT_EQ(dateNomCopie(nom, prise), prise);
+    // The clocks go back from 03:00 summer time (01:00 UTC) to 02:00 winter time.
+    for (const auto &[nom, passe, decalage] : {std::tuple{"the first pass (summer time)", QTime(0, 20), 7200},
+                                               std::tuple{"the second pass (winter time)", QTime(1, 20), 3600}})
+        essaieLigne(nom, [&, passe = passe, decalage = decalage] {
+            videLieux();
+            // 02:20, then 02:30, in that pass.
+            const QDateTime sauvegarde = QDateTime(QDate(2026, 10, 25), passe, Qt::UTC).toLocalTime();
+            const QDateTime prise = sauvegarde.addSecs(600);
+            ASSERT_EQ(prise.time(), QTime(2, 30));
+            ASSERT_EQ(prise.offsetFromUtc(), decalage);
+            const zk::THorlogeFixee horloge(prise.addSecs(60));
+            ecrisDonnees(sauvegarde);
+            const QString copieNom = renvoieNomFichierSecours(prise);
+            ASSERT_TRUE(copieNom.contains(QStringLiteral("2026_10_25_02_30_00"))) << copieNom.toStdString();
+            const QString copie = ecrisCopie(0, copieNom);
+            {
+                QFile f(copie);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(prise, QFileDevice::FileModificationTime));
+            }
+            const auto recente = offre();
+            ASSERT_TRUE(recente);
+            EXPECT_EQ(recente->FChemin, copie);
+            EXPECT_EQ(recente->FDate, prise);
+            EXPECT_EQ(dateNomCopie(copieNom), QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC).toLocalTime());
+            EXPECT_EQ(dateNomCopie(copieNom, prise), prise);
+            EXPECT_EQ(dateCopieCroyable(copieNom, prise), prise);
+            EXPECT_TRUE(nomCopieCroyable(copieNom, prise));
+        });
 }
 
 // The same on a real mount forced to his account (bindfs): her autosave, hers on the disk

@@ -2,7 +2,12 @@
 // folder, is never written through a link nor over another account's file, keeps what it cannot
 // read as it is, and reads as empty notes when it is damaged, whatever its bytes.
 #include "src/classes/copies/NotesPersonnelles.h"
+#include "src/classes/DonneesProgramme.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/LignesSuivi.h"
+#include "src/classes/copies/NettoyageDemarrage.h"
+#include "src/classes/copies/SuiviSession.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/IdentiteFichier.h"
@@ -15,9 +20,15 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,6 +81,8 @@ protected:
         aNotes.FEmpreinteSauvegarde = zk::TEmpreinteOctets::de("sauvegarde");
     }
 
+    // When a run of the test starts its session.
+    static constexpr zk::TDateTime DEMARRAGE_SEANCE = 46000.5;
     DossierTemporaire FDossier;
     VariableEnvironnement FEtat{"XDG_STATE_HOME", etat()};
     const TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees"))};
@@ -374,6 +387,60 @@ TEST_F(NotesPersonnelles, UnLienEtSonCheminReelOntLesMemesNotes)
     EXPECT_TRUE(thrx::lisNotesPersonnelles(parLeChemin).aRefuse(reel + copie));
 }
 
+// A data file that is her own link to a file elsewhere (her year kept on a server's folder) has the
+// notes of that file, whichever way it is reached, as its saves write there; another account's link
+// at its name is never followed, for her notes' name either.
+TEST_F(NotesPersonnelles, LeLienDuFichierDeDonneesLuiMeme)
+{
+    const QString reel = FDossier.chemin(QStringLiteral("serveur"));
+    ASSERT_TRUE(QDir().mkpath(reel));
+    const TEmplacementsFichiers parLeChemin(reel);
+    ecrireOctets(thrx::renvoieNomFichierDonnees(parLeChemin), "donnees");
+    for (const auto &[nom, saLien] :
+         {std::pair{"son propre lien", true}, std::pair{"le lien d'un autre compte", false}})
+        essaieLigne(nom, [&, nom = nom, saLien = saLien] {
+            QDir(etat()).removeRecursively();
+            const QString dossier = FDossier.chemin(QString::fromUtf8(nom));
+            ASSERT_TRUE(QDir().mkpath(dossier));
+            const TEmplacementsFichiers parSonLien(dossier);
+            const QString lien = thrx::renvoieNomFichierDonnees(parSonLien);
+            ASSERT_TRUE(QFile::link(thrx::renvoieNomFichierDonnees(parLeChemin), lien));
+            if (!saLien && !donneAUnAutreUtilisateur(lien))
+                return ligneSautee(nom, RAISON_SANS_AUTRE_COMPTE);
+            EXPECT_EQ(thrx::renvoieNomFichierNotes(parSonLien) == thrx::renvoieNomFichierNotes(parLeChemin), saLien);
+            // Her « Non » said through her link holds for the file itself.
+            const QString copie =
+                reel + QStringLiteral("/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+            ecrireOctets(copie, "copie");
+            ASSERT_TRUE(thrx::noteRefus(parSonLien, copie));
+            EXPECT_EQ(thrx::lisNotesPersonnelles(parLeChemin).aRefuse(copie), saLien);
+        });
+}
+
+// A write of her notes, or of the path they are named after, cut short by a kill leaves its
+// temporary file beside them: the next start's cleaning removes it.
+TEST_F(NotesPersonnelles, LeDemarrageRetireLesRestesDUneEcritureCoupee)
+{
+    const QString lien = FDossier.chemin(QStringLiteral("lien"));
+    ASSERT_TRUE(QDir().mkpath(FDossier.chemin(QStringLiteral("reel"))));
+    ASSERT_TRUE(QFile::link(FDossier.chemin(QStringLiteral("reel")), lien));
+    const TEmplacementsFichiers parLeLien(lien);
+    ASSERT_TRUE(thrx::noteSauvegardeDonnees(parLeLien, zk::TEmpreinteOctets::de("donnees")));
+    ASSERT_TRUE(QFileInfo::exists(thrx::renvoieNomFichierCheminNotes(parLeLien)));
+    QStringList restes;
+    for (const QString &fichier :
+         {thrx::renvoieNomFichierNotes(parLeLien), thrx::renvoieNomFichierCheminNotes(parLeLien)}) {
+        const QFileInfo info(fichier);
+        restes << info.absolutePath() + QStringLiteral("/.%1.0123456789abcdef.zktmp").arg(info.fileName());
+        ecrireOctets(restes.constLast(), "coupé");
+    }
+    const QStringList supprimes = thrx::nettoieFichiersTemporaires(parLeLien);
+    for (const QString &reste : std::as_const(restes)) {
+        EXPECT_FALSE(QFileInfo::exists(reste)) << reste.toStdString();
+        EXPECT_TRUE(supprimes.contains(reste)) << reste.toStdString();
+    }
+}
+
 // Two runs of her account noting their copies at the same time: every note is kept.
 TEST_F(NotesPersonnelles, DeuxSeancesNotentChacuneLaSienne)
 {
@@ -419,4 +486,205 @@ TEST_F(NotesPersonnelles, LeurDossierOuvertAuxAutresRedevientPrive)
         EXPECT_TRUE(raison.contains(dossierNotes())) << raison.toStdString();
         EXPECT_FALSE(thrx::lisNotesPersonnelles(FEmplacements).FLues);
     });
+}
+
+namespace {
+
+// A child of the test that changes the notes of aEmplacements and stops there, their lock held (a
+// run stopped in a debugger, or by SIGSTOP): its pid, -1 when it did not get there within a minute.
+pid_t seanceArreteeDansSesNotes(const TEmplacementsFichiers &aEmplacements)
+{
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::close(tube[0]);
+        (void)thrx::modifieNotesPersonnelles(aEmplacements, [&](TNotesPersonnelles &) {
+            if (::write(tube[1], "x", 1) != 1)
+                ::_exit(2);
+            for (;;)
+                ::raise(SIGSTOP);
+        });
+        ::_exit(3);
+    }
+    ::close(tube[1]);
+    pollfd attente{tube[0], POLLIN, 0};
+    char c = 0;
+    const bool arretee = pid > 0 && ::poll(&attente, 1, 60000) == 1 && ::read(tube[0], &c, 1) == 1;
+    ::close(tube[0]);
+    if (pid > 0 && !arretee) {
+        ::kill(pid, SIGKILL);
+        (void)attendsFinEnfant(pid, "la séance arrêtée");
+        return -1;
+    }
+    return pid;
+}
+
+// A child of the test that holds the lock an older version took for all her notes, then stops: its
+// pid, -1 when it could not.
+pid_t seanceAncienneArretee(const QString &aVerrou)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int fd = ::open(QFile::encodeName(aVerrou).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            ::_exit(2);
+        for (;;)
+            ::raise(SIGSTOP);
+    }
+    int etat = 0;
+    // Stopped, the lock held: what the run frozen by a debugger or a suspended terminal leaves.
+    if (pid > 0 && (::waitpid(pid, &etat, WUNTRACED) != pid || !WIFSTOPPED(etat))) {
+        ::kill(pid, SIGKILL);
+        (void)attendsFinEnfant(pid, "la séance d'une version précédente");
+        return -1;
+    }
+    return pid;
+}
+
+} // namespace
+
+// A run of hers stopped while it holds the lock of one data file's notes holds up no save of
+// another data file: that save and its note go through at once. Her notes of that very data file
+// are given up within seconds, saying why, and the data file is saved all the same. The one lock an
+// older version took for all her notes holds up nothing.
+TEST_F(NotesPersonnelles, UneSeanceArreteeNeRetientPasLaSauvegardeDUneAutre)
+{
+    enum class Quoi { autreFichier, memeFichier, ancienVerrou };
+    for (const auto &[nom, quoi] : {std::pair{"un autre fichier de données", Quoi::autreFichier},
+                                    std::pair{"le même fichier de données", Quoi::memeFichier},
+                                    std::pair{"le verrou d'une version précédente", Quoi::ancienVerrou}})
+        essaieLigne(nom, [&, quoi = quoi] {
+            QDir(etat()).removeRecursively();
+            ASSERT_TRUE(thrx::noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("avant")));
+            const TEmplacementsFichiers autre(FDossier.chemin(QStringLiteral("autre")));
+            const pid_t arretee = quoi == Quoi::ancienVerrou
+                                      ? seanceAncienneArretee(dossierNotes() + QStringLiteral("/.verrou_notes"))
+                                      : seanceArreteeDansSesNotes(FEmplacements);
+            ASSERT_GT(arretee, 0) << "the stopped run did not take the lock";
+            struct Fin
+            {
+                pid_t pid;
+                ~Fin()
+                {
+                    ::kill(pid, SIGKILL);
+                    (void)attendsFinEnfant(pid, "la séance arrêtée, tuée");
+                }
+            } fin{arretee};
+            const TEmplacementsFichiers &sauve = quoi == Quoi::autreFichier ? autre : FEmplacements;
+            ASSERT_TRUE(thrx::creeRepertoireDonnees(sauve));
+            const QString donnees = thrx::renvoieNomFichierDonnees(sauve);
+            // A first save: no data file there yet.
+            QFile::remove(donnees);
+            // Her other run's save, in a child of its own: one held up for ever fails the wait, and dies.
+            const pid_t seance = ::fork();
+            if (seance == 0) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                thrx::TSuiviSession suivi(thrx::renvoieNomFichierSession(sauve));
+                suivi.demarre();
+                thrx::TDonneesProgramme d(DEMARRAGE_SEANCE);
+                d.fixeSuiviSession(&suivi);
+                try {
+                    d.sauve(donnees, thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                            thrx::TActionSauverDonnees::avec, thrx::TFichierBinaireActions::sans,
+                            thrx::DECALAGE_FICHIER_ACTIONS, sauve);
+                } catch (...) {
+                    ::_exit(1);
+                }
+                // A change of her notes of that same data file says why it is not written.
+                QString raison;
+                const auto rienDePlus = [](TNotesPersonnelles &) {};
+                if (thrx::modifieNotesPersonnelles(sauve, rienDePlus, &raison))
+                    ::_exit(quoi == Quoi::memeFichier ? 2 : 0);
+                ::_exit(raison.contains(QStringLiteral("vos notes personnelles sont tenues par une autre séance du "
+                                                       "programme depuis plus de"))
+                            ? 3
+                            : 4);
+            }
+            ASSERT_GT(seance, 0);
+            const int etatSeance = attendsFinEnfant(seance, "la sauvegarde de son autre séance", 30000);
+            ASSERT_TRUE(WIFEXITED(etatSeance)) << "held up, killed";
+            EXPECT_EQ(WEXITSTATUS(etatSeance), quoi == Quoi::memeFichier ? 3 : 0)
+                << "1: not saved, 2: noted though held, 4: noted nowhere without saying why";
+            EXPECT_TRUE(QFileInfo(donnees).isFile());
+            const TNotesPersonnelles notes = thrx::lisNotesPersonnelles(sauve);
+            if (quoi == Quoi::memeFichier)
+                EXPECT_EQ(notes.FEmpreinteSauvegarde, zk::TEmpreinteOctets::de("avant"));
+            else
+                EXPECT_EQ(notes.FEmpreinteSauvegarde, zk::TEmpreinteOctets::de(lireOctets(donnees)));
+        });
+}
+
+// Her notes are named after the data folder with the links inside a share followed (a share's
+// "vs", a link to "vs2024"): while the share is away (unmounted, or a folder that refuses passage)
+// those links cannot be read, and her notes keep the name the share gave them. A copy noted while
+// it is away is what her notes say once it is back, and what the start then offers.
+TEST_F(NotesPersonnelles, LeurNomNeChangePasQuandLePartageEstAbsent)
+{
+    const QString partage = FDossier.chemin(QStringLiteral("partage"));
+    const QString reel = partage + QStringLiteral("/vs2024");
+    ASSERT_TRUE(QDir().mkpath(reel));
+    ASSERT_TRUE(QFile::link(QStringLiteral("vs2024"), partage + QStringLiteral("/vs")));
+    const TEmplacementsFichiers parLePartage(partage + QStringLiteral("/vs"));
+    const QString nom = thrx::renvoieNomFichierNotes(TEmplacementsFichiers(reel));
+    TCopieAilleurs copie;
+    copie.FChemin = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    copie.FDate = QDateTime::currentDateTime();
+    copie.FPeripherique = 1;
+    copie.FInode = 2;
+    copie.FEmpreinte = zk::TEmpreinteOctets::de("copie");
+    enum class Absence { demonte, fermeParSonMode };
+    for (const auto &[ligne, absence] :
+         {std::pair{"démonté", Absence::demonte}, std::pair{"fermé par son mode", Absence::fermeParSonMode}})
+        essaieLigne(ligne, [&, absence = absence] {
+            QDir(etat()).removeRecursively();
+            EXPECT_EQ(thrx::renvoieNomFichierNotes(parLePartage), nom);
+            // A start while the share is there reads her notes, and notes its backup there.
+            (void)thrx::lisNotesPersonnelles(parLePartage);
+            ASSERT_TRUE(thrx::noteSauvegardeDonnees(parLePartage, zk::TEmpreinteOctets::de("donnees")));
+            const QString ailleurs = FDossier.chemin(QStringLiteral("partage_demonte"));
+            struct Retour
+            {
+                QString partage, ailleurs;
+                ~Retour()
+                {
+                    ::chmod(QFile::encodeName(partage).constData(), 0700);
+                    if (QFileInfo::exists(ailleurs)) {
+                        QDir(partage).removeRecursively();
+                        QDir().rename(ailleurs, partage);
+                    }
+                }
+            } retour{partage, ailleurs};
+            std::optional<ModesRespectes> modes;
+            if (absence == Absence::demonte) {
+                // Its mount point left empty.
+                ASSERT_TRUE(QDir().rename(partage, ailleurs));
+                ASSERT_TRUE(QDir().mkpath(partage));
+            } else {
+                modes.emplace();
+                ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0), 0);
+            }
+            EXPECT_EQ(thrx::renvoieNomFichierNotes(parLePartage), nom);
+            // Her year saved elsewhere at a close that failed with the share.
+            ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(parLePartage, copie));
+            modes.reset();
+            ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0700), 0);
+            if (absence == Absence::demonte) {
+                ASSERT_TRUE(QDir(partage).removeRecursively());
+                ASSERT_TRUE(QDir().rename(ailleurs, partage));
+            }
+            EXPECT_EQ(thrx::renvoieNomFichierNotes(parLePartage), nom);
+            EXPECT_EQ(thrx::lisNotesPersonnelles(parLePartage).FCopieAilleurs, copie);
+            EXPECT_EQ(thrx::releveDemarrage(parLePartage).FCopieAilleurs, copie);
+        });
+    // The link changed while the share is there (next year's folder): her notes follow it.
+    ASSERT_TRUE(QDir().mkpath(partage + QStringLiteral("/vs2025")));
+    ASSERT_TRUE(QFile::remove(partage + QStringLiteral("/vs")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("vs2025"), partage + QStringLiteral("/vs")));
+    EXPECT_EQ(thrx::renvoieNomFichierNotes(parLePartage),
+              thrx::renvoieNomFichierNotes(TEmplacementsFichiers(partage + QStringLiteral("/vs2025"))));
+    EXPECT_FALSE(thrx::lisNotesPersonnelles(parLePartage).FCopieAilleurs.estNotee());
 }

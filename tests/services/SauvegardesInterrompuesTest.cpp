@@ -24,6 +24,7 @@
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/THorloge.h"
 
 #include <QDir>
 #include <QFile>
@@ -270,10 +271,11 @@ enum class Synchro { donnees, sauvegardeAutomatique };
     _exit(2);
 }
 
-// The child: her run reads the data file, notes a change in her record, then saves it once, or
-// makes one autosave pass, stopped just before the sync of its temporary file, where a kill then
-// leaves it whole. Never returns.
-[[noreturn]] void sauveJusquALaSynchro(const TEmplacementsFichiers &aEmplacements, int aTube, Synchro aSynchro)
+// The child: her run reads the data file, notes a change in her record (a post-it titled
+// aChangement), then saves it once, or makes one autosave pass, stopped just before the sync of its
+// temporary file, where a kill then leaves it whole. Never returns.
+[[noreturn]] void sauveJusquALaSynchro(const TEmplacementsFichiers &aEmplacements, int aTube, Synchro aSynchro,
+                                       const QString &aChangement)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     gTube = aTube;
@@ -294,8 +296,7 @@ enum class Synchro { donnees, sauvegardeAutomatique };
         TSuiviSession suivi(renvoieNomFichierSession(aEmplacements));
         suivi.demarre();
         donnees.fixeSuiviSession(&suivi);
-        donnees.listePostsIt().ajoutePostIt(QStringLiteral("son changement"), QString(200, u'y'), 0, 0, true,
-                                            zk::TColor{0});
+        donnees.listePostsIt().ajoutePostIt(aChangement, QString(200, u'y'), 0, 0, true, zk::TColor{0});
         suivi.noteModification();
         if (aSynchro == Synchro::donnees) {
             donnees.sauve(renvoieNomFichierDonnees(aEmplacements), DECALAGE_FICHIER_DONNEES,
@@ -315,41 +316,91 @@ enum class Synchro { donnees, sauvegardeAutomatique };
     _exit(3);
 }
 
-// The emergency copies of her backup folder.
+// A child that saves (aSynchro) the data file of aEmplacements with aChangement, killed in the sync of
+// its temporary file: that file's path, empty when the child stopped before (a failure says so).
+QString tueDansLaSynchro(const TEmplacementsFichiers &aEmplacements, Synchro aSynchro,
+                         const QString &aChangement = QStringLiteral("son changement"))
+{
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe2";
+        return QString();
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(tube[0]);
+        sauveJusquALaSynchro(aEmplacements, tube[1], aSynchro, aChangement);
+    }
+    ::close(tube[1]);
+    const Enfant enfant{pid, tube[0]};
+    const QString temporaire = lisLigne(enfant.tube);
+    EXPECT_TRUE(tueEnfant(enfant));
+    EXPECT_FALSE(temporaire.isEmpty()) << "the child stopped before its sync";
+    return temporaire;
+}
+
+// The emergency copies of her backup folder, by name.
 QStringList copiesDeSecours(const TEmplacementsFichiers &aEmplacements)
 {
     QStringList copies;
-    for (const QString &nom : QDir(renvoieRepertoireSauvegarde(aEmplacements)).entryList(QDir::Files | QDir::Hidden))
+    for (const QString &nom :
+         QDir(renvoieRepertoireSauvegarde(aEmplacements)).entryList(QDir::Files | QDir::Hidden, QDir::Name))
         if (estNomFichierSecours(nom))
             copies << renvoieRepertoireSauvegarde(aEmplacements) + nom;
     return copies;
 }
 
+// aFichier last written at aDate.
+void dateDe(const QString &aFichier, const QDateTime &aDate)
+{
+    QFile f(aFichier);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(aDate, QFileDevice::FileModificationTime));
+}
+
+// Her next start: its look (with a reader of years), then its cleaning; what it removed in aSupprimes.
+TReleveDemarrage demarrage(const TEmplacementsFichiers &aEmplacements, QStringList *aSupprimes = nullptr)
+{
+    TReleveDemarrage releve = releveDemarrage(aEmplacements);
+    releve.FLisible = [](const QString &aChemin, const QByteArray &aOctets) {
+        return TApercuDonnees(aChemin, aOctets).donneesLisibles();
+    };
+    const QStringList supprimes = nettoieFichiersTemporaires(releve);
+    if (aSupprimes)
+        *aSupprimes = supprimes;
+    return releve;
+}
+
 } // namespace
 
 // Her run killed in the slowest step of a save, the sync of its temporary file, in a folder of her
-// own: the atomic save of the data file, then an autosave pass. The file holds that save's year
-// whole: the next start keeps it among her backups as an emergency copy, removes it, and offers it
+// own: the atomic save of the data file (through her own link to it too), then an autosave pass.
+// The file holds that save's year whole: the next start keeps it among her backups as an emergency
+// copy, named and dated by its write (ten minutes before that start), removes it, and offers it
 // (« Oui » brings the change back; a « Non » leaves it there, listed by the restore screen), and
 // tells no loss. A file cut in the middle is removed as any leftover, and nothing is offered. One
 // older than the data file, written since, is kept all the same: never offered over that newer
-// file, but told, with where it lies.
+// file, but told, with where it lies. One that no place takes stays where it is, offered there.
 TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
 {
-    enum class Apres { rien, coupe, donneesEcritesDepuis, surUnPartage };
+    enum class Apres { rien, coupe, donneesEcritesDepuis, surUnPartage, aucunLieu };
     struct Cas
     {
         const char *nom;
         Synchro synchro;
         Apres apres;
+        // The data file is her link to a file of another folder, where its saves write.
+        bool parSonLien = false;
     };
     const Cas cas[] = {
         {"the data file's save, killed in its sync", Synchro::donnees, Apres::rien},
         {"an autosave pass, killed in its sync", Synchro::sauvegardeAutomatique, Apres::rien},
+        {"the data file's save through her link to it, killed in its sync", Synchro::donnees, Apres::rien, true},
         {"the data file's save, its temporary file cut in the middle", Synchro::donnees, Apres::coupe},
         {"an autosave pass, its temporary file cut in the middle", Synchro::sauvegardeAutomatique, Apres::coupe},
         {"the data file's save, the data file written since", Synchro::donnees, Apres::donneesEcritesDepuis},
         {"the data file's save, on a share that shows one owner", Synchro::donnees, Apres::surUnPartage},
+        {"the data file's save, no place takes a copy", Synchro::donnees, Apres::aucunLieu},
     };
     for (const Cas &c : cas)
         testsupport::essaieLigne(c.nom, [&] {
@@ -361,43 +412,54 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
             ASSERT_TRUE(creeRepertoireDonnees(emplacements));
             ASSERT_TRUE(creeRepertoireSauvegarde(emplacements));
             const QString donnees = renvoieNomFichierDonnees(emplacements);
+            const QString cible = dossier.chemin(QStringLiteral("ailleurs/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+            if (c.parSonLien) {
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(cible).absolutePath()));
+                ASSERT_TRUE(QFile::link(cible, donnees));
+            }
             {
                 TDonneesProgramme premiere(DEMARRAGE);
-                premiere.sauve(donnees, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                premiere.sauve(c.parSonLien ? cible : donnees, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
                                TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS,
                                emplacements);
             }
-            {
-                // Saved an hour ago.
-                QFile f(donnees);
-                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-                ASSERT_TRUE(
-                    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-            }
+            // Saved an hour ago.
+            ASSERT_NO_FATAL_FAILURE(dateDe(donnees, QDateTime::currentDateTime().addSecs(-3600)));
             const QByteArray avant = testsupport::lireOctets(donnees);
 
-            int tube[2];
-            ASSERT_EQ(::pipe2(tube, O_CLOEXEC), 0);
-            const pid_t pid = fork();
-            if (pid == 0) {
-                ::close(tube[0]);
-                sauveJusquALaSynchro(emplacements, tube[1], c.synchro);
-            }
-            ::close(tube[1]);
-            const Enfant enfant{pid, tube[0]};
-            const QString temporaire = lisLigne(enfant.tube);
-            ASSERT_TRUE(tueEnfant(enfant));
-            ASSERT_FALSE(temporaire.isEmpty()) << "the child stopped before its sync";
+            const QString temporaire = tueDansLaSynchro(emplacements, c.synchro);
+            ASSERT_FALSE(temporaire.isEmpty());
+            if (c.parSonLien)
+                EXPECT_EQ(QFileInfo(temporaire).absolutePath(), QFileInfo(cible).absolutePath());
             QByteArray travail = testsupport::lireOctets(temporaire);
             ASSERT_NE(travail, avant);
             verifieLisible(temporaire);
+            const QDateTime ecriture = QFileInfo(temporaire).lastModified();
             if (c.apres == Apres::coupe) {
                 travail.truncate(travail.size() / 2);
                 testsupport::ecrireOctets(temporaire, travail);
-            } else if (c.apres == Apres::donneesEcritesDepuis) {
-                QFile f(donnees);
-                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-                ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+            }
+            if (c.apres == Apres::donneesEcritesDepuis)
+                ASSERT_NO_FATAL_FAILURE(dateDe(donnees, QDateTime::currentDateTime().addSecs(60)));
+            // No place takes a copy: each of them refuses her a new file.
+            std::optional<testsupport::ModesRespectes> modes;
+            const QStringList lieux{renvoieRepertoireSauvegarde(emplacements), dossier.chemin(QStringLiteral("etat")),
+                                    dossier.chemin(QStringLiteral("tmp"))};
+            struct Retabli
+            {
+                const QStringList &lieux;
+                ~Retabli()
+                {
+                    for (const QString &lieu : lieux)
+                        ::chmod(QFile::encodeName(lieu).constData(), 0700);
+                }
+            } retabli{lieux};
+            if (c.apres == Apres::aucunLieu) {
+                modes.emplace();
+                for (const QString &lieu : lieux) {
+                    ASSERT_TRUE(QDir().mkpath(lieu));
+                    ASSERT_EQ(::chmod(QFile::encodeName(lieu).constData(), 0500), 0);
+                }
             }
 
             struct Oubli
@@ -411,12 +473,21 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
                           0);
                 zk::fixeProprietaireUnique(etatDossier.st_dev, ::geteuid());
             }
-            // Her next start: its look, its cleaning, its questions.
-            TReleveDemarrage releve = releveDemarrage(emplacements);
-            releve.FLisible = [](const QString &aChemin, const QByteArray &aOctets) {
-                return TApercuDonnees(aChemin, aOctets).donneesLisibles();
-            };
-            const QStringList supprimes = nettoieFichiersTemporaires(releve);
+            // Her next start, ten minutes after the kill: its look, its cleaning, its questions.
+            const zk::THorlogeFixee horloge(QDateTime::currentDateTime().addSecs(600));
+            QStringList supprimes;
+            const TReleveDemarrage releve = demarrage(emplacements, &supprimes);
+            if (c.apres == Apres::aucunLieu) {
+                // Never removed without its year kept: it stays, and is offered where it lies.
+                EXPECT_EQ(testsupport::lireOctets(temporaire), travail);
+                EXPECT_FALSE(supprimes.contains(temporaire)) << supprimes.join(u' ').toStdString();
+                const TBilanDemarrage bilan = bilanDemarrage(donnees, releve);
+                ASSERT_TRUE(bilan.FOffre);
+                EXPECT_EQ(bilan.FOffre->FChemin, temporaire);
+                EXPECT_TRUE(bilan.FOffre->FASoi);
+                EXPECT_EQ(bilan.FOffre->FOctets, travail);
+                return;
+            }
             if (c.apres == Apres::surUnPartage) {
                 // No note names a temporary file there: anybody's whole year, left where it is and
                 // offered as such, never kept or offered as hers.
@@ -458,10 +529,13 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
                 EXPECT_FALSE(message.contains(QStringLiteral("aucune copie"))) << message.toStdString();
                 return;
             }
-            // Kept whole among her backups, as an emergency copy of hers, which the restore screen lists.
+            // Kept whole among her backups, as an emergency copy of hers, which the restore screen lists,
+            // named and dated by its write: no newer than it is.
             ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
             EXPECT_EQ(testsupport::lireOctets(copies.front()), travail);
             EXPECT_EQ(QFileInfo(copies.front()).ownerId(), ::geteuid());
+            EXPECT_EQ(QFileInfo(copies.front()).fileName(), renvoieNomFichierSecours(ecriture));
+            EXPECT_EQ(QFileInfo(copies.front()).lastModified(), ecriture);
             // Noted as hers, the look's notes with it: on a share that shows one owner, her notes say whose.
             struct stat etatCopie
             {};
@@ -490,4 +564,85 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
                                                    bilan.FOffre->FOctets));
             EXPECT_EQ(testsupport::lireOctets(donnees), travail);
         });
+}
+
+// Killed saves of hers, one after the other, each copy kept by her next start and declined there
+// (« Non »): the emergency copies she declined stay bounded, the oldest going first, her newest
+// always kept, as is the copy not offered yet. Another account's copy that she declined is not hers
+// to drop: it stays, on a share that shows one owner too.
+TEST(SauvegardesInterrompues, LesCopiesQuElleARefuseesRestentBornees)
+{
+    testsupport::DossierTemporaire dossier;
+    const testsupport::VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
+    const testsupport::VariableEnvironnement tmp("TMPDIR", dossier.chemin(QStringLiteral("tmp")));
+    QDir().mkpath(dossier.chemin(QStringLiteral("tmp")));
+    const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
+    ASSERT_TRUE(creeRepertoireDonnees(emplacements));
+    ASSERT_TRUE(creeRepertoireSauvegarde(emplacements));
+    const QString donnees = renvoieNomFichierDonnees(emplacements);
+    {
+        TDonneesProgramme premiere(DEMARRAGE);
+        premiere.sauve(donnees, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+                       TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, emplacements);
+    }
+    const QDateTime debut = QDateTime::currentDateTime().addSecs(-7200);
+    ASSERT_NO_FATAL_FAILURE(dateDe(donnees, debut));
+    const QByteArray avant = testsupport::lireOctets(donnees);
+    // A colleague's copy in the backup folder their group shares, which she declined.
+    const QString saCopie = renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierSecours(debut.addSecs(60));
+    testsupport::ecrireOctets(saCopie, avant);
+    ASSERT_TRUE(noteRefus(emplacements, saCopie));
+    // Hers, it would be one more that she declined.
+    const bool saCopieGardee = testsupport::donneAUnAutreUtilisateur(saCopie);
+    if (!saCopieGardee) {
+        ASSERT_TRUE(QFile::remove(saCopie));
+        testsupport::ligneSautee("another account's copy she declined", testsupport::RAISON_SANS_AUTRE_COMPTE);
+    }
+
+    constexpr int BORNE = NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES;
+    QStringList refusees;
+    for (int kill = 0; kill < BORNE + 5; ++kill) {
+        SCOPED_TRACE(kill);
+        const QString temporaire =
+            tueDansLaSynchro(emplacements, Synchro::donnees, QStringLiteral("changement %1").arg(kill));
+        ASSERT_FALSE(temporaire.isEmpty());
+        // A kill a minute after the one before.
+        ASSERT_NO_FATAL_FAILURE(dateDe(temporaire, debut.addSecs(120 + 60 * kill)));
+        const QByteArray travail = testsupport::lireOctets(temporaire);
+        const TReleveDemarrage releve = demarrage(emplacements);
+        const TBilanDemarrage bilan = bilanDemarrage(donnees, releve);
+        ASSERT_TRUE(bilan.FOffre);
+        ASSERT_EQ(bilan.FOffre->FOctets, travail);
+        // What is left: the newest she declined, within the bound, and the copy offered now.
+        QStringList attendues = refusees.mid(std::max<qsizetype>(0, refusees.size() - BORNE));
+        attendues << bilan.FOffre->FChemin;
+        QStringList copies = copiesDeSecours(emplacements);
+        if (saCopieGardee)
+            EXPECT_TRUE(copies.removeOne(saCopie)) << "another account's copy deleted";
+        EXPECT_EQ(copies.join(u'\n').toStdString(), attendues.join(u'\n').toStdString());
+        // « Non ».
+        ASSERT_TRUE(noteRefus(emplacements, bilan.FOffre->FChemin));
+        refusees << bilan.FOffre->FChemin;
+    }
+    EXPECT_EQ(testsupport::lireOctets(donnees), avant);
+
+    // On a share that shows one owner, a colleague's copy reads as hers: she declined it, and it is
+    // the oldest, but her notes do not name it, so it is not hers to drop.
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    } oubli;
+    struct stat etatDossier
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireSauvegarde(emplacements)).constData(), &etatDossier), 0);
+    zk::fixeProprietaireUnique(etatDossier.st_dev, ::geteuid());
+    const QString duCollegue = renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierSecours(debut.addSecs(30));
+    testsupport::ecrireOctets(duCollegue, avant);
+    ASSERT_NO_FATAL_FAILURE(dateDe(duCollegue, debut.addSecs(30)));
+    ASSERT_TRUE(noteRefus(emplacements, duCollegue));
+    (void)demarrage(emplacements);
+    QStringList copies = copiesDeSecours(emplacements);
+    copies.removeOne(saCopie);
+    EXPECT_EQ(copies.join(u'\n').toStdString(),
+              (QStringList{duCollegue} + refusees.mid(refusees.size() - BORNE)).join(u'\n').toStdString());
 }

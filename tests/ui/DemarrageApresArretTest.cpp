@@ -687,6 +687,9 @@ TEST(DemarrageDonneesIllisibles, LesCopiesEntieresSontChercheesUneFoisEtNommeesA
     };
     const auto ligne = [&](const Cas &c) {
         QDir(balises).removeRecursively();
+        // Her « Non » of a row before names a copy of the same name and date: once its inode is reused,
+        // it would be this row's copy.
+        QDir(dossier.chemin(QStringLiteral("etat"))).removeRecursively();
         const QString repertoire = dossierDonneesFactice(balises);
         ASSERT_EQ(::chmod(QFile::encodeName(repertoire).constData(), 02775), 0);
         const thrx::TEmplacementsFichiers emplacements(repertoire);

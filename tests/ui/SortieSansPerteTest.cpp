@@ -24,6 +24,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
@@ -49,6 +50,8 @@
 #include <cerrno>
 #include <csignal>
 #include <optional>
+
+#include <sys/stat.h>
 
 using thrx::TFormPrincipale;
 using namespace testsupport;
@@ -225,37 +228,56 @@ TEST_F(SortieSansPerte, QuitterSansEnregistrerApresLaSecondeQuestion)
     EXPECT_EQ(lireOctets(fichierDonnees()), avant);
 }
 
+// The data folder vanishes at the close (a network share gone): the folder itself, or the share
+// that holds it where her data folder is a link to a link inside that share ("vs", which leads to
+// "vs2024"), whose name cannot be read while the share is away.
 TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
 {
-    ecritFichierFactice();
-    const QByteArray avant = lireOctets(fichierDonnees());
-    // The data folder vanishes (a network share gone): moved away, its file untouched.
-    const QString ailleurs = FDossier.racine() + QStringLiteral("/donnees_parties");
-    const QString cle = FDossier.racine() + QStringLiteral("/cle");
-    QDir().mkpath(cle);
-    const QString information = fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé sur la clé"), [&] {
-        ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs));
-    });
-    const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
-    EXPECT_TRUE(information.contains(copie));
-    EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé sur la clé"));
-    EXPECT_EQ(lireOctets(ailleurs + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")), avant);
-    EXPECT_FALSE(QFileInfo::exists(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
+    const QString partage = FDossier.racine() + QStringLiteral("/partage");
+    for (const auto &[nom, dansLePartage] :
+         {std::pair{"le dossier lui-même", false}, std::pair{"le partage qui le tient par un lien", true}})
+        essaieLigne(nom, [&, dansLePartage = dansLePartage] {
+            QFile::remove(dossierDonnees());
+            QDir(dossierDonnees()).removeRecursively();
+            QDir(partage).removeRecursively();
+            QFile::remove(thrx::renvoieNomFichierNotes(thrx::TEmplacementsFichiers(dossierDonnees())));
+            if (dansLePartage) {
+                ASSERT_TRUE(QDir().mkpath(partage + QStringLiteral("/vs2024")));
+                ASSERT_TRUE(QFile::link(QStringLiteral("vs2024"), partage + QStringLiteral("/vs")));
+                ASSERT_TRUE(QFile::link(partage + QStringLiteral("/vs"), dossierDonnees()));
+            }
+            ecritFichierFactice();
+            const QByteArray avant = lireOctets(fichierDonnees());
+            // Moved away, its file untouched.
+            const QString parti = dansLePartage ? partage : dossierDonnees();
+            const QString ailleurs = FDossier.racine() + QStringLiteral("/parti");
+            const QString cle = FDossier.racine() + QStringLiteral("/cle");
+            QDir(cle).removeRecursively();
+            QDir().mkpath(cle);
+            const QString information = fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé sur la clé"),
+                                                               [&] { ASSERT_TRUE(QDir().rename(parti, ailleurs)); });
+            const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+            EXPECT_TRUE(information.contains(copie));
+            EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé sur la clé"));
+            EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
 
-    // The folder back (the share mounted again): the next start offers that copy, as the box
-    // promised, and never says that her changes could not be kept; « Récupérer » (Enter) brings
-    // them back.
-    ASSERT_TRUE(QDir().rename(ailleurs, dossierDonnees()));
-    {
-        const EntreeSurChaqueBoite entree;
-        auto g = lance();
-        EXPECT_EQ(entree.nommees(QStringLiteral("boiteCopieAilleurs")).size(), 1)
-            << entree.vues().join(u'\n').toStdString();
-        for (const QString &vue : entree.vues())
-            EXPECT_FALSE(vue.contains(QStringLiteral("aucune copie")) || vue.contains(QStringLiteral("pas pu être gardées")))
-                << vue.toStdString();
-    }
-    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé sur la clé"));
+            // The folder back (the share mounted again): the next start offers that copy, as the box
+            // promised, and never says that her changes could not be kept; « Récupérer » (Enter)
+            // brings them back.
+            ASSERT_TRUE(QDir().rename(ailleurs, parti));
+            EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            {
+                const EntreeSurChaqueBoite entree;
+                auto g = lance();
+                EXPECT_EQ(entree.nommees(QStringLiteral("boiteCopieAilleurs")).size(), 1)
+                    << entree.vues().join(u'\n').toStdString();
+                for (const QString &vue : entree.vues())
+                    EXPECT_FALSE(vue.contains(QStringLiteral("aucune copie")) ||
+                                 vue.contains(QStringLiteral("pas pu être gardées")))
+                        << vue.toStdString();
+            }
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé sur la clé"));
+        });
 }
 
 namespace {
@@ -269,27 +291,29 @@ void disquePleinPourLesDonnees(const zk::TFichierAtomique &aFichier)
                                 .arg(aFichier.cible(), zk::messageErreurSysteme(ENOSPC)));
 }
 
+// For its lifetime, the saves of aFichier (empty: none) fail as on a full disk; put back even when a
+// check fails.
+struct DisquePlein
+{
+    explicit DisquePlein(const QString &aFichier)
+    {
+        donneesSansPlace = aFichier;
+        zk::TFichierAtomique::fixeCrochetAvantValidation(&disquePleinPourLesDonnees);
+    }
+    ~DisquePlein()
+    {
+        zk::TFichierAtomique::fixeCrochetAvantValidation(nullptr);
+        donneesSansPlace.clear();
+    }
+    DisquePlein(const DisquePlein &) = delete;
+    DisquePlein &operator=(const DisquePlein &) = delete;
+};
+
 } // namespace
 
 QString SortieSansPerte::fermeAvecCopieAilleurs(const QString &aCle, const QString &aTitre,
                                                 const std::function<void()> &aPanne, bool aPromesse)
 {
-    // Put back even when a check fails.
-    struct DisquePlein
-    {
-        explicit DisquePlein(const QString &aFichier)
-        {
-            donneesSansPlace = aFichier;
-            zk::TFichierAtomique::fixeCrochetAvantValidation(&disquePleinPourLesDonnees);
-        }
-        ~DisquePlein()
-        {
-            zk::TFichierAtomique::fixeCrochetAvantValidation(nullptr);
-            donneesSansPlace.clear();
-        }
-        DisquePlein(const DisquePlein &) = delete;
-        DisquePlein &operator=(const DisquePlein &) = delete;
-    };
     auto f = lance();
     f->show();
     modifieTitrePlanningActif(*f, aTitre);
@@ -648,6 +672,33 @@ TEST_F(SortieSansPerte, FinDeSessionEtSignalSauventSansQuestion)
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(FQuestions.isEmpty());
     EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Signal"));
+}
+
+// The session ends while the data file cannot be saved (a full disk): her work goes into an
+// emergency copy among her backups, which her notes name as hers, as every copy she writes, so that
+// it stays hers where the owner of a file says nothing (a share that shows one owner).
+TEST_F(SortieSansPerte, LaCopieDeSecoursDeLaFinDeSessionEstNotee)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    modifieTitrePlanningActif(*f, QStringLiteral("En secours"));
+    {
+        const DisquePlein disquePlein(fichierDonnees());
+        EXPECT_FALSE(f->fermeture().sauvegardeFinSession());
+    }
+    const QStringList copies = QDir(dossierSauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+    const QString copie = dossierSauvegardes() + copies.constFirst();
+    EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("En secours"));
+    struct stat etat
+    {};
+    ASSERT_EQ(::lstat(QFile::encodeName(copie).constData(), &etat), 0);
+    EXPECT_EQ(
+        thrx::lisNotesPersonnelles(thrx::TEmplacementsFichiers(dossierDonnees()))
+            .jugeCopie(copies.constFirst(), etat,
+                       [&](const zk::TEmpreinteOctets &aOctets) { return zk::fichierALesOctets(copie, aOctets); }),
+        thrx::TCopieSelonNotes::sienne);
 }
 
 // The child's side of the signal test: the real window with modified data, the program's

@@ -73,9 +73,14 @@ QString messageLienMisDeCote(const QString &aCopie, const zk::TLiensASoi &aLien,
 
 // An emergency copy: the data that a run ended by the system could not write into its
 // data file. Its name is "secours_" then a backup's name made from the time of the copy:
-// the rotation neither counts nor deletes it.
+// the rotation of the backups neither counts nor deletes it.
 QString renvoieNomFichierSecours(const QDateTime &aDateCopie);
 bool estNomFichierSecours(const QString &aNomFichier);
+// Her emergency copies that she declined (her « Non » to the start's offer) kept at most, in all
+// the places where copies lie: past that, her start deletes the oldest of them. Well within the
+// « Non » her notes remember, so that each one counted is still known as declined; a copy not yet
+// offered to her, or another account's, is never counted nor deleted.
+inline constexpr int NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES = 5;
 // Where an emergency copy goes, and where one is looked for, in this order: the backup
 // folder, then a folder of this data folder's own in the user's state folder
 // ($XDG_STATE_HOME, else ~/.local/state), then one in the user's own folder of the

@@ -2,6 +2,7 @@
 
 #include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/CopiesInterne.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LienDonnees.h"
@@ -28,7 +29,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace thrx {
 
@@ -211,6 +217,59 @@ QString metDeCoteNonSauvegarde(const zk::TDossierOuvert &aDossier, const QString
     }
 }
 
+// Her emergency copies that she declined, in the places admitted, past NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES:
+// the oldest deleted first, by the date that orders the copies, the newest always kept. Only a
+// regular file of hers (on a share that shows one owner, one her notes name as the very file she
+// wrote) that her « Non » names, not written since; never a copy not offered yet, nor another
+// account's. Those deleted are added to aSupprimes and taken out of the names of their place.
+void borneCopiesSecoursRefusees(TReleveDemarrage &aReleve, QStringList &aSupprimes)
+{
+    struct TRefusee
+    {
+        TLieuReleve *FLieu;
+        QString FNom;
+        QDateTime FDate;
+    };
+    std::vector<TRefusee> refusees;
+    for (TLieuReleve &lieu : aReleve.FLieux) {
+        if (!lieu.FRaison.isEmpty())
+            continue;
+        for (const QString &nom : std::as_const(lieu.FNoms)) {
+            struct stat etat
+            {};
+            if (!estNomFichierSecours(nom) ||
+                ::fstatat(lieu.FDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
+                          AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISREG(etat.st_mode) || !zk::estProprietaireASoi(etat))
+                continue;
+            const QString chemin = lieu.FChemin + nom;
+            // Her « Non » first: her notes read the bytes of a copy on a share that shows one owner.
+            if (!estRefuseeAuReleve(aReleve, chemin))
+                continue;
+            if (const std::optional<TCopieSelonNotes> selon = copieSelonNotes(etat, chemin, aReleve.FNotes);
+                selon && *selon != TCopieSelonNotes::sienne)
+                continue;
+            refusees.push_back({&lieu, nom, dateCopieCroyable(nom, zk::derniereEcritureDe(etat))});
+        }
+    }
+    if (refusees.size() <= static_cast<std::size_t>(NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES))
+        return;
+    std::sort(refusees.begin(), refusees.end(), [](const TRefusee &a, const TRefusee &b) {
+        return std::tie(a.FDate, a.FNom) < std::tie(b.FDate, b.FNom);
+    });
+    refusees.resize(refusees.size() - NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES);
+    for (const TRefusee &r : refusees) {
+        const QString chemin = r.FLieu->FChemin + r.FNom;
+        if (const QString raison = zk::effaceSiASoi(r.FLieu->FDossier, r.FNom); !raison.isEmpty()) {
+            ZK_TRACE(QStringLiteral("Copie de secours refusée laissée en place \"%1\" : %2").arg(chemin, raison));
+            continue;
+        }
+        ZK_TRACE(u"Copie de secours refusée effacée, au-delà des plus récentes", chemin);
+        aSupprimes << chemin;
+        r.FLieu->FNoms.removeOne(r.FNom);
+    }
+}
+
 } // namespace
 
 QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements)
@@ -230,7 +289,8 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     for (const QString &fichier :
          {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire,
           renvoieNomFichierSession(emplacements), renvoieNomFichierSessionBis(emplacements),
-          renvoieNomFichierSessionAncien(emplacements), renvoieNomFichierNotes(emplacements)}) {
+          renvoieNomFichierSessionAncien(emplacements), renvoieNomFichierNotes(emplacements),
+          renvoieNomFichierCheminNotes(emplacements)}) {
         // Beside the file, and beside the file her links point at, where its saves write.
         QStringList chemins{fichier};
         try {
@@ -335,6 +395,7 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
         }
     }
     supprimeTemporairesDesLieux(aReleve, travaux, supprimes);
+    borneCopiesSecoursRefusees(aReleve, supprimes);
     // The copies it wrote are in her notes: the look says so too.
     if (!aCopier.isEmpty() || travaux.notesChangees())
         aReleve.FNotes = lisNotesPersonnelles(emplacements);

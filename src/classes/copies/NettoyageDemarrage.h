@@ -18,8 +18,10 @@ namespace thrx {
 // replacement kept beside the data file (the kinds that GENRES_COPIES sends to the backups). The
 // temporary files of every kind of copy are removed too, beside the data file and in each place
 // of aReleve that is admitted (those made when the fixed ones were refused included; one refused
-// is not listed). aReleve is kept true: what was removed, copied or kept aside is in it.
-// Failures are traced, never thrown. Answers the full names of the files removed.
+// is not listed). Her emergency copies that she declined are then bounded: past
+// NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES (CopiesGardees.h), the oldest of them go. aReleve is kept
+// true: what was removed, copied or kept aside is in it. Failures are traced, never thrown. Answers
+// the full names of the files removed.
 QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve);
 QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements);
 

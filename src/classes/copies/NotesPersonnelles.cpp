@@ -1,6 +1,7 @@
 #include "src/classes/copies/NotesPersonnelles.h"
 
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/LignesSuivi.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/Descripteur.h"
@@ -17,15 +18,18 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <thread>
 
 #include <cerrno>
 #include <climits>
@@ -41,8 +45,19 @@ namespace {
 const QByteArray ENTETE_NOTES = QByteArrayLiteral("horaxis-notes 1");
 const QByteArray PREFIXE_ENTETE = QByteArrayLiteral("horaxis-notes ");
 const QString DOSSIER_NOTES = QStringLiteral("Horaxis");
-// Held by the run that changes her notes: another run of hers waits for it.
-const QString VERROU_NOTES = QStringLiteral(".verrou_notes");
+// Before her notes' bare name: the lock held by the run that changes them, one per set of notes, so
+// that a run of hers stopped while it holds one holds up no other data file's notes (an older
+// version's one lock, ".verrou_notes", is left as it is).
+const QString PREFIXE_VERROU = QStringLiteral(".verrou_");
+// How long a change waits for another run of hers that holds her notes: a run changes them in a
+// few milliseconds, so one that holds them longer is stopped or stuck, and the change is left
+// unwritten rather than hold up her save.
+constexpr int ATTENTE_VERROU_NOTES_MS = 5000;
+constexpr int PAUSE_VERROU_NOTES_MS = 20;
+// The data file's path as her notes are named after it, kept as last reached whole: "chemin_" and
+// a digest of the path as given, in her notes' folder.
+const QByteArray ENTETE_CHEMIN = QByteArrayLiteral("horaxis-chemin 1");
+constexpr qint64 TAILLE_MAXIMALE_CHEMIN = 64 * 1024;
 // A few hundred lines: anything larger is no notes of the program's.
 constexpr qint64 TAILLE_MAXIMALE_NOTES = qint64{1} << 20;
 // Well beyond what the rotation keeps, with the copies kept apart from it: the oldest go first.
@@ -105,33 +120,132 @@ QString cheminSansLiens(const QString &aChemin)
     return resolu;
 }
 
-// The data file's path as her notes are named after it and name it: its folder's links followed
-// (the data folder reached through a link and by its real path has one set of notes, and a link
-// that leads nowhere, a share not mounted, still names the same notes), then the data file's own
-// links as its saves follow them, hers only (another account's link at its name is not followed).
-QString cheminDonnees(const TEmplacementsFichiers &aEmplacements)
-{
-    const QFileInfo donne(cheminDonneesDonne(aEmplacements));
-    const QString dansLeDossier = cheminSansLiens(donne.absolutePath()) + QLatin1Char('/') + donne.fileName();
-    try {
-        if (const zk::TLiensASoi liens = zk::suisLiensASoi(dansLeDossier); !liens.FRefuse)
-            return QDir::cleanPath(QFileInfo(liens.FChemin).absoluteFilePath());
-    } catch (const zk::Exception &e) {
-        ZK_TRACE(u"Notes personnelles nommées d'après le dossier des données", e.message());
-    }
-    return QDir::cleanPath(dansLeDossier);
-}
-
 zk::TDossierPrive lieuNotes()
 {
     return {renvoieDossierEtat(), DOSSIER_NOTES};
 }
 
+QString nomDApres(const QString &aPrefixe, const QString &aChemin)
+{
+    const QByteArray empreinte = QCryptographicHash::hash(aChemin.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return aPrefixe + QString::fromLatin1(empreinte.left(32));
+}
+
 // The bare name of her notes of the data file aDonnees.
 QString nomNotes(const QString &aDonnees)
 {
-    const QByteArray empreinte = QCryptographicHash::hash(aDonnees.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return QStringLiteral("notes_") + QString::fromLatin1(empreinte.left(32));
+    return nomDApres(QStringLiteral("notes_"), aDonnees);
+}
+
+// The bare name of the path her notes were last named after, for the data file given as aDonne.
+QString nomChemin(const QString &aDonne)
+{
+    return nomDApres(QStringLiteral("chemin_"), aDonne);
+}
+
+// The data file's path with its folder's links followed, then its own links as its saves follow
+// them, hers only; and whether each folder on it was reached (false: a share away, a folder she may
+// not pass, behind which a link may lie).
+struct TCheminResolu
+{
+    QString FChemin;
+    bool FEntier = false;
+};
+
+TCheminResolu cheminResolu(const TEmplacementsFichiers &aEmplacements)
+{
+    const QFileInfo donne(cheminDonneesDonne(aEmplacements));
+    const QString dansLeDossier = cheminSansLiens(donne.absolutePath()) + QLatin1Char('/') + donne.fileName();
+    QString chemin = QDir::cleanPath(dansLeDossier);
+    try {
+        if (const zk::TLiensASoi liens = zk::suisLiensASoi(dansLeDossier); !liens.FRefuse)
+            chemin = QDir::cleanPath(QFileInfo(liens.FChemin).absoluteFilePath());
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Notes personnelles nommées d'après le dossier des données", e.message());
+    }
+    // No link left on the way: its folder is reached only when each folder on it was.
+    struct stat dossier
+    {};
+    const bool entier =
+        ::stat(QFile::encodeName(QFileInfo(chemin).path()).constData(), &dossier) == 0 && S_ISDIR(dossier.st_mode);
+    return {chemin, entier};
+}
+
+// The path her notes were last named after for the data file given as aDonne, as her notes' folder
+// keeps it; empty when none is kept, or it is no file of hers there (traced).
+QString cheminRetenu(const QString &aDonne)
+{
+    const QString nom = nomChemin(aDonne);
+    struct stat etat
+    {};
+    if (::lstat(QFile::encodeName(lieuNotes().chemin() + nom).constData(), &etat) != 0 && errno == ENOENT)
+        return QString();
+    const zk::TCopieRelue copie = zk::relisCopie(lieuNotes(), nom, zk::TLectureOctets::avec, TAILLE_MAXIMALE_CHEMIN);
+    QString raison = copie.raisonPasASoi();
+    QString retenu;
+    if (raison.isEmpty()) {
+        const QList<QByteArray> lignes = copie.FOctets.split('\n');
+        if (lignes.size() < 3 || lignes.at(0) != ENTETE_CHEMIN || !lignes.at(1).startsWith("donne=") ||
+            !lignes.at(2).startsWith("resolu=") || texteDeLigne(lignes.at(1).mid(6)) != aDonne)
+            raison = QStringLiteral("contenu inconnu");
+        else
+            retenu = texteDeLigne(lignes.at(2).mid(7));
+        if (raison.isEmpty() && !QDir::isAbsolutePath(retenu))
+            raison = QStringLiteral("chemin relatif");
+    }
+    if (!raison.isEmpty()) {
+        ZK_TRACE(QStringLiteral("Chemin des notes personnelles \"%1\" ignoré").arg(lieuNotes().chemin() + nom), raison);
+        return QString();
+    }
+    return QDir::cleanPath(retenu);
+}
+
+// aResolu kept in her notes' folder (made when missing, refused when it is not hers) as the path
+// her notes are named after for the data file given as aDonne: written whole, 0600, by its name
+// itself. Traced when it cannot be.
+void retiensChemin(const QString &aDonne, const QString &aResolu)
+{
+    const QString nom = nomChemin(aDonne);
+    try {
+        if (const QString raison = zk::creeDossiersPrives(lieuNotes().chemin()); !raison.isEmpty())
+            throw zk::Exception(raison);
+        zk::TDossierOuvert dossier;
+        if (const QString raison = lieuNotes().ouvre(zk::TCreationDossier::avec, dossier); !raison.isEmpty())
+            throw zk::Exception(raison);
+        QByteArray octets = ENTETE_CHEMIN + '\n';
+        ajouteLigneSuivi(octets, "donne", texteEnLigne(aDonne));
+        ajouteLigneSuivi(octets, "resolu", texteEnLigne(aResolu));
+        zk::TFichierAtomique::ecrireFichier(dossier.chemin(nom), octets, zk::TPermissionsFichier::privees,
+                                            zk::TLiensCible::refuses);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Chemin des notes personnelles non retenu", e.message());
+    }
+}
+
+// Whether cheminDonnees keeps the path it reached whole in her notes' folder: when her notes are
+// read or written, not when they are only named.
+enum class TRetenueChemin : bool { sans, avec };
+
+// The data file's path as her notes are named after it and name it: its folder's links followed
+// (the data folder reached through a link and by its real path has one set of notes), then the
+// data file's own links as its saves follow them, hers only (another account's link at its name is
+// not followed). A folder on the way out of reach (a share away, whose links cannot be read then)
+// gives the path last reached whole for the path as given, so that her notes keep their name while
+// the share is away; that path kept (aRetenue) each time the way is reached whole and leads
+// elsewhere.
+QString cheminDonnees(const TEmplacementsFichiers &aEmplacements, TRetenueChemin aRetenue = TRetenueChemin::sans)
+{
+    const TCheminResolu resolu = cheminResolu(aEmplacements);
+    const QString donne = cheminDonneesDonne(aEmplacements);
+    if (!resolu.FEntier) {
+        const QString retenu = cheminRetenu(donne);
+        return retenu.isEmpty() ? resolu.FChemin : retenu;
+    }
+    if (aRetenue == TRetenueChemin::avec)
+        if (const QString retenu = cheminRetenu(donne);
+            retenu != resolu.FChemin && (!retenu.isEmpty() || resolu.FChemin != donne))
+            retiensChemin(donne, resolu.FChemin);
+    return resolu.FChemin;
 }
 
 // Her notes' folder, when it is hers and open to others (a chmod, a folder restored from an
@@ -389,20 +503,34 @@ void ajouteCopie(TNotesPersonnelles &aNotes, const TCopieNotee &aCopie)
 class TVerrouNotes
 {
 public:
-    // Why it could not be taken (in French), empty when held.
-    QString prends(const zk::TDossierOuvert &aDossier)
+    // The lock of her notes aNom of aDossier: why it could not be taken (in French), empty when held.
+    // Another run of hers that holds it is waited for ATTENTE_VERROU_NOTES_MS at most.
+    QString prends(const zk::TDossierOuvert &aDossier, const QString &aNom)
     {
-        FFichier = zk::TDescripteur(::openat(aDossier.FDescripteur.get(), QFile::encodeName(VERROU_NOTES).constData(),
+        const QString verrou = PREFIXE_VERROU + aNom;
+        FFichier = zk::TDescripteur(::openat(aDossier.FDescripteur.get(), QFile::encodeName(verrou).constData(),
                                              O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
         if (!FFichier.estOuvert())
-            return zk::raisonSurChemin(aDossier.chemin(VERROU_NOTES), zk::messageErreurSysteme(errno));
-        while (::flock(FFichier.get(), LOCK_EX) != 0) {
+            return zk::raisonSurChemin(aDossier.chemin(verrou), zk::messageErreurSysteme(errno));
+        QElapsedTimer attente;
+        attente.start();
+        for (;;) {
+            if (::flock(FFichier.get(), LOCK_EX | LOCK_NB) == 0)
+                return QString();
             if (errno == EINTR)
                 continue;
-            ZK_TRACE(u"Notes personnelles écrites sans verrou", zk::messageErreurSysteme(errno));
-            break;
+            if (errno != EWOULDBLOCK) {
+                ZK_TRACE(u"Notes personnelles écrites sans verrou", zk::messageErreurSysteme(errno));
+                return QString();
+            }
+            if (attente.hasExpired(ATTENTE_VERROU_NOTES_MS))
+                return zk::raisonSurChemin(
+                    aDossier.chemin(aNom),
+                    QStringLiteral("vos notes personnelles sont tenues par une autre séance du programme depuis "
+                                   "plus de %1 secondes")
+                        .arg(ATTENTE_VERROU_NOTES_MS / 1000));
+            std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_VERROU_NOTES_MS));
         }
-        return QString();
     }
 
 private:
@@ -455,6 +583,11 @@ QString renvoieNomFichierNotes(const TEmplacementsFichiers &aEmplacements)
     return lieuNotes().chemin() + nomNotes(cheminDonnees(aEmplacements));
 }
 
+QString renvoieNomFichierCheminNotes(const TEmplacementsFichiers &aEmplacements)
+{
+    return lieuNotes().chemin() + nomChemin(cheminDonneesDonne(aEmplacements));
+}
+
 void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet)
 {
     crochetLectureNotes.store(aCrochet);
@@ -463,7 +596,7 @@ void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet)
 TNotesPersonnelles lisNotesPersonnelles(const TEmplacementsFichiers &aEmplacements)
 {
     rendDossierNotesPrive();
-    TLectureNotes lecture = lisNotes(aEmplacements, cheminDonnees(aEmplacements));
+    TLectureNotes lecture = lisNotes(aEmplacements, cheminDonnees(aEmplacements, TRetenueChemin::avec));
     return lecture.FNotes ? std::move(*lecture.FNotes) : TNotesPersonnelles{};
 }
 
@@ -471,17 +604,17 @@ bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
                               const std::function<void(TNotesPersonnelles &)> &aChange, QString *aRaison)
 {
     const std::lock_guard verrou(mutexNotes);
-    const QString donnees = cheminDonnees(aEmplacements);
-    const QString fichier = lieuNotes().chemin() + nomNotes(donnees);
     try {
         rendDossierNotesPrive();
         if (const QString raison = zk::creeDossiersPrives(lieuNotes().chemin()); !raison.isEmpty())
             throw zk::Exception(raison);
+        const QString donnees = cheminDonnees(aEmplacements, TRetenueChemin::avec);
+        const QString fichier = lieuNotes().chemin() + nomNotes(donnees);
         zk::TDossierOuvert dossier;
         if (const QString raison = lieuNotes().ouvre(zk::TCreationDossier::avec, dossier); !raison.isEmpty())
             throw zk::Exception(raison);
         TVerrouNotes verrouNotes;
-        if (const QString raison = verrouNotes.prends(dossier); !raison.isEmpty())
+        if (const QString raison = verrouNotes.prends(dossier, nomNotes(donnees)); !raison.isEmpty())
             throw zk::Exception(raison);
         bool depuisDonne = false;
         TLectureNotes lecture = lisNotes(aEmplacements, donnees, &depuisDonne);

@@ -3,7 +3,9 @@
 // outlives the data folder: a file of hers in the program's private folder of her state folder
 // ($XDG_STATE_HOME, else ~/.local/state, then "Horaxis/", 0700), one per data file, named from the
 // data file's path with her own links followed (a digest of it), so that the data folder reached
-// through her link and by its real path has one set of notes, and naming that path inside. It names
+// through her link and by its real path has one set of notes, and naming that path inside; that path
+// is kept beside them once reached whole, and names them while a folder on the way is out of reach
+// (a share away), so that their name does not change with it. It names
 // the copies she wrote (start-up backups, autosaves, emergency copies, and the copies kept before a
 // replacement), each with what identifies it and the digest of the bytes she wrote; her year saved
 // elsewhere at a failed close, with the data file as her session had it then; her « Non » to the
@@ -13,12 +15,13 @@
 // a full disk, a folder refused), and on a share that shows one owner anybody may write it: these
 // notes are the word on what is hers. They are written atomically, 0600 in a 0700 folder, by their
 // name itself (never through a link, never over another account's file), one run at a time (a lock
-// held by every run of hers that changes them), and read only when they are a regular file of hers,
+// of their own held by every run of hers that changes them, waited for a few seconds at most: a run
+// stopped while it holds it holds up no other), and read only when they are a regular file of hers,
 // no link, in her own folder, bounded in size. Her folder found open to others is made hers alone
 // again. A line they cannot read is skipped and written back as it was; notes of a later version of
 // the program are neither read nor replaced.
+#include "src/classes/copies/CopieAilleurs.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
-#include "src/classes/copies/SuiviSession.h"
 
 #include "zk/src/DossierPrive.h"
 #include "zk/src/IdentiteFichier.h"
@@ -101,6 +104,9 @@ struct TNotesPersonnelles
 
 // Her notes of the data file of aEmplacements: "<state folder>/Horaxis/notes_<digest>".
 QString renvoieNomFichierNotes(const TEmplacementsFichiers &aEmplacements);
+// Where the path her notes are named after is kept, for the data file of aEmplacements as given:
+// "<state folder>/Horaxis/chemin_<digest>".
+QString renvoieNomFichierCheminNotes(const TEmplacementsFichiers &aEmplacements);
 // Her notes as they stand; empty when there are none, or when they are not a regular file of hers
 // in her own folder, are damaged or are a later version's (traced).
 TNotesPersonnelles lisNotesPersonnelles(const TEmplacementsFichiers &aEmplacements);
@@ -110,7 +116,8 @@ using TCrochetLectureNotes = void (*)(const QString &aChemin);
 void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet);
 // Her notes read, changed by aChange, then written back (the program's folder made first, 0700):
 // one change at a time, from any thread of any run of hers. False when they could not be written
-// (traced), and why in aRaison (in French) when given.
+// (traced), and why in aRaison (in French) when given: another run of hers that holds them longer
+// than a few seconds among the reasons.
 bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
                               const std::function<void(TNotesPersonnelles &)> &aChange, QString *aRaison = nullptr);
 

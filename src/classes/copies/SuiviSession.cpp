@@ -1,5 +1,6 @@
 #include "src/classes/copies/SuiviSession.h"
 
+#include "src/classes/copies/LignesSuivi.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
@@ -28,11 +29,6 @@ namespace {
 const QByteArray ENTETE_SESSION = QByteArrayLiteral("horaxis-session 1");
 // A record is a few lines: anything larger is not one.
 constexpr qint64 TAILLE_MAXIMALE_SESSION = 64 * 1024;
-
-QByteArray dateDeSession(const QDateTime &aDate)
-{
-    return aDate.isValid() ? aDate.toString(Qt::ISODateWithMs).toLatin1() : QByteArray();
-}
 
 const QByteArray ENTETE_TEMOIN = QByteArrayLiteral("horaxis-temoin 1");
 // Always this size: rewritten in place, the witness takes no new block of a full disk.
@@ -99,65 +95,6 @@ QString renvoieNomFichierSessionEcrit(const TEmplacementsFichiers &aEmplacements
         *aPris = pris;
     // His entry is never replaced nor written through: hers goes beside it.
     return pris.isEmpty() ? renvoieNomFichierSession(aEmplacements) : renvoieNomFichierSessionBis(aEmplacements);
-}
-
-QByteArray texteEnLigne(const QString &aTexte)
-{
-    return aTexte.toUtf8().toPercentEncoding();
-}
-
-QString texteDeLigne(const QByteArray &aValeur)
-{
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(aValeur));
-}
-
-void ajouteLigneSuivi(QByteArray &aOctets, const char *aCle, const QByteArray &aValeur)
-{
-    aOctets += aCle;
-    aOctets += '=';
-    aOctets += aValeur;
-    aOctets += '\n';
-}
-
-TCopieAilleurs lisLignesCopieAilleurs(const QMap<QByteArray, QByteArray> &aValeurs)
-{
-    TCopieAilleurs copie;
-    copie.FChemin = texteDeLigne(aValeurs.value("copieAilleurs"));
-    copie.FDate = QDateTime::fromString(QString::fromLatin1(aValeurs.value("dateCopieAilleurs")), Qt::ISODateWithMs);
-    const auto identite = [&aValeurs](const char *aCle, quint64 &aPeripherique, quint64 &aInode) {
-        const QList<QByteArray> parties = aValeurs.value(aCle).split(':');
-        bool peripherique = false;
-        bool inode = false;
-        if (parties.size() == 2) {
-            aPeripherique = parties.at(0).toULongLong(&peripherique);
-            aInode = parties.at(1).toULongLong(&inode);
-        }
-        return peripherique && inode;
-    };
-    const bool vue = identite("identiteCopieAilleurs", copie.FPeripherique, copie.FInode);
-    copie.FEmpreinte = zk::TEmpreinteOctets::deTexte(aValeurs.value("empreinteCopieAilleurs"));
-    if (copie.FChemin.isEmpty() || !copie.FDate.isValid() || !vue || !copie.FEmpreinte.estConnue())
-        return {};
-    // The data file then: its bytes unknown only when she had none (no identity either).
-    copie.FDonneesConnues = identite("donneesCopieAilleurs", copie.FPeripheriqueDonnees, copie.FInodeDonnees);
-    copie.FEmpreinteDonnees = zk::TEmpreinteOctets::deTexte(aValeurs.value("empreinteDonneesCopieAilleurs"));
-    return copie;
-}
-
-void ecrisLignesCopieAilleurs(const TCopieAilleurs &aCopie,
-                              const std::function<void(const char *, const QByteArray &)> &aLigne)
-{
-    if (!aCopie.estNotee())
-        return;
-    aLigne("copieAilleurs", texteEnLigne(aCopie.FChemin));
-    aLigne("dateCopieAilleurs", dateDeSession(aCopie.FDate));
-    aLigne("identiteCopieAilleurs", QByteArray::number(aCopie.FPeripherique) + ':' + QByteArray::number(aCopie.FInode));
-    aLigne("empreinteCopieAilleurs", aCopie.FEmpreinte.texte());
-    if (!aCopie.FDonneesConnues)
-        return;
-    aLigne("donneesCopieAilleurs",
-           QByteArray::number(aCopie.FPeripheriqueDonnees) + ':' + QByteArray::number(aCopie.FInodeDonnees));
-    aLigne("empreinteDonneesCopieAilleurs", aCopie.FEmpreinteDonnees.texte());
 }
 
 namespace {
@@ -581,11 +518,11 @@ void TSuiviSession::ecris()
     const auto ligne = [&octets](const char *aCle, const QByteArray &aValeur) {
         ajouteLigneSuivi(octets, aCle, aValeur);
     };
-    ligne("debut", dateDeSession(FEtat.FDebut));
+    ligne("debut", dateEnLigne(FEtat.FDebut));
     ligne("seance", texteEnLigne(FEtat.FSeance));
     ligne("numero", QByteArray::number(FEtat.FNumero));
     ligne("sauvegarde", QByteArray::number(FEtat.FNumeroSauvegarde));
-    ligne("dateSauvegarde", dateDeSession(FEtat.FDateSauvegarde));
+    ligne("dateSauvegarde", dateEnLigne(FEtat.FDateSauvegarde));
     ligne("modification", QByteArray::number(FEtat.FNumeroModification));
     ligne("passe", QByteArray::number(FEtat.FNumeroPasse));
     ligne("sauvegardeAutomatique", QByteArray::number(FEtat.FNumeroSauvegardeAutomatique));

@@ -17,6 +17,7 @@
 // write succeeds again. The run's witness (TTemoinSeance, in the lock file it holds open) names
 // the run too, and says whether its record keeps up: the next start knows from it whether the
 // record, or its absence, speaks for the last run.
+#include "src/classes/copies/CopieAilleurs.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 
 #include "zk/src/Ecrivains.h"
@@ -24,7 +25,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -33,41 +33,6 @@
 #include <optional>
 
 namespace thrx {
-
-// A copy of her year that she placed outside the data folder (« Enregistrer une copie
-// ailleurs… » when the close could not save): where, when, and what it was (its device and
-// inode, its size and digest), so that the next start names it and reads it back only while
-// it holds those bytes; and the data file as her session had it then, so that the copy is offered
-// in its place only while the data file still holds that year.
-struct TCopieAilleurs
-{
-    QString FChemin;
-    QDateTime FDate;
-    quint64 FPeripherique = 0;
-    quint64 FInode = 0;
-    zk::TEmpreinteOctets FEmpreinte;
-    // The data file's bytes as her session read or last wrote them (unknown: she had no data file
-    // yet), and its device and inode. FDonneesConnues false: noted by an older version, which kept
-    // nothing of the data file.
-    bool FDonneesConnues = false;
-    zk::TEmpreinteOctets FEmpreinteDonnees;
-    quint64 FPeripheriqueDonnees = 0;
-    quint64 FInodeDonnees = 0;
-
-    bool estNotee() const { return !FChemin.isEmpty(); }
-    bool operator==(const TCopieAilleurs &) const = default;
-};
-// A text (a path: any character, a line break included) as the value of a line of a record or of
-// her notes holds it: encoded, one per line; and back.
-QByteArray texteEnLigne(const QString &aTexte);
-QString texteDeLigne(const QByteArray &aValeur);
-// A line "key=value" of a record or of her notes, added to aOctets.
-void ajouteLigneSuivi(QByteArray &aOctets, const char *aCle, const QByteArray &aValeur);
-// Its lines in a record or in her notes (key, value), none when it is not noted; and the copy
-// those lines name, none when they name none or not all of it.
-void ecrisLignesCopieAilleurs(const TCopieAilleurs &aCopie,
-                              const std::function<void(const char *, const QByteArray &)> &aLigne);
-TCopieAilleurs lisLignesCopieAilleurs(const QMap<QByteArray, QByteArray> &aValeurs);
 
 struct TEtatSession
 {
