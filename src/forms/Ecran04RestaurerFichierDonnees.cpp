@@ -147,7 +147,7 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
         nature->setToolTip(widgets::infobulleTexteBrut(genre.FPhrase));
         FGrille->setItem(r, 4, nature);
         // Whose it is: the date is the one its writer gave it.
-        auto *compte = new QTableWidgetItem(nommeAuteurCopie(s.FAuteur));
+        auto *compte = new QTableWidgetItem(libelleAuteurCopie(s.FAuteur));
         if (!s.FAuteur.estSoi()) {
             QFont gras = compte->font();
             gras.setBold(true);
@@ -170,7 +170,7 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     // dialog scrolls it into view).
     FGrille->resizeColumnToContents(4);
     FGrille->setColumnWidth(4, std::max(FGrille->columnWidth(4), LARGEUR_COLONNE_GENRE));
-    // So does whose it is, « modifiée par un compte que ce partage ne nomme pas » included.
+    // So does whose it is, « inconnu (modifiée) » included.
     FGrille->resizeColumnToContents(3);
     FGrille->setColumnWidth(3, std::max(FGrille->columnWidth(3), LARGEUR_COLONNE_COMPTE));
     int largeurColonnes = 0;

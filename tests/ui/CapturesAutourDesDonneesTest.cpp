@@ -134,8 +134,8 @@ TEST_F(CapturesAutourDesDonnees, RestaurerUneCopieModifiee)
     ASSERT_EQ(g.rowCount(), 2);
     EXPECT_EQ(g.item(0, 0)->text(), sienne);
     const std::pair<int, QString> comptes[] = {
-        {0, QStringLiteral("modifiée par un compte que ce partage ne nomme pas")},
-        {1, QStringLiteral("un compte que ce partage ne nomme pas")},
+        {0, QStringLiteral("inconnu (modifiée)")},
+        {1, QStringLiteral("compte inconnu")},
     };
     for (const auto &[ligne, mots] : comptes) {
         SCOPED_TRACE(ligne);

@@ -1290,12 +1290,12 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
 
     std::map<QString, QString> auteurs;
     for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(lieux))
-        auteurs[QFileInfo(s.FChemin).fileName()] = thrx::nommeAuteurCopie(s.FAuteur);
+        auteurs[QFileInfo(s.FChemin).fileName()] = thrx::libelleAuteurCopie(s.FAuteur);
     const auto auteur = [&auteurs](const QString &aChemin) {
         const auto it = auteurs.find(QFileInfo(aChemin).fileName());
         return it == auteurs.cend() ? std::string("(absente de la liste)") : it->second.toStdString();
     };
-    EXPECT_EQ(auteur(secours), "un compte que ce partage ne nomme pas");
+    EXPECT_EQ(auteur(secours), "compte inconnu");
     EXPECT_EQ(auteur(gardee), "vous");
     EXPECT_EQ(auteur(demarrage.constFirst()), "vous");
 
@@ -1305,8 +1305,8 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
     reecritSurPlace(sonDemarrage, sienne.left(QFileInfo(sonDemarrage).size()));
     auteurs.clear();
     for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(lieux))
-        auteurs[QFileInfo(s.FChemin).fileName()] = thrx::nommeAuteurCopie(s.FAuteur);
-    EXPECT_EQ(auteur(demarrage.constFirst()), "modifiée par un compte que ce partage ne nomme pas");
+        auteurs[QFileInfo(s.FChemin).fileName()] = thrx::libelleAuteurCopie(s.FAuteur);
+    EXPECT_EQ(auteur(demarrage.constFirst()), "inconnu (modifiée)");
     EXPECT_EQ(thrx::relisSauvegarde(sonDemarrage, lieux, zk::TLectureOctets::avec).FAuteur,
               zk::TAuteurCopie::modifiee());
 }
@@ -1418,8 +1418,7 @@ TEST(DossierPartage, SesSauvegardesSurUnPartageQueChacunMonteCommeLeSien)
     ASSERT_GE(ecrivains.size(), 3U) << encore.lignes.join(u'\n').toStdString();
     ASSERT_EQ(ecrivains.count(demarrage) + ecrivains.count(autosave), 2U) << encore.lignes.join(u'\n').toStdString();
     for (const auto &[nom, ecrivain] : ecrivains)
-        EXPECT_EQ(ecrivain.toStdString(),
-                  nom == demarrage || nom == autosave ? "modifiée par un compte que ce partage ne nomme pas" : "vous")
+        EXPECT_EQ(ecrivain.toStdString(), nom == demarrage || nom == autosave ? "inconnu (modifiée)" : "vous")
             << nom.toStdString();
     EXPECT_TRUE(encore.choix.startsWith(QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a été "
                                                        "modifiée depuis que vous l'avez écrite.\t")))

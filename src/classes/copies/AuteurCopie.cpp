@@ -90,11 +90,26 @@ QString nommeAuteurCopie(const zk::TAuteurCopie &aAuteur)
     case G::autreCompte:
         return zk::nommeUtilisateur(aAuteur.FCompte);
     case G::inconnu:
-        break;
     case G::modifiee:
-        return QStringLiteral("modifiée par ") + PARTAGE_SANS_NOM;
+        break;
     }
     return PARTAGE_SANS_NOM;
+}
+
+QString libelleAuteurCopie(const zk::TAuteurCopie &aAuteur)
+{
+    using G = zk::TAuteurCopie::TGenre;
+    switch (aAuteur.FGenre) {
+    case G::soi:
+    case G::autreCompte:
+        break;
+    case G::inconnu:
+        return QStringLiteral("compte inconnu");
+    case G::modifiee:
+        // Her file, but not her bytes: never « vous ».
+        return QStringLiteral("inconnu (modifiée)");
+    }
+    return nommeAuteurCopie(aAuteur);
 }
 
 QString ecrivainCopie(const zk::TAuteurCopie &aAuteur)

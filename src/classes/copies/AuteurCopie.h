@@ -36,10 +36,13 @@ void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const 
 // The same, her notes read only when aCopie lies on such a share.
 void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
 
-// The writer as a list of copies names it (the restore list's « Écrite par »): « vous », « paul,
-// 1002 », « un compte que ce partage ne nomme pas », and for her file written since, « modifiée par
-// un compte que ce partage ne nomme pas ».
+// The account that wrote a copy: « vous », « paul, 1002 », or on a share that shows one owner « un
+// compte que ce partage ne nomme pas » (her file written since included: its bytes are not hers).
 QString nommeAuteurCopie(const zk::TAuteurCopie &aAuteur);
+// The same in a list's narrow column (the restore list's « Écrite par »), its tooltip saying it
+// whole (ecriteParAutreCompte): « vous », « paul, 1002 », « compte inconnu », and for her file
+// written since, « inconnu (modifiée) ».
+QString libelleAuteurCopie(const zk::TAuteurCopie &aAuteur);
 // The writer after « écrite par »: « vous », « un autre compte que le vôtre (paul, 1002) », « un
 // autre compte que le vôtre (un compte que ce partage ne nomme pas) », and for her file written
 // since, « un compte que ce partage ne nomme pas (elle a été modifiée depuis que vous l'avez
