@@ -461,11 +461,12 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     if (FContexte.FPenseBete.FCauseIllisible && aRecente->FSecours)
         // The newest whole year in place of a damaged file: its writer and its time, whoever it is.
         quoi = QStringLiteral("Une copie de secours entière de ce fichier de données, écrite par %1 le %2, existe")
-                   .arg(ecrivainCopie(*aRecente), aRecente->FDate.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")));
-    else if (!aRecente->FASoi)
+                   .arg(ecrivainCopie(aRecente->FAuteur),
+                        aRecente->FDate.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")));
+    else if (!aRecente->FAuteur.estSoi())
         // Never offered as hers: whose it is, by account, or that it changed since she wrote it.
         quoi = QStringLiteral("%1 de ce fichier de données, %2, existe")
-                   .arg(genre, ecriteParAutreCompte(nommeAuteurCopie(aRecente->FProprietaire)));
+                   .arg(genre, ecriteParAutreCompte(aRecente->FAuteur));
     else if (aRecente->FApresDerniereSauvegarde)
         quoi = aRecente->FSecours ? genre + QStringLiteral(" de vos données a été écrite ") + quand
                                   : genre + QStringLiteral(" de vos données a été faite ") + quand;

@@ -35,26 +35,10 @@ QString renvoieNomFichierLock(const TEmplacementsFichiers &aEmplacements)
     return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.lock");
 }
 
-namespace {
-
-// The test files of runs killed before they removed theirs: this user's (zk::effaceSiASoi),
-// older than a minute (another run may be testing now).
-void supprimeEssaisAbandonnes(const QString &aDossier)
-{
-    const zk::TDossierOuvert dossier = zk::ouvreDossierTel(aDossier);
-    const QDateTime avant = QDateTime::currentDateTimeUtc().addSecs(-60);
-    for (const QFileInfo &f : QDir(aDossier).entryInfoList({PREFIXE_ESSAI_ECRITURE + QLatin1Char('*')},
-                                                           QDir::Files | QDir::Hidden | QDir::System))
-        if (f.lastModified().toUTC() < avant)
-            (void)zk::effaceSiASoi(dossier, f.fileName());
-}
-
-} // namespace
-
 QString raisonDossierNonInscriptible(const QString &aDossier, std::future<void> *aSuppression)
 {
-    QByteArray modele = QFile::encodeName(QDir(aDossier).filePath(PREFIXE_ESSAI_ECRITURE + QStringLiteral("XXXXXX")));
-    const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+    QByteArray chemin;
+    const int fd = zk::creeFichierEssai(aDossier, chemin);
     if (fd < 0)
         return zk::messageErreurSysteme(errno);
     // One byte written and its block reserved: a full disk, a quota or a size limit shows here,
@@ -62,13 +46,8 @@ QString raisonDossierNonInscriptible(const QString &aDossier, std::future<void> 
     // while other programs write) on every start, for a file removed at once.
     const char octet = 0;
     int erreur = 0;
-    // A file she has just made: on a share that shows one owner for every file, that owner is hers,
-    // and on a mount that forces it, or may and does not say, even her own account tells nothing of
-    // who made an entry.
-    struct stat etat
-    {};
-    if (::fstat(fd, &etat) == 0)
-        zk::inscritProprietaireASoi(etat, zk::proprietairesMontage(fd, aDossier));
+    // A file she has just made: the data folder's probe of its owners too.
+    zk::inscritFichierFait(fd, aDossier);
     if (::write(fd, &octet, 1) != 1)
         erreur = errno;
     else
@@ -79,13 +58,7 @@ QString raisonDossierNonInscriptible(const QString &aDossier, std::future<void> 
     if (::close(fd) != 0 && errno != EINTR && erreur == 0)
         erreur = errno;
     // Freeing the block may wait for the disk (a discard): the start need not.
-    if (aSuppression)
-        *aSuppression = std::async(std::launch::async, [modele, aDossier] {
-            ::unlink(modele.constData());
-            supprimeEssaisAbandonnes(aDossier);
-        });
-    else
-        ::unlink(modele.constData());
+    zk::retireFichierEssai(chemin, aDossier, aSuppression);
     return erreur ? zk::messageErreurSysteme(erreur) : QString();
 }
 
@@ -152,9 +125,16 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
         }
     }
     // Once the folder's owner as it reads there is known; a run that only shows the data makes
-    // nothing there.
-    if (!c.Visionneuse)
-        creeRepertoireSauvegarde(emplacements);
+    // nothing there. Her backups may lie on a share of their own (-RepertoireSauvegarde): probed as
+    // the data folder was, before anything there is judged; made again once that probe tells whose
+    // a folder there reads as (made by her on a share that shows another owner).
+    if (!c.Visionneuse) {
+        const bool cree = creeRepertoireSauvegarde(emplacements);
+        (void)zk::sondeProprietaires(renvoieRepertoireSauvegarde(emplacements),
+                                     &demarrage->FSuppressionEssaiSauvegardes);
+        if (!cree)
+            creeRepertoireSauvegarde(emplacements);
+    }
     emplacements = TEmplacementsFichiers(&c);
     demarrage->FEmplacements = emplacements;
     // Read by the start's offer, written from then on; its witness in the lock it holds.

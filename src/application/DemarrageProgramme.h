@@ -69,16 +69,15 @@ struct TDemarrage
     std::optional<TReleveDemarrage> FReleve;
     // Files removed by the clean-up.
     QStringList FFichiersNettoyes;
-    // The removal of the data folder's test file, on a worker thread: freeing its block may
-    // wait for the disk. Done by the time the run ends.
+    // The removal of the data folder's test file, and of the backup folder's probe, on worker
+    // threads: freeing a block may wait for the disk. Done by the time the run ends.
     std::future<void> FSuppressionEssai;
+    std::future<void> FSuppressionEssaiSauvegardes;
 };
 
-// The prefix of the small file written to test the data folder (a hidden name).
-inline const QString PREFIXE_ESSAI_ECRITURE = QStringLiteral(".essai_ecriture_");
-
 // Why a file cannot be written in aDossier, in French ("le disque est plein",
-// ...), found by writing a small file there and removing it; empty when it can.
+// ...), found by writing a small file there (zk::creeFichierEssai, which probes the owners there
+// too) and removing it; empty when it can.
 // With aSuppression, the file is removed on a worker thread that it holds.
 QString raisonDossierNonInscriptible(const QString &aDossier, std::future<void> *aSuppression = nullptr);
 

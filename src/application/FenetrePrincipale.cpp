@@ -6,6 +6,7 @@
 #include "src/application/MenusFenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/PlacementFenetre.h"
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/CopieFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/FichierIllisible.h"
@@ -493,7 +494,7 @@ bool TFormPrincipale::miseAJourPanneauErreurDemarrage()
             std::function<void()> restaurer;
             if (!visionneuse())
                 restaurer = [this, i] { callbackRestaurerCopieEntiere(i); };
-            copies.push_back({texteCopieEntiere(copie), ecrivainCopie(copie), std::move(restaurer)});
+            copies.push_back({texteCopieEntiere(copie), ecrivainCopie(copie.FAuteur), std::move(restaurer)});
         }
         FPanneauErreurDemarrage = new TPanelErreurDemarrage(
             FPnlAffichage, [this] { FMenus->ouvreRestaurationFichierDonnees(); },
@@ -955,7 +956,7 @@ void TFormPrincipale::callbackRestaurerCopieEntiere(std::size_t aIndice)
     if (!FContexte.confirme(QStringLiteral("Remplacer le fichier de données illisible par la copie entière « %1 », "
                                            "écrite par %2\u00A0? Le fichier illisible sera gardé tel quel dans vos "
                                            "sauvegardes, puis le programme redémarrera.")
-                                .arg(QDir::toNativeSeparators(copie.FChemin), ecrivainCopie(copie))))
+                                .arg(QDir::toNativeSeparators(copie.FChemin), ecrivainCopie(copie.FAuteur))))
         return;
     QString conserve;
     try {

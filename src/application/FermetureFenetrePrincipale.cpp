@@ -26,6 +26,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/FichierPlace.h"
 #include "zk/src/IdentiteFichier.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -770,6 +771,9 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
         zk::afficheErreur(QStringLiteral("Choisissez un autre dossier que celui de votre fichier de données."));
         return false;
     }
+    // A folder that holds a copy of hers: on a share that shows one owner, that owner is hers there,
+    // and nobody can tell who made a link there (the name taken below is told so).
+    (void)zk::sondeProprietaires(dossier);
     // Whatever stands at the name, a link to nothing included, stays unless she says so; replaced,
     // it is the name itself, never a link's target: the copy lands in the folder she chose.
     const std::optional<TNomPris> pris = nomPris(dossier, nom);

@@ -146,14 +146,14 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
         auto *nature = new QTableWidgetItem(genre.FMot);
         nature->setToolTip(widgets::infobulleTexteBrut(genre.FPhrase));
         FGrille->setItem(r, 4, nature);
-        // Whose it is: the date is the one its owner gave it.
-        auto *compte = new QTableWidgetItem(s.FAutreCompte.isEmpty() ? QStringLiteral("vous") : s.FAutreCompte);
-        if (!s.FAutreCompte.isEmpty()) {
+        // Whose it is: the date is the one its writer gave it.
+        auto *compte = new QTableWidgetItem(libelleAuteurCopie(s.FAuteur));
+        if (!s.FAuteur.estSoi()) {
             QFont gras = compte->font();
             gras.setBold(true);
             compte->setFont(gras);
             compte->setToolTip(
-                widgets::infobulleTexteBrut(QStringLiteral("Sauvegarde ") + ecriteParAutreCompte(s.FAutreCompte)));
+                widgets::infobulleTexteBrut(QStringLiteral("Sauvegarde ") + ecriteParAutreCompte(s.FAuteur)));
         }
         FGrille->setItem(r, 3, compte);
         if (!s.FRaisonRefus.isEmpty()) {
@@ -166,10 +166,13 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
         }
     }
     // The kind shows whole, « Fichier remplacé par une restauration » included: its column takes the
-    // width of its longest word, and the list as much as its columns (on a smaller screen the
+    // width of its longest words, and the list as much as its columns (on a smaller screen the
     // dialog scrolls it into view).
     FGrille->resizeColumnToContents(4);
     FGrille->setColumnWidth(4, std::max(FGrille->columnWidth(4), LARGEUR_COLONNE_GENRE));
+    // So does whose it is, « inconnu (modifiée) » included.
+    FGrille->resizeColumnToContents(3);
+    FGrille->setColumnWidth(3, std::max(FGrille->columnWidth(3), LARGEUR_COLONNE_COMPTE));
     int largeurColonnes = 0;
     for (int c = 1; c < FGrille->columnCount(); ++c)
         largeurColonnes += FGrille->columnWidth(c);
@@ -242,7 +245,7 @@ void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
                                                    : nullptr;
     FFichierDeDonneesSelectionne.clear();
     FOctetsSelectionnes.clear();
-    FAutreCompteSelectionne.clear();
+    FAuteurSelectionne = zk::TAuteurCopie::soi();
     FLblAutreCompte->hide();
     FApercu.reset();
     FGrilleActions->setRowCount(0);
@@ -260,10 +263,10 @@ void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
     FFichierDeDonneesSelectionne = sauvegarde->FChemin;
     FOctetsSelectionnes = copie.FOctets;
     // Whose it is, as the file read was checked.
-    if (!copie.FASoi) {
-        FAutreCompteSelectionne = nommeAuteurCopie(copie.FProprietaire);
+    FAuteurSelectionne = copie.FAuteur;
+    if (!FAuteurSelectionne.estSoi()) {
         FLblAutreCompte->setText(QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a été %1.")
-                                     .arg(ecriteParAutreCompte(FAutreCompteSelectionne)));
+                                     .arg(ecriteParAutreCompte(FAuteurSelectionne)));
         FLblAutreCompte->show();
     }
     FApercu = std::make_unique<TApercuDonneesAssistant>(FFichierDeDonneesSelectionne, FOctetsSelectionnes,
@@ -282,7 +285,7 @@ void TFormRestaurerFichierDonneesSauvegarde::afficheRaisonRefus(const QString &a
 
 bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,
                                            const TEmplacementsFichiers &aEmplacements, QString &aFichierChoisi,
-                                           QByteArray &aOctetsChoisis, QString &aAutreCompte,
+                                           QByteArray &aOctetsChoisis, zk::TAuteurCopie &aAuteur,
                                            const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("afficheEcran04RestaurerFichierDonnees");
@@ -295,18 +298,17 @@ bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *a
         return false;
     aFichierChoisi = form.fichierSelectionne();
     aOctetsChoisis = form.octetsSelectionnes();
-    aAutreCompte = form.autreCompteSelectionne();
+    aAuteur = form.auteurSelectionne();
     return true;
 }
 
 QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
-                             TModificationsNonEnregistrees aModifications, const QString &aAutreCompte,
+                             TModificationsNonEnregistrees aModifications, const zk::TAuteurCopie &aAuteur,
                              const QString &aLienRemplace, const QDateTime &aDonneesPlusRecentes)
 {
     // Another account's file is never restored as if it were one of hers.
-    const QString dont = aAutreCompte.isEmpty()
-                             ? QString()
-                             : QStringLiteral(", %1").arg(ecriteParAutreCompte(aAutreCompte, TAccord::masculin));
+    const QString dont =
+        aAuteur.estSoi() ? QString() : QStringLiteral(", %1").arg(ecriteParAutreCompte(aAuteur, TAccord::masculin));
     QString question = QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de "
                                       "sauvegarde du %1%2\u00A0? Le programme va se fermer et redémarrer.")
                            .arg(formateDateHeureApercu(aDateSauvegarde), dont);
@@ -349,8 +351,8 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
     }
     QString fichier;
     QByteArray octets;
-    QString autreCompte;
-    if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, octets, autreCompte,
+    zk::TAuteurCopie auteur = zk::TAuteurCopie::soi();
+    if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, octets, auteur,
                                                aCommandLine))
         return false;
     // Nothing is replaced before it is kept: the user is told where. No place to keep it, no
@@ -369,10 +371,9 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
     // Its link is replaced, never read: nothing is said of what it leads to.
     const QFileInfo actuel(donnees);
     const bool plusRecentes = !lien && actuel.isFile() && actuel.lastModified() > QFileInfo(fichier).lastModified();
-    const QString question =
-        questionRestauration(QFileInfo(fichier).lastModified(), conserve, aModifications, autreCompte,
-                             lien ? descriptionLienAutreCompte(*lien, donnees) : QString(),
-                             plusRecentes ? actuel.lastModified() : QDateTime());
+    const QString question = questionRestauration(QFileInfo(fichier).lastModified(), conserve, aModifications, auteur,
+                                                  lien ? descriptionLienAutreCompte(*lien, donnees) : QString(),
+                                                  plusRecentes ? actuel.lastModified() : QDateTime());
     if (!zk::demandeConfirmation(question))
         return false;
     // A failed restore is a box saying that the data file is unchanged, not a fault of the

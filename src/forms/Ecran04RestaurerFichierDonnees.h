@@ -3,8 +3,9 @@
 // first; the grid on the right previews the selected one; the restore button only comes
 // alive for a readable backup. A backup the program will not restore (somebody who may not
 // write the data file could have written it) is listed greyed, with its reason under the list.
-// Each backup says whose it is: another account's file (in a folder her group shares) is named
-// with that account, in the list, under it once selected, and in the question before restoring.
+// Each backup says whose it is (AuteurCopie.h): another account's file (in a folder her group
+// shares), or on a share that shows one owner a file her notes do not name or her file written
+// since, is named so in the list, under it once selected, and in the question before restoring.
 #include "src/classes/copies/CopieFichierDonnees.h"
 
 #include <QByteArray>
@@ -49,8 +50,8 @@ public:
     const QString &fichierSelectionne() const { return FFichierDeDonneesSelectionne; }
     // The bytes the preview shows: a restore writes them, or nothing.
     const QByteArray &octetsSelectionnes() const { return FOctetsSelectionnes; }
-    // The account that owns it, as checked when it was read (« paul, 1002 »); empty when hers.
-    const QString &autreCompteSelectionne() const { return FAutreCompteSelectionne; }
+    // Who wrote it, as checked when it was read.
+    const zk::TAuteurCopie &auteurSelectionne() const { return FAuteurSelectionne; }
     bool restaurerFichier() const { return FRestaurerFichier; }
 
 private:
@@ -61,7 +62,7 @@ private:
     std::vector<TSauvegardeRestaurable> FSauvegardes;
     QString FFichierDeDonneesSelectionne;
     QByteArray FOctetsSelectionnes;
-    QString FAutreCompteSelectionne;
+    zk::TAuteurCopie FAuteurSelectionne = zk::TAuteurCopie::soi();
     bool FRestaurerFichier = false;
     bool FDonneesCompletes = false;
     QLabel *FLblNombreFichiers;
@@ -75,26 +76,26 @@ private:
     zk::TFormHelper *FHelper;
 };
 
-// The dialog; true with the chosen backup's path, the bytes its preview showed and the account that
-// owns it when not hers (aAutreCompte), when closed by its restore button. aCollector may be null
-// (no data).
+// The dialog; true with the chosen backup's path, the bytes its preview showed and who wrote it
+// (aAuteur), when closed by its restore button. aCollector may be null (no data).
 bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,
                                            const TEmplacementsFichiers &aEmplacements, QString &aFichierChoisi,
-                                           QByteArray &aOctetsChoisis, QString &aAutreCompte,
+                                           QByteArray &aOctetsChoisis, zk::TAuteurCopie &aAuteur,
                                            const TCommandLine *aCommandLine);
 
 // Whether the session holds changes that no save has written yet.
 enum class TModificationsNonEnregistrees { sans, avec };
 
-// The confirmation asked before the backup of aDateSauvegarde replaces the data file: whose it is
-// when another account wrote it (aAutreCompte, « paul, 1002 »; hers when empty), where the current
+// The confirmation asked before the backup of aDateSauvegarde replaces the data file: who wrote it
+// when it is not hers (aAuteur: another account, or her file written since), where the current
 // file is kept (aCopieConservee, none when empty) and, when the session holds unsaved changes, that
 // they will be lost: the kept copy is the file on disk, not the session. aLienRemplace: the link of
 // another account that stands at the data file's name (descriptionLienAutreCompte), which the
 // backup replaces; empty when none does. aDonneesPlusRecentes: the data file's last write when it is
 // newer than the backup, which the question then says (invalid otherwise); its « Non » is the default.
 QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
-                             TModificationsNonEnregistrees aModifications, const QString &aAutreCompte = QString(),
+                             TModificationsNonEnregistrees aModifications,
+                             const zk::TAuteurCopie &aAuteur = zk::TAuteurCopie::soi(),
                              const QString &aLienRemplace = QString(), const QDateTime &aDonneesPlusRecentes = {});
 
 // The menu's whole restore: no backup, the information box; else the dialog, the

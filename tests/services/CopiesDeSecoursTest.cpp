@@ -254,8 +254,8 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
                                      : QByteArray(c.offerte) == "collegue" ? collegue
                                                                            : QString();
             ASSERT_EQ(recente ? recente->FChemin.toStdString() : std::string(), attendue.toStdString());
-            EXPECT_EQ(recente->FASoi, attendue == sienne);
-            EXPECT_EQ(recente->FProprietaire, attendue == sienne ? qint64{::geteuid()} : qint64{lui});
+            EXPECT_EQ(recente->FAuteur,
+                      attendue == sienne ? zk::TAuteurCopie::soi() : zk::TAuteurCopie::autreCompte(lui));
             if (attendue != sienne)
                 return;
             // Offered: nothing to tell. Refused at this start: told, with where it stays.
@@ -344,10 +344,9 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         ASSERT_EQ(recente.has_value(), c.offerteASoi.has_value());
         if (recente) {
             EXPECT_EQ(recente->FChemin.toStdString(), autosave.toStdString());
-            EXPECT_EQ(recente->FASoi, *c.offerteASoi);
-            EXPECT_EQ(recente->FProprietaire, *c.offerteASoi                 ? qint64{::geteuid()}
-                                              : c.auteur == Auteur::reecrite ? PROPRIETAIRE_COPIE_MODIFIEE
-                                                                             : qint64{-1});
+            EXPECT_EQ(recente->FAuteur, *c.offerteASoi                 ? zk::TAuteurCopie::soi()
+                                        : c.auteur == Auteur::reecrite ? zk::TAuteurCopie::modifiee()
+                                                                       : zk::TAuteurCopie::inconnu());
         }
         // The restore list, row and selection alike.
         const bool aLui = c.auteur != Auteur::elle && c.auteur != Auteur::ajoute && c.auteur != Auteur::remplacee &&
@@ -356,15 +355,15 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
         const auto ligne = std::find_if(liste.cbegin(), liste.cend(),
                                         [&](const TSauvegardeRestaurable &s) { return s.FChemin == autosave; });
         ASSERT_NE(ligne, liste.cend());
-        const char *attendu = aLui                           ? ""
-                              : c.auteur == Auteur::reecrite ? "modifiée depuis que vous l'avez écrite"
-                                                             : "un compte que ce partage ne nomme pas";
-        EXPECT_EQ(ligne->FAutreCompte.toStdString(), attendu);
-        EXPECT_EQ(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi, aLui);
+        const zk::TAuteurCopie attendu = aLui                           ? zk::TAuteurCopie::soi()
+                                         : c.auteur == Auteur::reecrite ? zk::TAuteurCopie::modifiee()
+                                                                        : zk::TAuteurCopie::inconnu();
+        EXPECT_EQ(ligne->FAuteur, attendu);
+        EXPECT_EQ(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FAuteur, attendu);
     }
     oubli.reset();
     // Off such a share, the owner says, whatever the records.
-    EXPECT_TRUE(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).FASoi);
+    EXPECT_TRUE(relisSauvegarde(autosave, FEmplacements, zk::TLectureOctets::sans).estASoi());
 }
 
 namespace {
@@ -478,11 +477,10 @@ TEST_F(CopiesDeSecours, SurUnMontageForceSaSauvegardeAutomatiqueNEstPasLaSienne)
     const auto recente = renvoieSauvegardePlusRecente(donneesPartage, lieux);
     ASSERT_TRUE(recente);
     EXPECT_EQ(recente->FChemin.toStdString(), autosave.toStdString());
-    EXPECT_FALSE(recente->FASoi);
-    EXPECT_EQ(recente->FProprietaire, -1);
+    EXPECT_EQ(recente->FAuteur, zk::TAuteurCopie::inconnu());
     const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(lieux);
     ASSERT_EQ(liste.size(), 1U);
-    EXPECT_EQ(liste.front().FAutreCompte.toStdString(), "un compte que ce partage ne nomme pas");
+    EXPECT_EQ(liste.front().FAuteur, zk::TAuteurCopie::inconnu());
 }
 
 // The same data folder reached through a link files its copies under the same name.

@@ -4,6 +4,7 @@
 // somebody who may not write the data file could have written. A colleague's file never hides hers,
 // and a name's date never outranks a copy truly newer.
 #include "src/classes/copies/OffreDonneesIllisibles.h"
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/NettoyageDemarrage.h"
@@ -213,8 +214,8 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
                 EXPECT_EQ(entiere.FOctets, lireOctets(entiere.FChemin));
                 // Its writer: « vous » only when it is hers.
                 const bool sienneTrouvee = entiere.FChemin == sienne;
-                EXPECT_EQ(entiere.FASoi, sienneTrouvee);
-                EXPECT_EQ(ecrivainCopie(entiere).toStdString(),
+                EXPECT_EQ(entiere.FAuteur.estSoi(), sienneTrouvee);
+                EXPECT_EQ(ecrivainCopie(entiere.FAuteur).toStdString(),
                           sienneTrouvee ? std::string("vous")
                                         : QStringLiteral("un autre compte que le vôtre (%1)")
                                               .arg(zk::nommeUtilisateur(autreUtilisateur()))
@@ -265,7 +266,7 @@ TEST(OffreDonneesIllisibles, SurUnPartageSeulesSesNotesDatentSonDernierEnregistr
             }
             ASSERT_EQ(entieres.size(), 1U);
             EXPECT_EQ(entieres.front().FChemin, sienne);
-            EXPECT_TRUE(entieres.front().FASoi);
+            EXPECT_TRUE(entieres.front().FAuteur.estSoi());
         });
 }
 
@@ -314,7 +315,6 @@ TEST(OffreDonneesIllisibles, LeDemarrageLitSesNotesUneFois)
     // Hers named as hers, the newest named as nobody the share can tell.
     ASSERT_EQ(entieres.size(), 2U);
     EXPECT_EQ(entieres.front().FChemin, sienne);
-    EXPECT_TRUE(entieres.front().FASoi);
-    EXPECT_FALSE(entieres.back().FASoi);
-    EXPECT_EQ(entieres.back().FProprietaire, -1);
+    EXPECT_TRUE(entieres.front().FAuteur.estSoi());
+    EXPECT_EQ(entieres.back().FAuteur, zk::TAuteurCopie::inconnu());
 }

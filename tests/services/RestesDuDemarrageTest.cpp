@@ -4,12 +4,15 @@
 // none of her files ends up holding his bytes, and nothing of his is offered as her work. A
 // copy of his that she refused is never called a copy of hers.
 #include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/LectureCopies.h"
 #include "src/classes/copies/NettoyageDemarrage.h"
 #include "src/classes/copies/SuiviSession.h"
 #include "tests/support/TestSupport.h"
+
+#include "zk/src/ProprietaireASoi.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,7 +158,7 @@ TEST_F(RestesDuDemarrage, SeulementSesPropresRestes)
             EXPECT_FALSE(etatEntree(chemin).existe) << "copied into her backups, then removed";
             EXPECT_TRUE(unFichierDesSauvegardesTient(autreAnnee));
             ASSERT_TRUE(offre);
-            EXPECT_TRUE(offre->FASoi);
+            EXPECT_TRUE(offre->FAuteur.estSoi());
         } else {
             EXPECT_TRUE(etatEntree(chemin) == avant) << "left as it was";
             if (avant.lien.isEmpty())
@@ -193,14 +196,14 @@ TEST_F(RestesDuDemarrage, SaCopieRefuseeEstDiteCommeLaSienne)
     const std::optional<TSauvegardePlusRecente> offre = renvoieSauvegardePlusRecente(donnees(), FEmplacements);
     ASSERT_TRUE(offre);
     ASSERT_EQ(offre->FChemin, secours);
-    ASSERT_FALSE(offre->FASoi);
+    ASSERT_FALSE(offre->FAuteur.estSoi());
     ASSERT_TRUE(memoriseSauvegardeRefusee(renvoieNomFichierIni(FEmplacements), secours));
 
     seanceTuee();
     const std::optional<TTravailPerdu> perdu = renvoieTravailPerdu(donnees(), FEmplacements);
     ASSERT_TRUE(perdu);
     EXPECT_EQ(perdu->FCopieRefusee, secours);
-    EXPECT_EQ(perdu->FAutreCompte, nomAutreUtilisateur());
+    EXPECT_EQ(perdu->FAuteurCopieRefusee, zk::TAuteurCopie::autreCompte(autreUtilisateur()));
     const QString texte = messageTravailPerdu(*perdu);
     EXPECT_FALSE(texte.contains(QStringLiteral("Une copie de vos données"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Une copie de ce fichier de données, écrite par un autre compte que le "
@@ -342,4 +345,78 @@ TEST_F(RestesDuDemarrage, SeulsSesPropresRestesSontDitsCommeSonTravail)
                 QFile::remove(renvoieRepertoireDonnees(FEmplacements) + nom);
             QFile::remove(c.chemin);
         });
+}
+
+// On a share that shows her as every file's owner, a colleague's leftovers beside the data file
+// read as hers: her notes do not name them, so the start takes none as hers. Each stays where it
+// is with its bytes, is copied into none of her backups, is offered only as another account's
+// copy, is never told as her work kept aside (her backups admitted or refused), and the restore
+// list names none of his bytes as hers.
+TEST_F(RestesDuDemarrage, SurUnPartageAUnSeulProprietaireSesRestesNeSontPasLesSiens)
+{
+    const QString aCote = renvoieRepertoireDonnees(FEmplacements);
+    const QString sauvegardes = renvoieRepertoireSauvegarde(FEmplacements);
+    const QDateTime apres = DATE_DONNEES.addSecs(3600);
+    const QByteArray sienne("année de lui");
+    const QString temporaire = renvoieNomFichierTemporaire(FEmplacements);
+    struct Cas
+    {
+        const char *nom;
+        QString chemin;
+        // His record at her record's name, naming that file as the work of a run of hers.
+        bool suivi = false;
+    };
+    const Cas cas[] = {
+        {"his replaced data file", aCote + renvoieNomFichierRemplace(apres)},
+        {"his autosave's file", temporaire},
+        {"his copy kept aside", aCote + renvoieNomFichierNonSauvegarde(apres)},
+        {"his save of the data file cut short, whole",
+         aCote + QStringLiteral(".NE_SURTOUT_PAS_EFFACER.hrxdonnees.0123456789abcdef.zktmp")},
+        {"his autosave's file, named by his record at her record's name", temporaire, true},
+    };
+    struct stat dossier
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(aCote).constData(), &dossier), 0);
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    } oubli;
+    zk::fixeProprietaireUnique(dossier.st_dev, ::geteuid());
+    for (const bool refusees : {false, true})
+        for (const Cas &c : cas) {
+            const std::string ligne = std::string(c.nom) + (refusees ? ", her backups refused" : "");
+            essaieLigne(ligne, [&] {
+                // Anybody may write the backup folder: the start copies nothing there.
+                ASSERT_EQ(::chmod(QFile::encodeName(sauvegardes).constData(), refusees ? 0777 : 0700), 0);
+                ecrireOctets(c.chemin, sienne);
+                ASSERT_TRUE(dateEcritureFixee(c.chemin, apres));
+                const QString session = renvoieNomFichierSession(FEmplacements);
+                if (c.suivi) {
+                    TSuiviSession suivi(session);
+                    suivi.demarre();
+                    suivi.noteModification();
+                    suivi.noteSauvegardeAutomatique(c.chemin);
+                }
+                TReleveDemarrage releve = releveDemarrage(FEmplacements);
+                releve.FLisible = [](const QString &, const QByteArray &aOctets) {
+                    return aOctets.startsWith("année");
+                };
+                const QStringList supprimes = nettoieFichiersTemporaires(releve);
+                EXPECT_EQ(lireOctets(c.chemin), sienne) << "left where it is, as it was";
+                EXPECT_FALSE(supprimes.contains(c.chemin)) << supprimes.join(u' ').toStdString();
+                EXPECT_FALSE(unFichierDesSauvegardesTient(sienne)) << "none of her backups holds his bytes";
+                const TBilanDemarrage bilan = bilanDemarrage(donnees(), releve);
+                if (bilan.FOffre)
+                    EXPECT_FALSE(bilan.FOffre->FAuteur.estSoi()) << bilan.FOffre->FChemin.toStdString();
+                for (const TTravailRefuse &t : bilan.FRefuses)
+                    EXPECT_NE(t.FChemin, c.chemin) << messageTravailRefuse(t).toStdString();
+                for (const TSauvegardeRestaurable &s : listeSauvegardesRestaurables(FEmplacements))
+                    EXPECT_FALSE(s.FAuteur.estSoi() && lireOctets(s.FChemin) == sienne) << s.FChemin.toStdString();
+                QFile::remove(c.chemin);
+                QFile::remove(session);
+                for (const QString &nom : QDir(sauvegardes).entryList(QDir::Files | QDir::Hidden))
+                    QFile::remove(sauvegardes + nom);
+            });
+        }
+    ASSERT_EQ(::chmod(QFile::encodeName(sauvegardes).constData(), 0700), 0);
 }

@@ -497,8 +497,7 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
                 const TBilanDemarrage bilan = bilanDemarrage(donnees, releve);
                 ASSERT_TRUE(bilan.FOffre);
                 EXPECT_EQ(bilan.FOffre->FChemin, temporaire);
-                EXPECT_FALSE(bilan.FOffre->FASoi);
-                EXPECT_EQ(bilan.FOffre->FProprietaire, -1);
+                EXPECT_EQ(bilan.FOffre->FAuteur, zk::TAuteurCopie::inconnu());
                 // Her « Non » to it: the loss told never says that no copy was made while that one
                 // may hold her work.
                 const std::optional<TTravailPerdu> perdu = renvoieTravailPerdu(donnees, releve, temporaire);
@@ -550,13 +549,13 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
             EXPECT_TRUE(sienne(lisNotesPersonnelles(emplacements)));
             const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(emplacements);
             EXPECT_TRUE(std::any_of(liste.cbegin(), liste.cend(), [&](const TSauvegardeRestaurable &r) {
-                return r.FChemin == copies.front() && r.FRaisonRefus.isEmpty() && r.FAutreCompte.isEmpty();
+                return r.FChemin == copies.front() && r.FRaisonRefus.isEmpty() && r.FAuteur.estSoi();
             }));
             // Offered as her work, and nothing said lost.
             ASSERT_TRUE(bilan.FOffre);
             EXPECT_EQ(bilan.FOffre->FChemin, copies.front());
             EXPECT_TRUE(bilan.FOffre->FSecours);
-            EXPECT_TRUE(bilan.FOffre->FASoi);
+            EXPECT_TRUE(bilan.FOffre->FAuteur.estSoi());
             EXPECT_EQ(bilan.FOffre->FOctets, travail);
             EXPECT_FALSE(bilan.FPerdu) << messageTravailPerdu(*bilan.FPerdu).toStdString();
             // « Oui »: the change is in the data file again.

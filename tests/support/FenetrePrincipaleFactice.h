@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -108,6 +109,34 @@ inline QByteArray anneeIntitulee(const QString &aTitre)
                    thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans, thrx::DECALAGE_FICHIER_ACTIONS,
                    thrx::TEmplacementsFichiers())
         .FOctets;
+}
+
+// Another year of the size of the year in aFichier: that year read, its active planning named
+// aTitre, with letters added or taken off until it weighs as much, written again as a run writes it.
+inline QByteArray anneeDeMemeTaille(const QString &aFichier, const QString &aTitre)
+{
+    thrx::TEtapesLectureDonnees etapes;
+    thrx::TDonneesProgramme d(aFichier, 46000.5, etapes, thrx::TActionDemarrage::sans,
+                              thrx::TActionChargementDonnees::sans);
+    const auto annee = [&](const QString &aIntitule) {
+        d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(aIntitule);
+        return d
+            .serialise(aFichier, thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                       thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
+                       thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers())
+            .FOctets;
+    };
+    const qint64 taille = QFileInfo(aFichier).size();
+    QString titre = aTitre;
+    QByteArray octets = annee(titre);
+    const qint64 parLettre = annee(titre + QLatin1Char('x')).size() - octets.size();
+    const qint64 ecart = taille - octets.size();
+    if (parLettre > 0 && ecart % parLettre == 0 && titre.size() + ecart / parLettre > 0) {
+        titre = ecart > 0 ? titre + QString(ecart / parLettre, QLatin1Char('x'))
+                          : titre.left(titre.size() + ecart / parLettre);
+        octets = annee(titre);
+    }
+    return octets;
 }
 
 // aOctets renamed over aFichier, as a sync client or a restore does: another file at its place.

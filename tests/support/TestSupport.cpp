@@ -99,7 +99,8 @@ void reecritSurPlace(const QString &chemin, const QByteArray &aOctets, QDateTime
     if (!aDerniereEcriture.isValid())
         aDerniereEcriture = QFileInfo(chemin).lastModified();
     QFile f(chemin);
-    if (!f.open(QIODevice::ReadWrite) || f.write(aOctets) != aOctets.size())
+    // Synced before it is dated: a mount that writes its cached pages back later (FUSE) would date it then.
+    if (!f.open(QIODevice::ReadWrite) || f.write(aOctets) != aOctets.size() || !f.flush() || ::fsync(f.handle()) != 0)
         throw std::runtime_error("réécriture impossible: " + chemin.toStdString());
     f.close();
     if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(aDerniereEcriture, QFileDevice::FileModificationTime))

@@ -271,7 +271,7 @@ TEST_F(EcransDonnees, RestaurerNommeLeCompteDUneSauvegardeQuiNEstPasLaSienne)
         form.show();
         g.setCurrentCell(0, 1);
         EXPECT_TRUE(form.btnRestaurer()->isEnabled());
-        EXPECT_EQ(form.autreCompteSelectionne(), lui);
+        EXPECT_EQ(form.auteurSelectionne(), zk::TAuteurCopie::autreCompte(testsupport::autreUtilisateur()));
         EXPECT_TRUE(form.lblAutreCompte()->isVisible());
         EXPECT_EQ(form.lblAutreCompte()->text(),
                   QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a été écrite par un autre "
@@ -279,7 +279,7 @@ TEST_F(EcransDonnees, RestaurerNommeLeCompteDUneSauvegardeQuiNEstPasLaSienne)
                       .arg(lui));
         enregistre(form, QStringLiteral("restaurer_sauvegarde_autre_compte.png"));
         g.setCurrentCell(1, 1);
-        EXPECT_TRUE(form.autreCompteSelectionne().isEmpty());
+        EXPECT_EQ(form.auteurSelectionne(), zk::TAuteurCopie::soi());
         EXPECT_FALSE(form.lblAutreCompte()->isVisible());
     }
     // The question before restoring says whose it is.

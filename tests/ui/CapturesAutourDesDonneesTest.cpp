@@ -28,12 +28,18 @@
 #include "zk/src/classes/TInformationsSysteme.h"
 #include "zk/src/gui/FormNouvelleVersionDisponible.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,7 +104,9 @@ TEST_F(CapturesAutourDesDonnees, RestaurerAvecApercu)
 }
 
 // On a share that shows her as every file's owner, her backup rewritten in place by somebody else
-// since she wrote it: listed as such, never as hers.
+// since she wrote it: listed as such, never as hers, its words whole in the list, said again under
+// it once selected and in the question before restoring; the backup her notes do not name is
+// another account's.
 TEST_F(CapturesAutourDesDonnees, RestaurerUneCopieModifiee)
 {
     sauve(FDonnees, renvoieNomFichierDonnees(FEmplacements));
@@ -119,8 +127,36 @@ TEST_F(CapturesAutourDesDonnees, RestaurerUneCopieModifiee)
     ASSERT_GE(octets.size(), QFileInfo(sienne).size());
     testsupport::reecritSurPlace(sienne, octets);
     TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    form.show();
+    QTableWidget &g = *form.grille();
     form.grille()->setCurrentCell(0, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(g.item(0, 0)->text(), sienne);
+    const std::pair<int, QString> comptes[] = {
+        {0, QStringLiteral("inconnu (modifiée)")},
+        {1, QStringLiteral("compte inconnu")},
+    };
+    for (const auto &[ligne, mots] : comptes) {
+        SCOPED_TRACE(ligne);
+        EXPECT_EQ(g.item(ligne, 3)->text(), mots);
+        EXPECT_TRUE(g.item(ligne, 3)->font().bold());
+    }
+    EXPECT_TRUE(g.item(0, 3)->toolTip().contains(QStringLiteral("Sauvegarde modifiée depuis que vous l'avez écrite")))
+        << g.item(0, 3)->toolTip().toStdString();
+    // Whole in the picture: the column as wide as its words, within the list.
+    EXPECT_GE(g.columnWidth(3), static_cast<const QAbstractItemView &>(g).sizeHintForColumn(3));
+    EXPECT_LE(g.columnViewportPosition(3) + g.columnWidth(3), g.viewport()->width());
+    EXPECT_TRUE(form.lblAutreCompte()->isVisible());
+    EXPECT_EQ(form.lblAutreCompte()->text(), QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a "
+                                                            "été modifiée depuis que vous l'avez écrite."));
+    EXPECT_TRUE(form.btnRestaurer()->isEnabled());
     enregistre(form, QStringLiteral("ecran04_restaurer_modifiee.png"));
+    // The question before restoring it says so too.
+    const QString question = questionRestauration(QFileInfo(sienne).lastModified(), QString(),
+                                                  TModificationsNonEnregistrees::sans, form.auteurSelectionne());
+    EXPECT_TRUE(question.contains(QStringLiteral(", modifié depuis que vous l'avez écrit\u00A0?")))
+        << question.toStdString();
 }
 
 TEST_F(CapturesAutourDesDonnees, CopierEtRecuperer)

@@ -8,6 +8,7 @@
 #include "src/application/ExecutionProgramme.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FermetureFenetrePrincipale.h"
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopieFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
@@ -18,6 +19,7 @@
 #include "src/classes/copies/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationSortie.h"
+#include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "tests/support/Captures.h"
 #include "tests/support/EntreesPlantees.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
@@ -43,6 +45,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -81,6 +84,9 @@ const char *const VARIABLE_OFFRE = "HORAXIS_TEST_PARTAGE_OFFRE";
 // The planning's title a last change gives just before the close (none unless set): the close's
 // save holds it, no autosave pass does.
 const char *const VARIABLE_TITRE_FIN = "HORAXIS_TEST_PARTAGE_TITRE_FIN";
+// A copy's bare name: before the close, the run tells its restore list and the question before
+// restoring that copy (none unless set).
+const char *const VARIABLE_LISTE = "HORAXIS_TEST_PARTAGE_LISTE";
 
 void dit(const QString &aLigne)
 {
@@ -91,6 +97,28 @@ void dit(const QString &aLigne)
 QString surUneLigne(QString aTexte)
 {
     return aTexte.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
+}
+
+// The restore list as she opens it: each row's file and whose it says it is ("LIGNE name<TAB>writer"),
+// then, the row of aNom selected, what is said under the list and the question before restoring it
+// ("CHOIX label<TAB>question").
+void ditListeRestauration(const thrx::TFormPrincipale &aFenetre, const QString &aNom)
+{
+    thrx::TFormRestaurerFichierDonneesSauvegarde form(nullptr, aFenetre.emplacements(), nullptr);
+    const QTableWidget &g = *form.grille();
+    for (int r = 0; r < g.rowCount(); ++r) {
+        const QString nom = QFileInfo(g.item(r, 0)->text()).fileName();
+        dit(QStringLiteral("LIGNE %1\t%2").arg(nom, g.item(r, 3)->text()));
+        if (nom != aNom)
+            continue;
+        form.selectionneLigne(r);
+        const QString question =
+            thrx::questionRestauration(QFileInfo(form.fichierSelectionne()).lastModified(), QString(),
+                                       thrx::TModificationsNonEnregistrees::sans, form.auteurSelectionne());
+        dit(QStringLiteral("CHOIX %1\t%2")
+                .arg(form.lblAutreCompte()->isHidden() ? QString() : surUneLigne(form.lblAutreCompte()->text()),
+                     surUneLigne(question)));
+    }
 }
 
 // Says it waits, then waits to be killed.
@@ -246,6 +274,8 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
             dit(QStringLiteral("DEMARRAGE %1\t%2")
                     .arg(QString::number(demarrage && demarrage->isVisible() ? 1 : 0),
                          demarrage ? surUneLigne(demarrage->toolTip()) : QString()));
+            if (const QString liste = qEnvironmentVariable(VARIABLE_LISTE); !liste.isEmpty())
+                ditListeRestauration(*fenetre, liste);
             if (qEnvironmentVariableIsSet(VARIABLE_ATTENTE)) {
                 dit(QStringLiteral("ATTENTE"));
                 return;
@@ -287,6 +317,8 @@ struct Compte
     QString journal;
     QString demarrage;
     QString panneau; // the unreadable file's panel, as it reads
+    QStringList lignes; // its restore list's rows, "name<TAB>writer"
+    QString choix;      // under that list once a row is selected, then the question before restoring it
     bool attente = false;
     int code = -1;
 
@@ -362,6 +394,10 @@ public:
                 FCompte.panneau = reste;
             else if (ligne.startsWith(QStringLiteral("DEMARRAGE ")))
                 FCompte.demarrage = reste;
+            else if (ligne.startsWith(QStringLiteral("LIGNE ")))
+                FCompte.lignes << reste;
+            else if (ligne.startsWith(QStringLiteral("CHOIX ")))
+                FCompte.choix = reste;
             else if (ligne == QStringLiteral("ATTENTE")) {
                 FCompte.attente = true;
                 return FCompte;
@@ -1254,14 +1290,14 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
 
     std::map<QString, QString> auteurs;
     for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(lieux))
-        auteurs[QFileInfo(s.FChemin).fileName()] = s.FAutreCompte;
+        auteurs[QFileInfo(s.FChemin).fileName()] = thrx::libelleAuteurCopie(s.FAuteur);
     const auto auteur = [&auteurs](const QString &aChemin) {
         const auto it = auteurs.find(QFileInfo(aChemin).fileName());
         return it == auteurs.cend() ? std::string("(absente de la liste)") : it->second.toStdString();
     };
-    EXPECT_EQ(auteur(secours), "un compte que ce partage ne nomme pas");
-    EXPECT_EQ(auteur(gardee), "");
-    EXPECT_EQ(auteur(demarrage.constFirst()), "");
+    EXPECT_EQ(auteur(secours), "compte inconnu");
+    EXPECT_EQ(auteur(gardee), "vous");
+    EXPECT_EQ(auteur(demarrage.constFirst()), "vous");
 
     // He rewrites her start-up backup in place with his year, of the same size, and sets its last
     // write back: the file she wrote, which she never calls hers again.
@@ -1269,7 +1305,125 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
     reecritSurPlace(sonDemarrage, sienne.left(QFileInfo(sonDemarrage).size()));
     auteurs.clear();
     for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(lieux))
-        auteurs[QFileInfo(s.FChemin).fileName()] = s.FAutreCompte;
-    EXPECT_EQ(auteur(demarrage.constFirst()), "modifiée depuis que vous l'avez écrite");
-    EXPECT_FALSE(thrx::relisSauvegarde(sonDemarrage, lieux, zk::TLectureOctets::avec).FASoi);
+        auteurs[QFileInfo(s.FChemin).fileName()] = thrx::libelleAuteurCopie(s.FAuteur);
+    EXPECT_EQ(auteur(demarrage.constFirst()), "inconnu (modifiée)");
+    EXPECT_EQ(thrx::relisSauvegarde(sonDemarrage, lieux, zk::TLectureOctets::avec).FAuteur,
+              zk::TAuteurCopie::modifiee());
+}
+
+// Her backups folder on a school server's share that each account mounts as its own (bindfs forced
+// to the account that looks, every file 0700), her data folder private. Her run is killed once its
+// autosave is written there; through his own mount he rewrites in place her autosave and her
+// start-up backup with years of his of the same sizes, and sets their last writes back. Her next
+// start never calls them hers: its offer says her autosave was changed since she wrote it (she says
+// « Non »), her restore list names both so, her new copies « vous », and the question
+// before restoring one says whose it is not. Nothing of his reaches her data file.
+TEST(DossierPartage, SesSauvegardesSurUnPartageQueChacunMonteCommeLeSien)
+{
+    std::string raison;
+    const std::optional<uid_t> second = deuxAutresComptes(raison);
+    if (!second)
+        GTEST_SKIP() << raison;
+    initialiseApparenceProgramme();
+    const gid_t groupe = autreGroupe();
+    const Identite elle{autreUtilisateur(), groupe};
+    const Identite lui{*second, groupe};
+    const DossierTemporaire racine;
+    ASSERT_EQ(::chmod(QFile::encodeName(racine.racine()).constData(), 0755), 0);
+    // Her data folder, hers alone.
+    const QString maison = racine.chemin(QStringLiteral("elle"));
+    ASSERT_TRUE(QDir().mkpath(maison));
+    const QString dossier = dossierDonneesFactice(maison);
+    const QString donnees = thrx::renvoieNomFichierDonnees(thrx::TEmplacementsFichiers(dossier));
+    ecrireOctets(donnees, anneeIntitulee(QStringLiteral("Planning d'elle")));
+    for (const auto &[chemin, mode] :
+         {std::pair{maison, mode_t{0700}}, std::pair{dossier, mode_t{0700}}, std::pair{donnees, mode_t{0600}}}) {
+        ASSERT_EQ(::chown(QFile::encodeName(chemin).constData(), elle.uid, groupe), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(chemin).constData(), mode), 0);
+    }
+    // The server's folder, mounted by each as his own.
+    const QString serveur = racine.chemin(QStringLiteral("serveur"));
+    ASSERT_TRUE(QDir().mkpath(serveur));
+    ASSERT_EQ(::chmod(QFile::encodeName(serveur).constData(), 0777), 0);
+    const auto monte = [&](const Identite &aCompte, const QString &aPoint) {
+        return std::make_unique<MontageBindfs>(serveur, aPoint,
+                                               QStringList{QStringLiteral("--force-user=%1").arg(aCompte.uid),
+                                                           QStringLiteral("--force-group=%1").arg(aCompte.groupe),
+                                                           QStringLiteral("--perms=0700")});
+    };
+    const QString pointElle = racine.chemin(QStringLiteral("montage-elle"));
+    const QString pointLui = racine.chemin(QStringLiteral("montage-lui"));
+    const std::unique_ptr<MontageBindfs> montageElle = monte(elle, pointElle);
+    if (!montageElle->raison().isEmpty())
+        GTEST_SKIP() << montageElle->raison().toStdString();
+    const std::unique_ptr<MontageBindfs> montageLui = monte(lui, pointLui);
+    ASSERT_EQ(montageLui->raison().toStdString(), "");
+    const QStringList options{QStringLiteral("-RepertoireSauvegarde"), pointElle + QStringLiteral("/sauvegardes")};
+    QMap<QString, QString> variables = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Son planning"), true);
+
+    // Her run, killed once its autosave is written.
+    {
+        Seance sienne(dossier, options, variables, elle);
+        const Compte &c = sienne.lis();
+        ASSERT_TRUE(c.attente) << c.dit();
+        EXPECT_EQ(c.passe.toStdString(), "ok") << c.dit();
+        EXPECT_TRUE(c.demarrage.startsWith(QStringLiteral("0\t"))) << c.demarrage.toStdString();
+        sienne.termine(SIGKILL);
+    }
+    const QString sesSauvegardes = pointLui + QStringLiteral("/sauvegardes/");
+    const QStringList copies =
+        QDir(sesSauvegardes).entryList({QStringLiteral("*.hrxdonnees")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(copies.size(), 2) << copies.join(u' ').toStdString();
+    QString demarrage;
+    QString autosave;
+    for (const QString &nom : copies)
+        (lireOctets(sesSauvegardes + nom) == lireOctets(donnees) ? demarrage : autosave) = nom;
+    ASSERT_FALSE(demarrage.isEmpty());
+    ASSERT_FALSE(autosave.isEmpty());
+    ASSERT_EQ(titrePlanningActifFichier(sesSauvegardes + autosave).toStdString(), "Son planning");
+
+    // He rewrites both in place through his mount, with years of his of their sizes, dated back.
+    const std::pair<QString, QByteArray> reecrites[] = {
+        {demarrage, anneeIntitulee(QStringLiteral("Planning de lui"))},
+        {autosave, anneeDeMemeTaille(sesSauvegardes + autosave, QStringLiteral("Le sien, lui"))},
+    };
+    for (const auto &[nom, octets] : reecrites) {
+        const QString chemin = sesSauvegardes + nom;
+        ASSERT_EQ(octets.size(), QFileInfo(chemin).size()) << nom.toStdString();
+        const QDateTime date = QFileInfo(chemin).lastModified();
+        reecritSurPlace(chemin, octets, date);
+        // Dated again beneath the mounts: FUSE may write the cached bytes back after a date set through one.
+        const QString dessous = serveur + QStringLiteral("/sauvegardes/") + nom;
+        reecritSurPlace(dessous, octets, date);
+        ASSERT_EQ(QFileInfo(dessous).lastModified(), date);
+        ASSERT_EQ(lireOctets(dessous), octets);
+    }
+
+    // Her next start.
+    variables.remove(QString::fromLatin1(VARIABLE_ATTENTE));
+    variables.insert(QString::fromLatin1(VARIABLE_OFFRE), QStringLiteral("non"));
+    variables.insert(QString::fromLatin1(VARIABLE_TITRE), QStringLiteral("Encore son planning"));
+    variables.insert(QString::fromLatin1(VARIABLE_LISTE), autosave);
+    const Compte encore = Seance(dossier, options, variables, elle).lis();
+    EXPECT_EQ(encore.code, 0) << encore.dit();
+    EXPECT_TRUE(encore.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                           QStringLiteral("de ce fichier de données, modifiée depuis que vous l'avez écrite")))
+        << encore.dit();
+    EXPECT_FALSE(encore.aVu(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QStringLiteral("de vos données")))
+        << encore.dit();
+    std::map<QString, QString> ecrivains;
+    for (const QString &ligne : encore.lignes)
+        ecrivains[ligne.section(QLatin1Char('\t'), 0, 0)] = ligne.section(QLatin1Char('\t'), 1);
+    // Hers of this start (its start-up backup, its autosave) beside his two.
+    ASSERT_GE(ecrivains.size(), 3U) << encore.lignes.join(u'\n').toStdString();
+    ASSERT_EQ(ecrivains.count(demarrage) + ecrivains.count(autosave), 2U) << encore.lignes.join(u'\n').toStdString();
+    for (const auto &[nom, ecrivain] : ecrivains)
+        EXPECT_EQ(ecrivain.toStdString(), nom == demarrage || nom == autosave ? "inconnu (modifiée)" : "vous")
+            << nom.toStdString();
+    EXPECT_TRUE(encore.choix.startsWith(QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a été "
+                                                       "modifiée depuis que vous l'avez écrite.\t")))
+        << encore.choix.toStdString();
+    EXPECT_TRUE(encore.choix.contains(QStringLiteral(", modifié depuis que vous l'avez écrit\u00A0?")))
+        << encore.choix.toStdString();
+    EXPECT_EQ(titrePlanningActifFichier(donnees).toStdString(), "Encore son planning");
 }

@@ -11,6 +11,8 @@
 #include "src/classes/copies/SuiviSession.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 
+#include "zk/src/ProprietaireASoi.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -31,13 +33,13 @@ protected:
     QStringList essais() const
     {
         return QDir(dossierDonnees())
-            .entryList({thrx::PREFIXE_ESSAI_ECRITURE + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System,
+            .entryList({zk::PREFIXE_ESSAI_ECRITURE + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System,
                        QDir::Name);
     }
     // A test file as a killed run leaves it, written aAge seconds ago.
     void planteEssai(const QString &aNom, qint64 aAge) const
     {
-        QFile f(dossierDonnees() + QLatin1Char('/') + thrx::PREFIXE_ESSAI_ECRITURE + aNom);
+        QFile f(dossierDonnees() + QLatin1Char('/') + zk::PREFIXE_ESSAI_ECRITURE + aNom);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write("x", 1), 1);
         ASSERT_TRUE(f.flush());
@@ -75,7 +77,7 @@ TEST_F(EcrituresDuDemarrage, ChaqueEcritureSeFaitEtUnChangementImmediatEstNote)
                 EXPECT_EQ(lireOctets(sauvegardes + backups.first()), donnees);
                 f->fermeture().quitterSansSauver();
             }
-            EXPECT_EQ(essais(), QStringList{thrx::PREFIXE_ESSAI_ECRITURE + QStringLiteral("en_cours")});
+            EXPECT_EQ(essais(), QStringList{zk::PREFIXE_ESSAI_ECRITURE + QStringLiteral("en_cours")});
         });
 }
 
@@ -85,7 +87,7 @@ TEST_F(EcrituresDuDemarrage, SeulsSesAnciensEssaisPartent)
 {
     ASSERT_TRUE(QDir().mkpath(dossierDonnees()));
     const QString notes = FDossier.chemin(QStringLiteral("notes.txt"));
-    const QString essai = dossierDonnees() + QLatin1Char('/') + thrx::PREFIXE_ESSAI_ECRITURE + QStringLiteral("tue");
+    const QString essai = dossierDonnees() + QLatin1Char('/') + zk::PREFIXE_ESSAI_ECRITURE + QStringLiteral("tue");
     struct Cas
     {
         const char *nom;

@@ -19,6 +19,7 @@
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/MontageUnSeulProprietaire.h"
 #include "tests/support/PannesFichiers.h"
 #include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
@@ -1951,4 +1952,87 @@ TEST_F(SortieSansPerte, SansRienAEnregistrerLaQuestionDeSortieNAnnonceAucunEssai
     EXPECT_EQ(questions, QStringList{QStringLiteral("Quitter le programme\u00A0? Aucune modification n'est à "
                                                     "enregistrer\u00A0: votre fichier de données reste tel qu'il "
                                                     "est.")});
+}
+
+// Her year saved elsewhere at a failed close, in a folder of a share that shows one owner for every
+// file, hers or another account's (bindfs): that folder is probed when the copy is written, and
+// again by the next start that reads it back, so that the owner shown is hers there. Offered while
+// it holds the bytes she wrote; rewritten in place by somebody with a year of the same size dated
+// back, or replaced by another file, it is named as changed, never offered nor read into the data
+// file.
+TEST_F(SortieSansPerte, UneCopieAilleursSurUnPartageAUnSeulProprietaire)
+{
+    const QString source = FDossier.racine() + QStringLiteral("/serveur");
+    const QString cle = FDossier.racine() + QStringLiteral("/partage");
+    const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    enum class Apres { intacte, reecrite, remplacee };
+    struct Cas
+    {
+        const char *nom;
+        Apres apres;
+        const char *raison; // what the box says of it, none when it is offered
+        bool forceeAUnAutre = false;
+    };
+    const Cas cas[] = {
+        {"as she wrote it", Apres::intacte, nullptr},
+        {"as she wrote it, on a share that shows another account", Apres::intacte, nullptr, true},
+        {"rewritten in place, of the same size, dated back", Apres::reecrite, "elle a été modifiée depuis"},
+        {"replaced by another file", Apres::remplacee, "elle a été remplacée ou modifiée depuis"},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            repartDeZero();
+            QDir(source).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(source));
+            const MontageUnSeulProprietaire montage(source, cle, c.forceeAUnAutre ? autreUtilisateur() : ::geteuid(),
+                                                    ::getegid());
+            if (!montage.raison().isEmpty())
+                return ligneSautee(c.nom, montage.raison().toStdString());
+            struct Oubli
+            {
+                ~Oubli() { zk::oublieProprietairesASoi(); }
+            } oubli;
+            struct stat partage
+            {};
+            ASSERT_EQ(::stat(QFile::encodeName(cle).constData(), &partage), 0);
+            const QByteArray avant = lireOctets(fichierDonnees());
+            ASSERT_NO_FATAL_FAILURE(fermeAvecCopieAilleurs(cle, QStringLiteral("Sauvé sur le partage")));
+            EXPECT_TRUE(zk::estPartageProprietaireUnique(partage.st_dev)) << "not probed when written";
+            // The next start is another run: it knows nothing of the share yet.
+            zk::oublieProprietairesASoi();
+            if (c.apres == Apres::reecrite) {
+                const QDateTime date = QFileInfo(copie).lastModified();
+                const QByteArray autre = anneeDeMemeTaille(copie, QStringLiteral("Sauvé par son voisin"));
+                ASSERT_EQ(autre.size(), QFileInfo(copie).size());
+                reecritSurPlace(copie, autre, date);
+            } else if (c.apres == Apres::remplacee) {
+                remplaceParRenommage(copie, anneeIntitulee(QStringLiteral("L'année d'un autre")));
+            }
+            QStringList offres;
+            QStringList absentes;
+            {
+                BoitesSuccessives offre(QStringLiteral("boiteCopieAilleurs"), {[&](QMessageBox &b) {
+                                            offres << b.text();
+                                            cliqueBouton(b, QStringLiteral("Récupérer"));
+                                        }});
+                BoitesSuccessives absente(QStringLiteral("boiteCopieAilleursAbsente"), {[&](QMessageBox &b) {
+                                              absentes << b.text();
+                                              b.accept();
+                                          }});
+                lance().reset();
+            }
+            EXPECT_TRUE(zk::estPartageProprietaireUnique(partage.st_dev)) << "not probed when read back";
+            if (!c.raison) {
+                EXPECT_EQ(offres.size(), 1) << absentes.join(u'\n').toStdString();
+                EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé sur le partage"));
+                return;
+            }
+            EXPECT_TRUE(offres.isEmpty()) << offres.join(u'\n').toStdString();
+            ASSERT_EQ(absentes.size(), 1);
+            EXPECT_TRUE(absentes.constFirst().contains(QDir::toNativeSeparators(copie)))
+                << absentes.constFirst().toStdString();
+            EXPECT_TRUE(absentes.constFirst().contains(QString::fromUtf8(c.raison)))
+                << absentes.constFirst().toStdString();
+            EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+        });
 }

@@ -16,6 +16,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <future>
 #include <optional>
 
 #include <fcntl.h>
@@ -71,7 +74,7 @@ TEST(ProprietaireASoi, LeSeulProprietaireDUnPartageEstLeSienApresSonEssai)
                 zk::relisCopieDansDossier(dossier.racine(), QStringLiteral("Horaxis.ini"),
                                           zk::TEcrivains::utilisateurCourant(), zk::TLectureOctets::avec, 1024);
             EXPECT_EQ(relue.estSure(), inscrit) << relue.FRaison.toStdString();
-            EXPECT_EQ(relue.FASoi, inscrit);
+            EXPECT_EQ(relue.estASoi(), inscrit);
             // Another device keeps its owners.
             etat.st_dev += 1;
             etat.st_uid = autreUtilisateur();
@@ -232,4 +235,74 @@ TEST(ProprietaireASoi, LesOptionsDUnMontageSmbDisentSesProprietaires)
             EXPECT_FALSE(zk::estProprietaireUniquePresume(peripherique));
             zk::oublieProprietairesASoi();
         });
+}
+
+// The probe of a folder that holds her copies: a file of hers made there, what it reads with
+// registered, then removed, nothing of it left. On a share forced to another account (bindfs), that
+// account is hers there from then on. A folder on a device probed already in this run is not
+// written again (the backup folder beside the data folder costs the start nothing); one that takes
+// no file, or is not there, says why and registers nothing.
+TEST(ProprietaireASoi, LeSondageDUnDossierDeSesCopies)
+{
+    const auto essais = [](const QString &aDossier) {
+        return QDir(aDossier).entryList({zk::PREFIXE_ESSAI_ECRITURE + QLatin1Char('*')},
+                                        QDir::Files | QDir::Hidden | QDir::System);
+    };
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    };
+    essaieLigne("un partage forcé à un autre compte", [&] {
+        const Oubli oubli;
+        const DossierTemporaire dossier;
+        const QString source = dossier.chemin(QStringLiteral("source"));
+        ASSERT_TRUE(QDir().mkpath(source));
+        ecrireOctets(source + QStringLiteral("/copie"), "sa copie");
+        const QString point = dossier.chemin(QStringLiteral("partage"));
+        const MontageBindfs montage(source, point,
+                                    {QStringLiteral("--force-user=%1").arg(autreUtilisateur()),
+                                     QStringLiteral("--force-group=%1").arg(::getegid())});
+        if (!montage.raison().isEmpty())
+            return ligneSautee("un partage forcé à un autre compte", montage.raison().toStdString());
+        const struct stat copie = etatDe(point + QStringLiteral("/copie"));
+        ASSERT_FALSE(zk::estProprietaireASoi(copie));
+        EXPECT_EQ(zk::sondeProprietaires(point), 0);
+        EXPECT_TRUE(zk::estPartageProprietaireUnique(copie.st_dev));
+        EXPECT_TRUE(zk::estProprietaireASoi(copie));
+        EXPECT_TRUE(zk::estSurPartageProprietaireUnique(point + QStringLiteral("/copie")));
+        EXPECT_TRUE(essais(source).isEmpty()) << essais(source).join(u' ').toStdString();
+    });
+    essaieLigne("un dossier d'un périphérique déjà sondé", [&] {
+        const Oubli oubli;
+        const DossierTemporaire dossier;
+        const QString donnees = dossier.chemin(QStringLiteral("donnees"));
+        const QString sauvegardes = dossier.chemin(QStringLiteral("sauvegardes"));
+        ASSERT_TRUE(QDir().mkpath(donnees) && QDir().mkpath(sauvegardes));
+        std::future<void> suppression;
+        EXPECT_EQ(zk::sondeProprietaires(donnees, &suppression), 0);
+        ASSERT_TRUE(suppression.valid());
+        ASSERT_EQ(suppression.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+        EXPECT_TRUE(essais(donnees).isEmpty()) << essais(donnees).join(u' ').toStdString();
+        // A folder that would take no file: nothing is written there, so nothing fails.
+        const ModesRespectes modes;
+        ASSERT_EQ(::chmod(QFile::encodeName(sauvegardes).constData(), 0500), 0);
+        EXPECT_EQ(zk::sondeProprietaires(sauvegardes), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(sauvegardes).constData(), 0700), 0);
+    });
+    essaieLigne("un dossier qui ne prend aucun fichier, un dossier absent", [&] {
+        const Oubli oubli;
+        const DossierTemporaire dossier;
+        const QString ferme = dossier.chemin(QStringLiteral("ferme"));
+        ASSERT_TRUE(QDir().mkpath(ferme));
+        {
+            const ModesRespectes modes;
+            ASSERT_EQ(::chmod(QFile::encodeName(ferme).constData(), 0500), 0);
+            EXPECT_EQ(zk::sondeProprietaires(ferme), EACCES);
+            ASSERT_EQ(::chmod(QFile::encodeName(ferme).constData(), 0700), 0);
+        }
+        EXPECT_EQ(zk::sondeProprietaires(dossier.chemin(QStringLiteral("absent"))), ENOENT);
+        // Neither counts as probed: the folder that takes a file now is.
+        EXPECT_EQ(zk::sondeProprietaires(ferme), 0);
+        EXPECT_TRUE(essais(ferme).isEmpty());
+    });
 }

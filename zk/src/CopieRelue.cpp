@@ -33,16 +33,27 @@ QString raisonPasASoi(const struct stat &aEtat)
     return QString();
 }
 
+TAuteurCopie TAuteurCopie::deProprietaire(const struct stat &aEtat)
+{
+    return estProprietaireASoi(aEtat) ? soi() : autreCompte(proprietaireDe(aEtat));
+}
+
 QString TCopieRelue::raisonPasASoi() const
 {
     if (!estSure())
         return FRaison;
-    if (FASoi)
+    switch (FAuteur.FGenre) {
+    case TAuteurCopie::TGenre::soi:
         return QString();
-    // An owner that the file system cannot tell (a share that shows one owner for every file).
-    if (FProprietaire < 0)
+    case TAuteurCopie::TGenre::autreCompte:
+        return raisonAutreProprietaire(FAuteur.FCompte);
+    case TAuteurCopie::TGenre::inconnu:
+        // An owner that the file system cannot tell (a share that shows one owner for every file).
         return QStringLiteral("rien ne dit qui l'a écrit");
-    return raisonAutreProprietaire(static_cast<uid_t>(FProprietaire));
+    case TAuteurCopie::TGenre::modifiee:
+        return QStringLiteral("il a été modifié depuis que vous l'avez écrit");
+    }
+    return QString();
 }
 
 // aNom in the folder opened, opened once, checked, then read from the same descriptor.
@@ -97,8 +108,7 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
     }
     copie.FTaille = etat.st_size;
     copie.FDerniereEcriture = derniereEcritureDe(etat);
-    copie.FProprietaire = proprietaireDe(etat);
-    copie.FASoi = estFichierASoi(etat);
+    copie.FAuteur = TAuteurCopie::deProprietaire(etat);
     copie.FPeripherique = etat.st_dev;
     copie.FInode = etat.st_ino;
     if (etat.st_size > aTailleMaximale) {

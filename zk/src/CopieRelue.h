@@ -14,9 +14,39 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstdint>
+#include <sys/types.h>
+
 struct stat;
 
 namespace zk {
+
+// Who wrote a copy, as far as the program can tell: its owner says so, but on a share that shows
+// one owner for every file, where the program's own notes say (src/classes/copies/AuteurCopie.h).
+struct TAuteurCopie
+{
+    enum class TGenre : std::uint8_t {
+        // Hers.
+        soi,
+        // Another account's: its owner, FCompte.
+        autreCompte,
+        // An account that nothing names: on such a share, a file that nothing of hers names.
+        inconnu,
+        // On such a share, the very file she wrote, written since by somebody: never hers any more.
+        modifiee,
+    };
+    TGenre FGenre = TGenre::inconnu;
+    uid_t FCompte = 0; // with TGenre::autreCompte
+
+    static TAuteurCopie soi() { return {TGenre::soi, 0}; }
+    static TAuteurCopie autreCompte(uid_t aCompte) { return {TGenre::autreCompte, aCompte}; }
+    static TAuteurCopie inconnu() { return {TGenre::inconnu, 0}; }
+    static TAuteurCopie modifiee() { return {TGenre::modifiee, 0}; }
+    // As the owner of aEtat says (estProprietaireASoi, proprietaireDe).
+    static TAuteurCopie deProprietaire(const struct stat &aEtat);
+    bool estSoi() const { return FGenre == TGenre::soi; }
+    bool operator==(const TAuteurCopie &) const = default;
+};
 
 enum class TLectureOctets : bool { sans, avec };
 
@@ -39,17 +69,17 @@ struct TCopieRelue
     // Of the descriptor checked.
     QDateTime FDerniereEcriture;
     qint64 FTaille = 0;
-    // Its owner, as checked (-1: not reached).
-    qint64 FProprietaire = -1;
-    // Hers (estFichierASoi), as checked; false when not reached.
-    bool FASoi = false;
+    // Who wrote it: as its owner says once checked (hers: estFichierASoi), unless the rule of
+    // whose a copy is says more (on a share that shows one owner); nobody named when not reached.
+    TAuteurCopie FAuteur;
     // The file checked, so that what is removed afterwards is that file (effaceSiASoi).
     quint64 FPeripherique = 0;
     quint64 FInode = 0;
 
     bool estSure() const { return FRaison.isEmpty(); }
-    // Why it is not taken as hers (in French): FRaison when it may not be read back, else that
-    // another account owns it when it is not hers; empty when it is a sure copy of hers.
+    bool estASoi() const { return FAuteur.estSoi(); }
+    // Why it is not taken as hers (in French): FRaison when it may not be read back, else who
+    // wrote it when it is not hers; empty when it is a sure copy of hers.
     QString raisonPasASoi() const;
 };
 

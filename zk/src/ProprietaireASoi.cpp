@@ -1,12 +1,19 @@
 #include "zk/src/ProprietaireASoi.h"
 
+#include "zk/src/CopieEcrite.h"
+#include "zk/src/DossierPrive.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/classes/TMonitoring.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
@@ -27,6 +34,8 @@ std::map<dev_t, uid_t> gInscrits;
 std::map<dev_t, uid_t> gUniques;
 // The devices registered only because their owners may be forced (TProprietairesMontage::inconnus).
 std::set<dev_t> gPresumes;
+// The devices where a file of hers was made to probe them in this run.
+std::set<dev_t> gSondes;
 
 } // namespace
 
@@ -173,6 +182,13 @@ bool estPartageProprietaireUnique(dev_t aPeripherique)
     return gInscrits.count(aPeripherique) != 0 || gUniques.count(aPeripherique) != 0;
 }
 
+bool estSurPartageProprietaireUnique(const QString &aChemin)
+{
+    struct stat etat
+    {};
+    return ::stat(QFile::encodeName(aChemin).constData(), &etat) != 0 || estPartageProprietaireUnique(etat.st_dev);
+}
+
 bool estProprietaireUniquePresume(dev_t aPeripherique)
 {
     const std::lock_guard verrou(gMutexProprietaires);
@@ -187,6 +203,74 @@ bool refusDuPartage(int aFichier, int aErreur)
            estProprietaireASoi(etat);
 }
 
+int creeFichierEssai(const QString &aDossier, QByteArray &aChemin)
+{
+    aChemin = QFile::encodeName(QDir(aDossier).filePath(PREFIXE_ESSAI_ECRITURE + QStringLiteral("XXXXXX")));
+    return ::mkostemp(aChemin.data(), O_CLOEXEC);
+}
+
+namespace {
+
+// The probes of her runs killed before they removed theirs (effaceSiASoi), older than a minute.
+void supprimeEssaisAbandonnes(const QString &aDossier)
+{
+    const TDossierOuvert dossier = ouvreDossierTel(aDossier);
+    const QDateTime avant = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo &f : QDir(aDossier).entryInfoList({PREFIXE_ESSAI_ECRITURE + QLatin1Char('*')},
+                                                           QDir::Files | QDir::Hidden | QDir::System))
+        if (f.lastModified().toUTC() < avant)
+            (void)effaceSiASoi(dossier, f.fileName());
+}
+
+} // namespace
+
+void retireFichierEssai(const QByteArray &aChemin, const QString &aDossier, std::future<void> *aSuppression)
+{
+    const auto retire = [aChemin, aDossier] {
+        ::unlink(aChemin.constData());
+        supprimeEssaisAbandonnes(aDossier);
+    };
+    if (aSuppression)
+        *aSuppression = std::async(std::launch::async, retire);
+    else
+        retire();
+}
+
+void inscritFichierFait(int aFichier, const QString &aDossier)
+{
+    struct stat etat
+    {};
+    if (::fstat(aFichier, &etat) != 0)
+        return;
+    inscritProprietaireASoi(etat, proprietairesMontage(aFichier, aDossier));
+    const std::lock_guard verrou(gMutexProprietaires);
+    gSondes.insert(etat.st_dev);
+}
+
+int sondeProprietaires(const QString &aDossier, std::future<void> *aSuppression)
+{
+    struct stat dossier
+    {};
+    if (::stat(QFile::encodeName(aDossier).constData(), &dossier) != 0)
+        return errno;
+    {
+        const std::lock_guard verrou(gMutexProprietaires);
+        if (gSondes.count(dossier.st_dev) != 0)
+            return 0;
+    }
+    QByteArray chemin;
+    const int fd = creeFichierEssai(aDossier, chemin);
+    if (fd < 0) {
+        const int erreur = errno;
+        ZK_TRACE(QStringLiteral("Dossier \"%1\" non sondé").arg(aDossier), messageErreurSysteme(erreur));
+        return erreur;
+    }
+    inscritFichierFait(fd, aDossier);
+    ::close(fd);
+    retireFichierEssai(chemin, aDossier, aSuppression);
+    return 0;
+}
+
 void fixeProprietaireUnique(dev_t aPeripherique, uid_t aProprietaire)
 {
     const std::lock_guard verrou(gMutexProprietaires);
@@ -199,6 +283,7 @@ void oublieProprietairesASoi()
     gUniques.clear();
     gInscrits.clear();
     gPresumes.clear();
+    gSondes.clear();
 }
 
 } // namespace zk

@@ -1,12 +1,15 @@
 #pragma once
 // Whose an entry is, the one rule for every test of "hers": the user this process runs as, or,
 // on a share that shows one owner for every file (an export that squashes every account, a
-// mount with a forced owner), the owner that a file this run made there reads with. The start
-// registers it from the file it writes to test the data folder: on that device, that owner is
-// hers, and the program works there as in a folder of her own.
+// mount with a forced owner), the owner that a file this run made there reads with. Every folder
+// that holds her copies is probed once per run by a file she makes there (sondeProprietaires; the
+// data folder by the start's test of it, inscritFichierFait): on that device, that owner is hers,
+// and the program works there as in a folder of her own. Whose a copy there is, the owner cannot
+// tell: her notes do (src/classes/copies/AuteurCopie.h).
 #include <QByteArray>
 #include <QString>
 
+#include <future>
 #include <sys/types.h>
 
 struct stat;
@@ -44,6 +47,9 @@ TProprietairesMontage proprietairesMontageSmb(const QByteArray &aMontages, dev_t
 // Whether every entry of device aPeripherique reads with one owner (an owner registered there, or
 // the test hook below): who made an entry there cannot be known.
 bool estPartageProprietaireUnique(dev_t aPeripherique);
+// The same of the entry aChemin (its links followed), true when it cannot be looked at: nothing
+// there then says whose it is either.
+bool estSurPartageProprietaireUnique(const QString &aChemin);
 // Whether that is only presumed: a mount that may force its owners, where nothing told whether
 // it does (TProprietairesMontage::inconnus).
 bool estProprietaireUniquePresume(dev_t aPeripherique);
@@ -52,9 +58,28 @@ bool estProprietaireUniquePresume(dev_t aPeripherique);
 // hers only as that share's owner. A file system that holds owners never answers so for hers.
 bool refusDuPartage(int aFichier, int aErreur);
 
+// The prefix of the small files written to probe a folder (a hidden name).
+inline const QString PREFIXE_ESSAI_ECRITURE = QStringLiteral(".essai_ecriture_");
+// A new file of hers in aDossier to probe it, open for writing: a name of PREFIXE_ESSAI_ECRITURE
+// made with O_EXCL, so never through a link nor over a file; its path in aChemin. -1, errno set,
+// when the folder takes none.
+int creeFichierEssai(const QString &aDossier, QByteArray &aChemin);
+// That file removed, with the probes of her runs killed before they removed theirs (older than a
+// minute: another run may be probing now); on a thread of its own that aSuppression holds when
+// given, as freeing a block may wait for the disk.
+void retireFichierEssai(const QByteArray &aChemin, const QString &aDossier, std::future<void> *aSuppression = nullptr);
+// aFichier, a file she has just made in aDossier: what it and its mount say of the owners there,
+// registered (inscritProprietaireASoi with proprietairesMontage). Its device counts as probed.
+void inscritFichierFait(int aFichier, const QString &aDossier);
+// The probe of a folder that holds copies of hers (her backups, the folder of a copy she placed
+// elsewhere): a file of hers made there, registered as above, then removed (by aSuppression when
+// given). Nothing is written when the folder's device was probed already in this run (the data
+// folder's, most often). The error (errno) when the folder takes no file, 0 otherwise.
+int sondeProprietaires(const QString &aDossier, std::future<void> *aSuppression = nullptr);
+
 // Test hooks. Every entry of device aPeripherique reads as owned by aProprietaire, as on a share
 // that shows one owner for every file; oublieProprietairesASoi puts the device back as it reads
-// and forgets every owner registered.
+// and forgets every owner registered and every device probed.
 void fixeProprietaireUnique(dev_t aPeripherique, uid_t aProprietaire);
 void oublieProprietairesASoi();
 

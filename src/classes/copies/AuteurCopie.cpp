@@ -2,7 +2,6 @@
 
 #include "zk/src/Descripteur.h"
 #include "zk/src/Ecrivains.h"
-#include "zk/src/IdentiteFichier.h"
 #include "zk/src/ProprietaireASoi.h"
 
 #include <QFile>
@@ -15,7 +14,7 @@ namespace thrx {
 
 namespace {
 
-const QString COPIE_MODIFIEE = QStringLiteral("modifiée depuis que vous l'avez écrite");
+const QString PARTAGE_SANS_NOM = QStringLiteral("un compte que ce partage ne nomme pas");
 
 // Whether the file at aChemin, still the file aEtat describes (no link followed), holds the bytes of
 // aEmpreinte.
@@ -31,19 +30,29 @@ bool fichierALesOctets(const QString &aChemin, const struct stat &aEtat, const z
 
 } // namespace
 
-std::optional<TCopieSelonNotes> copieSelonNotes(const struct stat &aEtat, const QString &aChemin,
-                                                const TNotesPersonnelles &aNotes)
+zk::TAuteurCopie auteurCopie(const struct stat &aEtat, const QString &aChemin, const TNotesPersonnelles &aNotes,
+                             const TALesOctets &aALesOctets)
 {
     if (!zk::estPartageProprietaireUnique(aEtat.st_dev))
-        return std::nullopt;
-    return aNotes.jugeCopie(QFileInfo(aChemin).fileName(), aEtat, [&](const zk::TEmpreinteOctets &aEmpreinte) {
-        return fichierALesOctets(aChemin, aEtat, aEmpreinte);
-    });
+        return zk::TAuteurCopie::deProprietaire(aEtat);
+    const TCopieSelonNotes selon =
+        aNotes.jugeCopie(QFileInfo(aChemin).fileName(), aEtat, [&](const zk::TEmpreinteOctets &aEmpreinte) {
+            return aALesOctets ? aALesOctets(aEmpreinte) : fichierALesOctets(aChemin, aEtat, aEmpreinte);
+        });
+    switch (selon) {
+    case TCopieSelonNotes::sienne:
+        return zk::TAuteurCopie::soi();
+    case TCopieSelonNotes::modifiee:
+        return zk::TAuteurCopie::modifiee();
+    case TCopieSelonNotes::aucune:
+        break;
+    }
+    return zk::TAuteurCopie::inconnu();
 }
 
 void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const TNotesPersonnelles &aNotes)
 {
-    if (aCopie.FProprietaire < 0 || !zk::estPartageProprietaireUnique(static_cast<dev_t>(aCopie.FPeripherique)))
+    if (aCopie.FPeripherique == 0 && aCopie.FInode == 0)
         return;
     // The very file read: what was checked, not what the name holds now.
     struct stat etat
@@ -55,42 +64,87 @@ void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const 
     const qint64 ms = aCopie.FDerniereEcriture.toMSecsSinceEpoch();
     etat.st_mtim.tv_sec = static_cast<time_t>(ms / 1000);
     etat.st_mtim.tv_nsec = static_cast<long>((ms % 1000) * 1000000);
+    if (!zk::estPartageProprietaireUnique(etat.st_dev))
+        return;
     const bool octetsLus = aCopie.FOctets.size() == aCopie.FTaille;
-    const TCopieSelonNotes selon =
-        aNotes.jugeCopie(QFileInfo(aChemin).fileName(), etat, [&](const zk::TEmpreinteOctets &aEmpreinte) {
-            return octetsLus ? zk::TEmpreinteOctets::de(aCopie.FOctets) == aEmpreinte
-                             : fichierALesOctets(aChemin, etat, aEmpreinte);
-        });
-    aCopie.FASoi = selon == TCopieSelonNotes::sienne;
-    if (selon == TCopieSelonNotes::modifiee)
-        aCopie.FProprietaire = PROPRIETAIRE_COPIE_MODIFIEE;
-    else if (!aCopie.FASoi)
-        aCopie.FProprietaire = -1;
+    aCopie.FAuteur = auteurCopie(etat, aChemin, aNotes, [&](const zk::TEmpreinteOctets &aEmpreinte) {
+        return octetsLus ? zk::TEmpreinteOctets::de(aCopie.FOctets) == aEmpreinte
+                         : fichierALesOctets(aChemin, etat, aEmpreinte);
+    });
 }
 
 void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
 {
-    if (aCopie.FProprietaire < 0 || !zk::estPartageProprietaireUnique(static_cast<dev_t>(aCopie.FPeripherique)))
+    if ((aCopie.FPeripherique == 0 && aCopie.FInode == 0) ||
+        !zk::estPartageProprietaireUnique(static_cast<dev_t>(aCopie.FPeripherique)))
         return;
     attribueAuteurCopie(aCopie, aChemin, lisNotesPersonnelles(aEmplacements));
 }
 
-QString nommeAuteurCopie(qint64 aProprietaire)
+QString nommeAuteurCopie(const zk::TAuteurCopie &aAuteur)
 {
-    if (aProprietaire == PROPRIETAIRE_COPIE_MODIFIEE)
-        return COPIE_MODIFIEE;
-    return aProprietaire < 0 ? QStringLiteral("un compte que ce partage ne nomme pas")
-                             : zk::nommeUtilisateur(static_cast<uid_t>(aProprietaire));
+    using G = zk::TAuteurCopie::TGenre;
+    switch (aAuteur.FGenre) {
+    case G::soi:
+        return QStringLiteral("vous");
+    case G::autreCompte:
+        return zk::nommeUtilisateur(aAuteur.FCompte);
+    case G::inconnu:
+    case G::modifiee:
+        break;
+    }
+    return PARTAGE_SANS_NOM;
 }
 
-QString ecriteParAutreCompte(const QString &aQui, TAccord aAccord)
+QString libelleAuteurCopie(const zk::TAuteurCopie &aAuteur)
+{
+    using G = zk::TAuteurCopie::TGenre;
+    switch (aAuteur.FGenre) {
+    case G::soi:
+    case G::autreCompte:
+        break;
+    case G::inconnu:
+        return QStringLiteral("compte inconnu");
+    case G::modifiee:
+        // Her file, but not her bytes: never « vous ».
+        return QStringLiteral("inconnu (modifiée)");
+    }
+    return nommeAuteurCopie(aAuteur);
+}
+
+QString ecrivainCopie(const zk::TAuteurCopie &aAuteur)
+{
+    using G = zk::TAuteurCopie::TGenre;
+    switch (aAuteur.FGenre) {
+    case G::soi:
+        return QStringLiteral("vous");
+    case G::autreCompte:
+    case G::inconnu:
+        break;
+    case G::modifiee:
+        // Her file, but not her bytes: never « vous ».
+        return PARTAGE_SANS_NOM + QStringLiteral(" (elle a été modifiée depuis que vous l'avez écrite)");
+    }
+    return QStringLiteral("un autre compte que le vôtre (%1)").arg(nommeAuteurCopie(aAuteur));
+}
+
+QString ecriteParAutreCompte(const zk::TAuteurCopie &aAuteur, TAccord aAccord)
 {
     const bool feminin = aAccord == TAccord::feminin;
-    if (aQui == COPIE_MODIFIEE)
-        return feminin ? aQui : QStringLiteral("modifié depuis que vous l'avez écrit");
+    using G = zk::TAuteurCopie::TGenre;
+    switch (aAuteur.FGenre) {
+    case G::soi:
+        return feminin ? QStringLiteral("écrite par vous") : QStringLiteral("écrit par vous");
+    case G::modifiee:
+        return feminin ? QStringLiteral("modifiée depuis que vous l'avez écrite")
+                       : QStringLiteral("modifié depuis que vous l'avez écrit");
+    case G::autreCompte:
+    case G::inconnu:
+        break;
+    }
     return (feminin ? QStringLiteral("écrite par un autre compte que le vôtre (%1)")
                     : QStringLiteral("écrit par un autre compte que le vôtre (%1)"))
-        .arg(aQui);
+        .arg(nommeAuteurCopie(aAuteur));
 }
 
 } // namespace thrx

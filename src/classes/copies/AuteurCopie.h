@@ -1,45 +1,57 @@
 #pragma once
-// Whose a copy is. Its owner says so, except on a share that shows one owner for every file
-// (zk::estPartageProprietaireUnique, forced or presumed): there a copy is hers only when her own
-// notes name it as the very file she wrote, holding the very bytes she wrote (NotesPersonnelles.h),
-// and any other is another account's, which that share does not name; the file she wrote there,
-// written since by somebody, is « modifiée depuis que vous l'avez écrite », never hers. Her record
-// beside the data file says nothing there: anybody may write it.
+// Whose a copy is: the one rule, wherever a copy of hers lies (the backup folder, wherever it is;
+// the folder of a copy she placed elsewhere; the data folder). Its owner says so, except on a share
+// that shows one owner for every file (zk::estPartageProprietaireUnique, forced or presumed: every
+// folder that holds her copies is probed for it, zk::sondeProprietaires): there a copy is hers only
+// while her own notes name it as the very file she wrote, holding the very bytes she wrote
+// (TNotesPersonnelles::jugeCopie); the file she wrote there, written since by somebody, is
+// « modifiée depuis que vous l'avez écrite », never hers, and any other is another account's, which
+// that share does not name. Her record beside the data file says nothing there: anybody may write
+// it. What the program says of whose a copy is, is written here too.
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 
 #include "zk/src/CopieRelue.h"
+#include "zk/src/IdentiteFichier.h"
 
 #include <QString>
 
-#include <optional>
+#include <functional>
 
 struct stat;
 
 namespace thrx {
 
-// The owner a copy is given (zk::TCopieRelue::FProprietaire, and what carries it on) when it is the
-// file she wrote on such a share, written since by somebody: no account is named for it.
-inline constexpr qint64 PROPRIETAIRE_COPIE_MODIFIEE = -2;
+// Whether that very file holds the bytes of a digest.
+using TALesOctets = std::function<bool(const zk::TEmpreinteOctets &aEmpreinte)>;
 
-// What her notes say of the copy aChemin, as aEtat describes it (lstat), its bytes read from that
-// very file when a note names it; none off a share that shows one owner (its owner then says).
-std::optional<TCopieSelonNotes> copieSelonNotes(const struct stat &aEtat, const QString &aChemin,
-                                                const TNotesPersonnelles &aNotes);
-// aCopie read back from aChemin, its FASoi as aNotes say on such a share (its bytes, when read,
-// judged as read), and its owner unknown (-1) when it is another account's there, or
-// PROPRIETAIRE_COPIE_MODIFIEE when it is hers written since.
+// Who wrote the file aEtat describes (lstat or fstat, no link followed) at aChemin, by the rule
+// above. aALesOctets answers for its bytes when a note names it; by default they are read from
+// aChemin while it is still that very file.
+zk::TAuteurCopie auteurCopie(const struct stat &aEtat, const QString &aChemin, const TNotesPersonnelles &aNotes,
+                             const TALesOctets &aALesOctets = {});
+// aCopie read back from aChemin: its FAuteur by that rule (its bytes, when read, judged as read;
+// the very file read judged, not what the name holds now). Nothing changes for a copy not reached.
 void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const TNotesPersonnelles &aNotes);
 // The same, her notes read only when aCopie lies on such a share.
 void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
-// The account that wrote another account's copy: « paul (1002) », or, owner unknown (-1),
-// « un compte que ce partage ne nomme pas », or, hers written since, « modifiée depuis que vous
-// l'avez écrite ».
-QString nommeAuteurCopie(qint64 aProprietaire);
-// How a copy that is not hers was written, after its noun: « écrite par un autre compte que le vôtre
-// (paul, 1002) », or « modifiée depuis que vous l'avez écrite »; aQui as nommeAuteurCopie names it.
-// Agreed with a masculine noun (« le fichier de sauvegarde ») with TAccord::masculin.
+
+// The account that wrote a copy: « vous », « paul, 1002 », or on a share that shows one owner « un
+// compte que ce partage ne nomme pas » (her file written since included: its bytes are not hers).
+QString nommeAuteurCopie(const zk::TAuteurCopie &aAuteur);
+// The same in a list's narrow column (the restore list's « Écrite par »), its tooltip saying it
+// whole (ecriteParAutreCompte): « vous », « paul, 1002 », « compte inconnu », and for her file
+// written since, « inconnu (modifiée) ».
+QString libelleAuteurCopie(const zk::TAuteurCopie &aAuteur);
+// The writer after « écrite par »: « vous », « un autre compte que le vôtre (paul, 1002) », « un
+// autre compte que le vôtre (un compte que ce partage ne nomme pas) », and for her file written
+// since, « un compte que ce partage ne nomme pas (elle a été modifiée depuis que vous l'avez
+// écrite) ».
+QString ecrivainCopie(const zk::TAuteurCopie &aAuteur);
+// How a copy was written, after its noun: « écrite par un autre compte que le vôtre (paul, 1002) »,
+// « modifiée depuis que vous l'avez écrite », « écrite par vous ». Agreed with a masculine noun
+// (« le fichier de sauvegarde ») with TAccord::masculin.
 enum class TAccord : bool { feminin, masculin };
-QString ecriteParAutreCompte(const QString &aQui, TAccord aAccord = TAccord::feminin);
+QString ecriteParAutreCompte(const zk::TAuteurCopie &aAuteur, TAccord aAccord = TAccord::feminin);
 
 } // namespace thrx

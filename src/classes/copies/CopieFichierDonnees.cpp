@@ -14,7 +14,6 @@
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/FichierASoi.h"
-#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
@@ -170,20 +169,14 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         if (!raison.isEmpty())
             ZK_TRACE(u"Sauvegarde non restaurable : un autre utilisateur pourrait l'avoir écrite", raison);
         // Whose it is, a link not followed: another account's file is never taken for hers.
-        QString autreCompte;
+        zk::TAuteurCopie auteur = zk::TAuteurCopie::soi();
         struct stat etat
         {};
-        if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0) {
-            const std::optional<TCopieSelonNotes> selonNotes = copieSelonNotes(etat, f.absoluteFilePath(), notes);
-            if (!selonNotes && !zk::estProprietaireASoi(etat))
-                autreCompte = nommeAuteurCopie(zk::proprietaireDe(etat));
-            else if (selonNotes && *selonNotes != TCopieSelonNotes::sienne)
-                autreCompte = nommeAuteurCopie(*selonNotes == TCopieSelonNotes::modifiee ? PROPRIETAIRE_COPIE_MODIFIEE
-                                                                                         : -1);
-        }
+        if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0)
+            auteur = auteurCopie(etat, f.absoluteFilePath(), notes);
         const QDateTime prise = dateNomCopie(f.fileName());
         liste.push_back({f.absoluteFilePath(), f.lastModified(), prise.isValid() ? prise : f.lastModified(),
-                         genreCopie(f.fileName()), raison, autreCompte});
+                         genreCopie(f.fileName()), raison, auteur});
     }
     // By when each was taken, whatever its kind's prefix; the name decides between two of a second.
     std::sort(liste.begin(), liste.end(), [](const TSauvegardeRestaurable &a, const TSauvegardeRestaurable &b) {

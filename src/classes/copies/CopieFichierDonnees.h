@@ -13,6 +13,7 @@
 #include "src/classes/ModesFonctionnement.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
+#include "zk/src/CopieRelue.h"
 #include "zk/src/FichierPlace.h"
 
 #include <QDateTime>
@@ -44,16 +45,17 @@ struct TSauvegardeRestaurable
     // Why the program will not restore it (raisonSauvegardeNonSure: somebody who may not write
     // the data file could have written it), empty when it will.
     QString FRaisonRefus;
-    // Another account's file, in a folder her group shares: whose (« paul, 1002 »); empty when hers.
-    QString FAutreCompte;
+    // Who wrote it (AuteurCopie.h): another account's file, in a folder her group shares, or on a
+    // share that shows one owner a file her notes do not name or her file written since.
+    zk::TAuteurCopie FAuteur = zk::TAuteurCopie::soi();
 };
 
 // The files of the backup folder (top level) whose name ends with ".hrxdonnees", that
 // exact case, the last taken first (by the date of their names, whatever their kind: a backup,
 // an emergency copy, a file kept before a replacement). Empty when the folder holds none or
 // cannot be listed. A file
-// that another user could have written is listed with its reason (traced), never hidden; one
-// that another account owns, with that account.
+// that another user could have written is listed with its reason (traced), never hidden; each
+// with who wrote it (auteurCopie).
 std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements);
 
 // "Aucun fichier...", "1 seul fichier..." or "%d fichiers de sauvegarde trouvés dans le

@@ -133,7 +133,7 @@ QString renvoieNomFichierIni(const TEmplacementsFichiers &aEmplacements, const Q
     struct stat etat
     {};
     if (::lstat(QFile::encodeName(propre).constData(), &etat) == 0 ||
-        (::stat(QFile::encodeName(dossier).constData(), &etat) == 0 && zk::estPartageProprietaireUnique(etat.st_dev)))
+        (QFileInfo::exists(dossier) && zk::estSurPartageProprietaireUnique(dossier)))
         return propre;
     if (::lstat(QFile::encodeName(commun).constData(), &etat) == 0 && S_ISREG(etat.st_mode) &&
         !zk::estProprietaireASoi(etat))

@@ -290,8 +290,7 @@ std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool 
                                   QDateTime(),
                                   copie.FOctets,
                                   copie.FDerniereEcriture,
-                                  copie.FASoi,
-                                  copie.FProprietaire};
+                                  copie.FAuteur};
 }
 
 // The newest backup or emergency copy written after the data file (the emergency copies alone
@@ -312,7 +311,8 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
         if (c.FDate < seuil)
             break;
         if (auto offerte = relueOfferte(c.FChemin, false, aReleve);
-            offerte && offerte->FDerniereEcriture > ecritureDonnees && (aAuteurs == TAuteurs::tous || offerte->FASoi))
+            offerte && offerte->FDerniereEcriture > ecritureDonnees &&
+            (aAuteurs == TAuteurs::tous || offerte->FAuteur.estSoi()))
             return offerte;
     }
     return std::nullopt;
@@ -439,15 +439,16 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
                                                                                    : TTravailRefuse::TGenre::sauvegarde,
                                QFileInfo(travail).absolutePath() == repertoire});
     // Left by the start's cleaning only when its copy into the backups failed: the newest, while
-    // the data file has not been written since. Hers only: another account's file or a link at
-    // such a name is no work of hers.
+    // the data file has not been written since. Hers only (AuteurCopie.h): another account's file or
+    // a link at such a name is no work of hers.
     const QString dossier = renvoieRepertoireDonnees(emplacements);
     const QString temporaire = QFileInfo(renvoieNomFichierTemporaire(emplacements)).fileName();
     QStringList gardes;
     for (const QString &nom : aReleve.FACote)
         if (estCopie(nom, &TDescriptionGenreCopie::FAnnoncee) || nom == temporaire) {
             struct stat etat{};
-            if (::lstat(QFile::encodeName(dossier + nom).constData(), &etat) == 0 && zk::estFichierASoi(etat))
+            if (::lstat(QFile::encodeName(dossier + nom).constData(), &etat) == 0 && S_ISREG(etat.st_mode) &&
+                auteurCopie(etat, dossier + nom, aReleve.FNotes).estSoi())
                 gardes << dossier + nom;
         }
     std::sort(gardes.begin(), gardes.end(), [](const QString &a, const QString &b) {
@@ -535,7 +536,7 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
             return false;
         // Hers, judged on what is read: another account's copy holds no work of her runs.
         const zk::TCopieRelue copie = relisCopieTrouvee(aChemin, aReleve, zk::TLectureOctets::avec);
-        if (!copie.estSure() || !copie.FASoi || copie.FDerniereEcriture < aDepuis)
+        if (!copie.estSure() || !copie.estASoi() || copie.FDerniereEcriture < aDepuis)
             return false;
         if (!donnees)
             donnees = octetsFichier(aDonnees);
@@ -571,7 +572,7 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
 
 // The newest copy she refused at an earlier start, when it is still there as she refused it, reads
 // back and is newer than the data file aDonnees: what a box of loss says stays, with whose it is
-// (aPerdu's FCopieRefusee and FAutreCompte). Nothing otherwise.
+// (aPerdu's FCopieRefusee and FAuteurCopieRefusee). Nothing otherwise.
 void noteCopieRefuseeRecente(const TReleveDemarrage &aReleve, const QFileInfo &aDonnees, TTravailPerdu &aPerdu)
 {
     QStringList refusees;
@@ -588,7 +589,7 @@ void noteCopieRefuseeRecente(const TReleveDemarrage &aReleve, const QFileInfo &a
             continue;
         plusRecente = copie.FDerniereEcriture;
         aPerdu.FCopieRefusee = chemin;
-        aPerdu.FAutreCompte = copie.FASoi ? QString() : nommeAuteurCopie(copie.FProprietaire);
+        aPerdu.FAuteurCopieRefusee = copie.FAuteur;
     }
 }
 
@@ -610,17 +611,15 @@ QString auteurDerniereEcriture(const QString &aChemin, const TNotesPersonnelles 
         *aEcriture = QFileInfo(aChemin).lastModified();
     struct stat etat
     {};
-    if (::stat(QFile::encodeName(aChemin).constData(), &etat) != 0 || zk::estPartageProprietaireUnique(etat.st_dev))
-        return nommeAuteurCopie(-1);
+    if (zk::estSurPartageProprietaireUnique(aChemin) || ::stat(QFile::encodeName(aChemin).constData(), &etat) != 0)
+        return nommeAuteurCopie(zk::TAuteurCopie::inconnu());
     struct stat dossier
     {};
     if ((etat.st_mode & (S_IWGRP | S_IWOTH)) != 0 &&
         (::stat(QFile::encodeName(QFileInfo(aChemin).absolutePath()).constData(), &dossier) != 0 ||
          (dossier.st_mode & S_ISVTX) != 0))
         return QStringLiteral("une autre séance du programme");
-    if (zk::estProprietaireASoi(etat))
-        return QStringLiteral("vous");
-    return QStringLiteral("un autre compte que le vôtre (%1)").arg(nommeAuteurCopie(zk::proprietaireDe(etat)));
+    return ecrivainCopie(zk::TAuteurCopie::deProprietaire(etat));
 }
 
 // Her year placed elsewhere at a failed close, from aDepuis on, that the start offers or tells
@@ -745,17 +744,18 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
     const QString refusee = QFileInfo(aRefuseeACeDemarrage).absoluteFilePath();
     const std::optional<TSauvegardePlusRecente> candidate = candidateOffre(donnees, aReleve);
     const std::optional<TSauvegardePlusRecente> offre = offreRetenue(candidate, aCheminCompletFichier, aReleve);
-    if (offre && offre->FASoi && QFileInfo(offre->FChemin).absoluteFilePath() == refusee) {
+    if (offre && offre->FAuteur.estSoi() && QFileInfo(offre->FChemin).absoluteFilePath() == refusee) {
         perdu.FCopieRefusee = offre->FChemin;
         perdu.FRefuseeACeDemarrage = true;
-    } else if (candidate && candidate->FASoi) {
+    } else if (candidate && candidate->FAuteur.estSoi()) {
         if (offre && (offre->FDerniereEcriture >= perdu.FDepuis || offre->FChemin == note))
             return std::nullopt;
         if (octetsDesDonnees(aCheminCompletFichier, candidate->FOctets))
             return std::nullopt;
         if (!offre)
             perdu.FCopieRefusee = candidate->FChemin;
-    } else if (candidate && candidate->FProprietaire == -1 && candidate->FDerniereEcriture >= perdu.FDepuis) {
+    } else if (candidate && candidate->FAuteur == zk::TAuteurCopie::inconnu() &&
+               candidate->FDerniereEcriture >= perdu.FDepuis) {
         // On a share that shows one owner, nothing tells whose it is: it may hold that run's work.
         perdu.FCopieSansAuteur = candidate->FChemin;
     }
@@ -876,9 +876,10 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
     }
     if (!aTravail.FCopieRefusee.isEmpty()) {
         // Another account's copy is never called hers.
-        const QString quoi = aTravail.FAutreCompte.isEmpty() ? QStringLiteral("Une copie de vos données,")
-                                                             : QStringLiteral("Une copie de ce fichier de données, %1,")
-                                                                   .arg(ecriteParAutreCompte(aTravail.FAutreCompte));
+        const QString quoi = aTravail.FAuteurCopieRefusee.estSoi()
+                                 ? QStringLiteral("Une copie de vos données,")
+                                 : QStringLiteral("Une copie de ce fichier de données, %1,")
+                                       .arg(ecriteParAutreCompte(aTravail.FAuteurCopieRefusee));
         message += QStringLiteral("\n\n%1 que vous %2, reste dans le fichier « %3 ».")
                        .arg(quoi,
                             aTravail.FRefuseeACeDemarrage ? QStringLiteral("venez de refuser")
@@ -988,8 +989,11 @@ TCopieAilleursRelue relisCopieAilleurs(const TCopieAilleurs &aCopie)
         relue.FRaison = aRaison;
         return relue;
     };
-    // Her links followed to its folder; its own name never: she wrote a file there, not a link.
+    // Her links followed to its folder; its own name never: she wrote a file there, not a link. That
+    // folder probed first, as it was when she wrote there: on a share that shows one owner, a link
+    // there that leads out of it is nobody's she can trust.
     const QFileInfo info(aCopie.FChemin);
+    (void)zk::sondeProprietaires(info.absolutePath());
     zk::TLiensASoi liens;
     try {
         liens = zk::suisLiensASoi(info.absolutePath());

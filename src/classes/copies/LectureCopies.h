@@ -176,10 +176,9 @@ struct TSauvegardePlusRecente
     QDateTime FDerniereSauvegarde;
     QByteArray FOctets;          // as read once checked
     QDateTime FDerniereEcriture; // of the file read
-    // Hers: another account's copy (a folder her group shares) is no work of her runs.
-    bool FASoi = true;
-    // Who owns the file read (-1: unknown): the offer names another account.
-    qint64 FProprietaire = -1;
+    // Who wrote the file read (AuteurCopie.h): another account's copy (a folder her group shares)
+    // is no work of her runs, and the offer names who wrote it.
+    zk::TAuteurCopie FAuteur = zk::TAuteurCopie::soi();
     // The data file holds another year than that run had (donneesDUneAutreAnnee).
     bool FDonneesAutreAnnee = false;
 };
@@ -245,8 +244,8 @@ struct TTravailPerdu
     QString FRaisonSuiviRefuse;
     // The copy she refused, still there and newer than the data file (empty: none): told, as it stays.
     QString FCopieRefusee;
-    // Whose it is when it is not hers (« bob, 1001 »), empty when it is: never called hers.
-    QString FAutreCompte;
+    // Who wrote it: another account's copy, or hers written since, is never called hers.
+    zk::TAuteurCopie FAuteurCopieRefusee = zk::TAuteurCopie::soi();
     // The account of the run whose changes may be lost, when it is another's (« bob (1001) »):
     // his, never called hers. Empty when the run was hers.
     QString FCompteSeance;

@@ -68,7 +68,7 @@ public:
         // On a share that shows one owner, no note names a temporary file: a whole year there may be
         // anybody's, so it stays, offered as such, never kept as hers.
         attribueAuteurCopie(relue, aDossier.chemin(aNom), FReleve.FNotes);
-        if (!relue.FASoi) {
+        if (!relue.estASoi()) {
             ZK_TRACE(u"Travail entier d'une sauvegarde interrompue d'un autre compte laissé en place", aDossier.chemin(aNom));
             return false;
         }
@@ -189,7 +189,7 @@ std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, con
                                            zk::TLectureOctets::avec, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
     // On a share that shows one owner, hers only as her notes say.
     attribueAuteurCopie(relue, aDossier.chemin(aNom), aNotes);
-    if (relue.estSure() && relue.FASoi)
+    if (relue.estSure() && relue.estASoi())
         return relue;
     // A sure copy's reason names no file: the trace names it.
     ZK_TRACE(u"Laissé en place, ce n'est pas un fichier à soi",

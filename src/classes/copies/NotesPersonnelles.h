@@ -54,14 +54,16 @@ struct TCopieNotee
     bool operator==(const TCopieNotee &) const = default;
 };
 
-// What her notes say of a file at a copy's name, as it stands now.
+// What her notes say of a file at a copy's name, as it stands now (TNotesPersonnelles::jugeCopie).
 enum class TCopieSelonNotes : std::uint8_t {
-    // No note names that very file (its name, device and inode): not a copy she wrote.
+    // Not a regular file, no note names that very file (its name, device and inode), or the note
+    // that names it keeps no digest of her bytes (an older version's): nothing says she wrote it.
     aucune,
-    // The file she wrote, holding the bytes she wrote.
+    // The file she wrote: its size and last write (to the millisecond) those noted, and its bytes
+    // those she wrote.
     sienne,
-    // The file she wrote, written since by somebody (its bytes, size or last write are not those
-    // noted), or noted without the bytes she wrote: never hers any more.
+    // The file she wrote, its digest noted, written since by somebody: its size or last write is
+    // not the one noted, or, both set back, its bytes are not those she wrote. Never hers any more.
     modifiee,
 };
 

@@ -36,7 +36,7 @@ std::vector<TSauvegardePlusRecente> copiesEntieresDonneesIllisibles(const QStrin
         }
         if (!c.FSecours) {
             // Another account's name that lies about its date says nothing of when the data file was good.
-            if (!copie.FASoi && !c.FNomCroyable) {
+            if (!copie.estASoi() && !c.FNomCroyable) {
                 ZK_TRACE(u"Sauvegarde d'un autre compte au nom non daté de façon croyable : ignorée", c.FChemin);
                 continue;
             }
@@ -50,15 +50,14 @@ std::vector<TSauvegardePlusRecente> copiesEntieresDonneesIllisibles(const QStrin
         offre.FSecours = true;
         offre.FOctets = copie.FOctets;
         offre.FDerniereEcriture = copie.FDerniereEcriture;
-        offre.FASoi = copie.FASoi;
-        offre.FProprietaire = copie.FProprietaire;
+        offre.FAuteur = copie.FAuteur;
         ZK_TRACE(u"Copie entière du fichier de données illisible", c.FChemin);
         if (!plusRecente) {
             plusRecente = std::move(offre);
             // Hers the newest: nothing older is named.
-            if (plusRecente->FASoi)
+            if (plusRecente->FAuteur.estSoi())
                 break;
-        } else if (offre.FASoi) {
+        } else if (offre.FAuteur.estSoi()) {
             sienne = std::move(offre);
             break;
         }
@@ -89,7 +88,7 @@ std::vector<TSauvegardePlusRecente> offresDonneesIllisibles(const QString &aChem
         return offres;
     // Her autosave that her record names; an emergency copy is the rule above's to decide.
     std::optional<TSauvegardePlusRecente> offre = renvoieSauvegardePlusRecente(aCheminCompletFichier, aReleve);
-    if (offre && (!offre->FASoi || offre->FSecours)) {
+    if (offre && (!offre->FAuteur.estSoi() || offre->FSecours)) {
         ZK_TRACE(u"Copie non proposée à la place du fichier de données illisible", offre->FChemin);
         return offres;
     }
@@ -98,20 +97,10 @@ std::vector<TSauvegardePlusRecente> offresDonneesIllisibles(const QString &aChem
     return offres;
 }
 
-QString ecrivainCopie(const TSauvegardePlusRecente &aCopie)
-{
-    if (aCopie.FASoi)
-        return QStringLiteral("vous");
-    // Hers, written since by somebody: never simply hers.
-    if (aCopie.FProprietaire == PROPRIETAIRE_COPIE_MODIFIEE)
-        return QStringLiteral("vous (%1)").arg(nommeAuteurCopie(aCopie.FProprietaire));
-    return QStringLiteral("un autre compte que le vôtre (%1)").arg(nommeAuteurCopie(aCopie.FProprietaire));
-}
-
 QString texteCopieEntiere(const TSauvegardePlusRecente &aCopie)
 {
     return QStringLiteral("Une copie entière de ce fichier de données, écrite par %1 le %2, se trouve dans « %3 ».")
-        .arg(ecrivainCopie(aCopie), aCopie.FDate.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")),
+        .arg(ecrivainCopie(aCopie.FAuteur), aCopie.FDate.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")),
              QDir::toNativeSeparators(aCopie.FChemin));
 }
 

@@ -14,8 +14,8 @@ namespace thrx {
 // every place admitted and beside the data file, backups in the backup folder), from the newest
 // down, each read back once as every copy is (relueDuReleve: nobody who could not write the data
 // file could have written it) and kept when it reads as a year. The newest such copy that is an
-// emergency copy or a save cut short, whoever wrote it (its writer FProprietaire, hers when
-// FASoi); when it is another account's, her own newest whole one too, placed first: a colleague's
+// emergency copy or a save cut short, whoever wrote it (its writer FAuteur); when it is another
+// account's, her own newest whole one too, placed first: a colleague's
 // file never hides hers. None taken before her record's last save of the data file, nor older than
 // the last good save: the newest whole backup whose name dates it believably, or any whole backup
 // of hers (another account's backup named after now, or long after its write, is none). Why none
@@ -32,11 +32,8 @@ std::vector<TSauvegardePlusRecente> offresDonneesIllisibles(const QString &aChem
                                                             const std::vector<TSauvegardePlusRecente> &aCopies,
                                                             const TReleveDemarrage &aReleve);
 
-// Who wrote aCopie, as the offers say it: « vous », « un autre compte que le vôtre (bob, 1001) », or
-// « vous (modifiée depuis que vous l'avez écrite) ».
-QString ecrivainCopie(const TSauvegardePlusRecente &aCopie);
 // What the unreadable file's panel says of aCopie (copiesEntieresDonneesIllisibles), in French:
-// where it is, who wrote it and when.
+// where it is, who wrote it (ecrivainCopie) and when.
 QString texteCopieEntiere(const TSauvegardePlusRecente &aCopie);
 
 } // namespace thrx

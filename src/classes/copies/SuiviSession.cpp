@@ -118,11 +118,11 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
                                                             zk::TLectureOctets::avec, TAILLE_MAXIMALE_SESSION);
     if (!copie.estSure()) {
         // What stood at the name, as looked at first: a link, another account's file.
-        if (aPasASoi && vu && !copie.FASoi)
+        if (aPasASoi && vu && !copie.estASoi())
             *aPasASoi = zk::raisonPasASoi(etat);
         return illisible(copie.FRaison);
     }
-    if (aSeulementASoi == TSeulementASoi::oui && !copie.FASoi)
+    if (aSeulementASoi == TSeulementASoi::oui && !copie.estASoi())
         return illisible(copie.raisonPasASoi());
     const QByteArray &octets = copie.FOctets;
     QList<QByteArray> lignes = octets.split('\n');
@@ -186,10 +186,7 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
 
 bool suiviEcritParTous(const TEmplacementsFichiers &aEmplacements)
 {
-    struct stat dossier
-    {};
-    return ::stat(QFile::encodeName(renvoieRepertoireDonnees(aEmplacements)).constData(), &dossier) != 0 ||
-           zk::estPartageProprietaireUnique(dossier.st_dev);
+    return zk::estSurPartageProprietaireUnique(renvoieRepertoireDonnees(aEmplacements));
 }
 
 std::optional<TEtatSession> lisEtatSessionDuCompte(const TEmplacementsFichiers &aEmplacements,
