@@ -484,7 +484,7 @@ TEST(SauvegardesInterrompues, LeTravailEntierDUneSauvegardeTueeEstPropose)
                 const TBilanDemarrage bilan = bilanDemarrage(donnees, releve);
                 ASSERT_TRUE(bilan.FOffre);
                 EXPECT_EQ(bilan.FOffre->FChemin, temporaire);
-                EXPECT_TRUE(bilan.FOffre->FASoi);
+                EXPECT_TRUE(bilan.FOffre->FAuteur.estSoi());
                 EXPECT_EQ(bilan.FOffre->FOctets, travail);
                 return;
             }

@@ -240,14 +240,11 @@ void borneCopiesSecoursRefusees(TReleveDemarrage &aReleve, QStringList &aSupprim
             if (!estNomFichierSecours(nom) ||
                 ::fstatat(lieu.FDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
                           AT_SYMLINK_NOFOLLOW) != 0 ||
-                !S_ISREG(etat.st_mode) || !zk::estProprietaireASoi(etat))
+                !S_ISREG(etat.st_mode))
                 continue;
             const QString chemin = lieu.FChemin + nom;
-            // Her « Non » first: her notes read the bytes of a copy on a share that shows one owner.
-            if (!estRefuseeAuReleve(aReleve, chemin))
-                continue;
-            if (const std::optional<TCopieSelonNotes> selon = copieSelonNotes(etat, chemin, aReleve.FNotes);
-                selon && *selon != TCopieSelonNotes::sienne)
+            // Her « Non » first: on a share that shows one owner, whose a copy is reads its bytes.
+            if (!estRefuseeAuReleve(aReleve, chemin) || !auteurCopie(etat, chemin, aReleve.FNotes).estSoi())
                 continue;
             refusees.push_back({&lieu, nom, dateCopieCroyable(nom, zk::derniereEcritureDe(etat))});
         }
