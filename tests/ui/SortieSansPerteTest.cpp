@@ -1879,7 +1879,7 @@ TEST_F(SortieSansPerte, LaQuestionDeSortieApresUnEchecDitCeQuiSuit)
 }
 
 // A « Sauver » that failed while nothing was to save: the close owes no save and tries none, and its
-// question promises no save and speaks of no other try.
+// question promises no save and speaks of no other try; the status bar's mark tells the same truth.
 TEST_F(SortieSansPerte, SansRienAEnregistrerLaQuestionDeSortieNAnnonceAucunEssai)
 {
     ecritFichierFactice();
@@ -1894,8 +1894,18 @@ TEST_F(SortieSansPerte, SansRienAEnregistrerLaQuestionDeSortieNAnnonceAucunEssai
         f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
         ASSERT_TRUE(erreur.vue());
     }
-    ASSERT_TRUE(f->panneauSauvegardeEnEchec()->isVisible());
+    const auto &marque = *f->panneauSauvegardeEnEchec();
+    ASSERT_TRUE(marque.isVisible());
     ASSERT_FALSE(f->donnees()->donneesModifiees(true));
+    const QString rien = QStringLiteral("Aucune modification n'est à enregistrer\u00A0: votre fichier de données "
+                                        "reste tel qu'il est.");
+    EXPECT_EQ(marque.text(), QStringLiteral("Sauvegarde en échec\u00A0: aucune modification à enregistrer"));
+    EXPECT_TRUE(marque.toolTip().contains(rien)) << marque.toolTip().toStdString();
+    for (const char *promesse : {"non sauvées", "non enregistrées", "réessayer", "copie ailleurs"})
+        EXPECT_FALSE(marque.toolTip().contains(QString::fromUtf8(promesse)) ||
+                     marque.text().contains(QString::fromUtf8(promesse)))
+            << promesse;
+    enregistre(*f->statusBar(), QStringLiteral("barre_d_etat_echec_sans_rien_a_enregistrer.png"));
     EXPECT_TRUE(f->close());
     EXPECT_EQ(questions, QStringList{QStringLiteral("Quitter le programme\u00A0? Aucune modification n'est à "
                                                     "enregistrer\u00A0: votre fichier de données reste tel qu'il "
