@@ -1126,8 +1126,10 @@ TEST_F(FrameCalendrier, Ecran08AvisDesJoursFeriesEtSonBouton)
         EXPECT_TRUE(avis.contains(QString::fromUtf8(nom))) << nom;
     // What adding them does not do: the board still plans those days, its bars marked as gifts and
     // counted (the board's generation keeps them), so no total drops.
+    // Where their names show: the calendar, and on the board only the tooltip of their date.
     for (const char *partie :
-         {"toujours le service habituel", "«\u00A0cadeau\u00A0»", "comptent dans les heures des AED et dans les totaux",
+         {"nommés sur le calendrier, et dans le semainier par la bulle de leur date, au survol de la souris",
+          "toujours le service habituel", "«\u00A0cadeau\u00A0»", "comptent dans les heures des AED et dans les totaux",
           "supprimez ses barrettes du semainier"})
         EXPECT_TRUE(avis.contains(QString::fromUtf8(partie))) << partie << "\n" << avis.toStdString();
     enregistre(form, QStringLiteral("ecran08_jours_feries_a_ajouter.png"));
