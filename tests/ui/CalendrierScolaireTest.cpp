@@ -119,6 +119,16 @@ public:
                     f->helper()->valider();
                 }};
     }
+    // Return pressed where the box has its focus, as her keyboard does; the box shown first in aImage.
+    Etape appuieEntree(const QString &aImage)
+    {
+        return {estMessage, [this, aImage](QWidget *w) {
+                    FTextes << qobject_cast<QMessageBox *>(w)->text();
+                    enregistre(*w, aImage);
+                    QWidget *focus = w->focusWidget();
+                    QTest::keyClick(focus ? focus : w, Qt::Key_Return);
+                }};
+    }
     Etape voitErreur()
     {
         return {[](QWidget *w) { return qobject_cast<zk::TFormVoirErreur *>(w) != nullptr; },
@@ -841,6 +851,24 @@ TEST_F(TelechargementFrame, UnEchecPuisUnSucces)
     EXPECT_FALSE(f->frameTelechargement()->isVisible());
     EXPECT_TRUE(f->barreOptions()->isVisible());
     EXPECT_TRUE(fichiers().isEmpty());
+}
+
+// The download failed: Return on the question that follows goes on to making the calendar herself
+// (the five dates), as « Oui » does, rather than leaving her on the download in silence.
+TEST_F(TelechargementFrame, EntreeApresUnEchecMeneAuxCinqDates)
+{
+    auto f = frameTelechargement();
+    route(reponse(404, "absent"));
+    SuiteModales m({});
+    m.ajoute(m.repond(QMessageBox::Yes));
+    m.ajoute(m.voitErreur());
+    m.ajoute(m.appuieEntree(QStringLiteral("question_creer_calendrier_soi_meme.png")));
+    lance(*f);
+    QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
+    EXPECT_EQ(m.textes().at(2), QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même\u00A0?"));
+    QTRY_VERIFY_WITH_TIMEOUT(f->frameCinqDates() != nullptr, 60000);
+    EXPECT_TRUE(f->frameCinqDates()->isVisible());
+    EXPECT_FALSE(f->frameTelechargement()->isVisible());
 }
 
 TEST_F(TelechargementFrame, UnFichierIllisibleOuHorsSujetMeneAuxCinqDates)
