@@ -78,9 +78,12 @@ TGenreAffiche genreAffiche(const TSauvegardeRestaurable &aCopie)
                                "remplace\u00A0; il avait été écrit le %1.")
                     .arg(formateDateHeureApercu(aCopie.FDateFichier))};
     case TGenreCopie::avantRecuperation:
+        // Both recoveries keep it so: « Récupérer » that a start offers for her year saved elsewhere,
+        // and the menu's.
         return {QStringLiteral("Fichier remplacé par une récupération"),
-                QStringLiteral("Votre fichier de données tel qu'il était avant que « Récupérer un fichier de "
-                               "données » le remplace\u00A0; il avait été écrit le %1.")
+                QStringLiteral("Votre fichier de données tel qu'il était avant qu'une récupération le remplace (vos "
+                               "données enregistrées ailleurs reprises par « Récupérer » au démarrage, ou un fichier "
+                               "choisi par « Récupérer un fichier de données »)\u00A0; il avait été écrit le %1.")
                     .arg(formateDateHeureApercu(aCopie.FDateFichier))};
     case TGenreCopie::nonSauvegarde:
         return {QStringLiteral("Copie mise de côté"),
