@@ -864,9 +864,9 @@ TEST_F(TelechargementFrame, EntreeApresUnEchecMeneAuxCinqDates)
     m.ajoute(m.voitErreur());
     m.ajoute(m.appuieEntree(QStringLiteral("question_creer_calendrier_soi_meme.png")));
     lance(*f);
-    QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.faites() == 3u; }, 60000)) << "les trois boîtes attendues";
     EXPECT_EQ(m.textes().at(2), QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même\u00A0?"));
-    QTRY_VERIFY_WITH_TIMEOUT(f->frameCinqDates() != nullptr, 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->frameCinqDates() != nullptr; }, 5000)) << "les cinq dates";
     EXPECT_TRUE(f->frameCinqDates()->isVisible());
     EXPECT_FALSE(f->frameTelechargement()->isVisible());
 }

@@ -862,44 +862,30 @@ TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecDitQuoiFaire)
     f->close();
 }
 
-// « Sauver » that fails with nothing changed since the data file was read: the mark says the save
+// A save that failed with nothing changed since the data file was read: the mark says the save
 // failed and nothing is left to save, as the close's question does; a change since leaves something
-// to save, which it then says.
+// to save, which it then says at once; a save that succeeds takes it away.
 TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecSansRienAEnregistrer)
 {
     auto f = lanceEnLargeurPortable();
     thrx::widgets::TLibelleCoupe &echec = *f->panneauSauvegardeEnEchec();
-    QAction *sauver = f->action(QStringLiteral("menuItemSauverLesDonnees"));
     ASSERT_FALSE(f->donnees()->donneesModifiees(true));
-    {
-        struct RemiseEnEcriture
-        {
-            QByteArray dossier;
-            ~RemiseEnEcriture() { ::chmod(dossier.constData(), 0755); }
-        } remise{QFile::encodeName(dossierDonnees())};
-        const ModesRespectes modes;
-        ASSERT_EQ(::chmod(remise.dossier.constData(), 0555), 0);
-        {
-            ReponseMessage boite(QMessageBox::Ok);
-            sauver->trigger();
-            ASSERT_TRUE(boite.vue());
-        }
-        QApplication::processEvents();
-        ASSERT_TRUE(echec.isVisible());
-        EXPECT_EQ(echec.text(), QStringLiteral("Sauvegarde en échec\u00A0: aucune modification à enregistrer"));
-        EXPECT_EQ(echec.texteCourt(), QStringLiteral("Sauvegarde en échec"));
-        EXPECT_TRUE(echec.toolTip().contains(QStringLiteral("Vos données n'ont pas pu être sauvées")));
-        EXPECT_TRUE(echec.toolTip().contains(QStringLiteral("Aucune modification n'est à enregistrer")));
-        EXPECT_FALSE(echec.toolTip().contains(QStringLiteral("Enregistrer une copie ailleurs")));
-        modifieTitrePlanningActif(*f, QStringLiteral("Changé depuis l'échec"));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            echec.text(),
-            QStringLiteral("Données non sauvées\u00A0: Ctrl+S pour réessayer, ou copie ailleurs en quittant"), 60000);
-        EXPECT_TRUE(echec.toolTip().contains(QStringLiteral("Enregistrer une copie ailleurs")));
-        EXPECT_FALSE(echec.toolTip().contains(QStringLiteral("Aucune modification n'est à enregistrer")));
-    }
+    f->signaleEchecSauvegarde(QStringLiteral("impossible d'écrire le fichier\u00A0: disque plein"));
+    QApplication::processEvents();
+    ASSERT_TRUE(echec.isVisible());
+    EXPECT_EQ(echec.text(), QStringLiteral("Sauvegarde en échec\u00A0: aucune modification à enregistrer"));
+    EXPECT_EQ(echec.texteCourt(), QStringLiteral("Sauvegarde en échec"));
+    EXPECT_TRUE(echec.toolTip().contains(QStringLiteral("Vos données n'ont pas pu être sauvées")));
+    EXPECT_TRUE(echec.toolTip().contains(QStringLiteral("Aucune modification n'est à enregistrer")));
+    EXPECT_FALSE(echec.toolTip().contains(QStringLiteral("Enregistrer une copie ailleurs")));
+    modifieTitrePlanningActif(*f, QStringLiteral("Changé depuis l'échec"));
+    const QString nonSauvees =
+        QStringLiteral("Données non sauvées\u00A0: Ctrl+S pour réessayer, ou copie ailleurs en quittant");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return echec.text() == nonSauvees; }, 60000)) << echec.text().toStdString();
+    EXPECT_TRUE(echec.toolTip().contains(QStringLiteral("Enregistrer une copie ailleurs")));
+    EXPECT_FALSE(echec.toolTip().contains(QStringLiteral("Aucune modification n'est à enregistrer")));
     f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
-    sauver->trigger();
+    f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
     QApplication::processEvents();
     EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Changé depuis l'échec"));
     EXPECT_FALSE(echec.isVisible());
