@@ -155,6 +155,11 @@ QString raisonServeurXInjoignable(const QString &aNom, int aDelaiMs)
     }
     if (enfant == 0) {
         ::close(tube[0]);
+        // Bounded by itself too: a child whose parent went meanwhile never stays behind.
+        if (aDelaiMs >= 0) {
+            ::signal(SIGALRM, SIG_DFL);
+            ::alarm(static_cast<unsigned>(aDelaiMs / 1000 + 2));
+        }
         const int erreur = erreurConnexionX(nom);
         const bool ecrit = ::write(tube[1], &erreur, sizeof erreur) == static_cast<ssize_t>(sizeof erreur);
         ::_exit(ecrit ? 0 : 1);

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -523,7 +524,8 @@ TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
 }
 
 // The program on a display whose X server takes the connection and never answers (frozen): it
-// says so in French within seconds, status 1, and writes nothing.
+// says so in French within seconds, status 1, and writes nothing; killed meanwhile, it leaves no
+// process behind.
 TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
 {
     const QString programme = qEnvironmentVariable("HORAXIS_PROGRAMME");
@@ -561,4 +563,40 @@ TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString());
     EXPECT_FALSE(QFileInfo::exists(donnees));
     EXPECT_EQ(QDir(maison.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    // Killed while it waits (a session that ends), it leaves nothing behind: the process that tries
+    // the server ends by itself.
+    QProcess tue;
+    tue.setProcessEnvironment(environnementProgramme(maison.racine(), {"DISPLAY=" + serveur.affichage()}));
+    tue.setWorkingDirectory(maison.racine());
+    tue.start(programme, {QStringLiteral("-RepertoireRacine"), donnees});
+    ASSERT_TRUE(tue.waitForStarted(testsupport::ProcessusEnfant::DELAI_MS));
+    const auto enfants = [&tue] {
+        QList<qint64> liste;
+        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            // After the command's name in parentheses: the state, then the parent's id.
+            const QByteArray champs = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+            const QList<QByteArray> apres = champs.mid(champs.lastIndexOf(')') + 2).split(' ');
+            if (apres.size() > 1 && apres.at(1).toLongLong() == tue.processId())
+                liste << pid.toLongLong();
+        }
+        return liste;
+    };
+    QList<qint64> essai;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(essai = enfants()).isEmpty(); }, testsupport::ProcessusEnfant::DELAI_MS))
+        << "le processus qui essaie le serveur X jamais vu";
+    ::kill(static_cast<pid_t>(tue.processId()), SIGKILL);
+    tue.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS);
+    // Gone, or a zombie that nobody here reaps.
+    const auto fini = [](qint64 aPid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(aPid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray champs = stat.readAll();
+        return champs.mid(champs.lastIndexOf(')') + 2, 1) == "Z";
+    };
+    for (const qint64 pid : essai)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fini(pid); }, thrx::DELAI_REPONSE_SERVEUR_X_MS + 10000))
+            << "le processus " << pid << " qui essaie le serveur X reste après son programme";
 }
