@@ -1,12 +1,93 @@
 #include "src/application/AffichageLancement.h"
 
-#include <QStringList>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QStaticPlugin>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace thrx {
 
-TAffichageLancement affichageLancement(const TOptionsAffichageQt &aOptionsQt, const QProcessEnvironment &aEnvironnement)
+namespace {
+
+// What Qt's display platform modules declare themselves as.
+const QLatin1String IID_PLATEFORME("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3");
+
+// Whether the metadata of a module are those of a display platform answering aNom.
+bool declarePlateforme(const QJsonObject &aMetaDonnees, const QString &aNom)
+{
+    if (aMetaDonnees.value(QLatin1String("IID")).toString() != IID_PLATEFORME)
+        return false;
+    const QJsonArray cles =
+        aMetaDonnees.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+    for (const QJsonValue &cle : cles)
+        if (cle.toString().compare(aNom, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The libxcb status of a connection to aNom, tried then closed: 0 when it answers.
+int erreurConnexionX(const QByteArray &aNom)
+{
+    // With the screen asked for, as Qt asks: a screen the server lacks fails too.
+    int ecran = 0;
+    xcb_connection_t *connexion = xcb_connect(aNom.constData(), &ecran);
+    const int erreur = xcb_connection_has_error(connexion);
+    xcb_disconnect(connexion);
+    return erreur;
+}
+
+} // namespace
+
+bool modulePlateformeTrouve(const QString &aNom, const QString &aDossierModules,
+                            const QProcessEnvironment &aEnvironnement)
+{
+    for (const QStaticPlugin &statique : QPluginLoader::staticPlugins())
+        if (declarePlateforme(statique.metaData(), aNom))
+            return true;
+    // The folders of modules, as the application object will list them.
+    QStringList racines;
+    for (const QString &d :
+         aEnvironnement.value(QStringLiteral("QT_PLUGIN_PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        racines << d;
+    racines << QLibraryInfo::path(QLibraryInfo::PluginsPath)
+            << QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    QStringList dossiers;
+    // The folder named for the platform modules is read first, with every folder of modules itself.
+    if (!aDossierModules.isEmpty())
+        dossiers << aDossierModules << racines;
+    for (const QString &r : racines)
+        dossiers << r + QStringLiteral("/platforms");
+    for (const QString &dossier : dossiers) {
+        const QDir d(dossier);
+        for (const QFileInfo &f : d.entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+            if (!QLibrary::isLibrary(f.fileName()))
+                continue;
+            // Its metadata only: the module is read, never loaded.
+            const QPluginLoader module(f.absoluteFilePath());
+            if (declarePlateforme(module.metaData(), aNom))
+                return true;
+        }
+    }
+    return false;
+}
+
+TAffichageLancement affichageLancement(const TOptionsAffichageQt &aOptionsQt, const QProcessEnvironment &aEnvironnement,
+                                       const TModulePlateforme &aModule)
 {
     const auto variable = [&aEnvironnement](const char *aNom) {
         return aEnvironnement.value(QString::fromLatin1(aNom));
@@ -15,42 +96,107 @@ TAffichageLancement affichageLancement(const TOptionsAffichageQt &aOptionsQt, co
     affichage.FParOption = !aOptionsQt.FAffichageX.isEmpty();
     affichage.FNomX = affichage.FParOption ? aOptionsQt.FAffichageX : variable("DISPLAY");
     using N = TAffichageLancement::TNature;
-    QString plateforme = variable("QT_QPA_PLATFORM");
-    if (aOptionsQt.FPlateforme)
-        plateforme = *aOptionsQt.FPlateforme;
-    if (aOptionsQt.FPlateforme || !plateforme.isEmpty()) {
-        // A list of platforms tried in turn, each with its own arguments ("xcb:...;offscreen"):
-        // X alone is known to fail with its server.
-        const QStringList essais = plateforme.split(QLatin1Char(';'));
-        for (const QString &p : essais)
-            if (p.section(QLatin1Char(':'), 0, 0) != QLatin1String("xcb"))
-                affichage.FNature = N::autre;
-        if (affichage.FNature != N::autre)
-            affichage.FNature = N::x11;
-        return affichage;
+    QString plateformes = variable("QT_QPA_PLATFORM");
+    if (aOptionsQt.FPlateforme) {
+        plateformes = *aOptionsQt.FPlateforme;
+        affichage.FChoix = QStringLiteral("-platform");
+    } else if (!plateformes.isEmpty()) {
+        affichage.FChoix = QStringLiteral("QT_QPA_PLATFORM");
+    } else {
+        // Wherever a Wayland session is announced, Qt tries Wayland first.
+        const bool wayland =
+            !variable("WAYLAND_DISPLAY").isEmpty() || variable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+        plateformes = wayland ? QStringLiteral("wayland;xcb") : QStringLiteral("xcb");
     }
-    if (!variable("WAYLAND_DISPLAY").isEmpty())
-        affichage.FNature = N::autre;
-    else if (affichage.FNomX.isEmpty())
+    const QString dossierModules =
+        aOptionsQt.FDossierModules.isEmpty() ? variable("QT_QPA_PLATFORM_PLUGIN_PATH") : aOptionsQt.FDossierModules;
+    // Each platform of the list with its own arguments ("xcb:...;offscreen"), tried in turn: one
+    // without its module fails, X fails with its server, any other is Qt's business.
+    bool x11 = false;
+    for (const QString &essai : plateformes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString nom = essai.section(QLatin1Char(':'), 0, 0, QString::SectionSkipEmpty).toLower();
+        if (nom.isEmpty())
+            continue;
+        if (!aModule(nom, dossierModules, aEnvironnement))
+            affichage.FSansModule << nom;
+        else if (nom == QLatin1String("xcb"))
+            x11 = true;
+        else
+            affichage.FNature = N::autre;
+    }
+    if (affichage.FNature == N::autre)
+        return affichage;
+    if (!x11)
+        affichage.FNature = N::sansModule;
+    else if (affichage.FNomX.isEmpty() && affichage.FChoix.isEmpty())
         affichage.FNature = N::aucun;
-    // A Wayland session's runs try Wayland first.
-    else if (variable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
-        affichage.FNature = N::autre;
     else
         affichage.FNature = N::x11;
     return affichage;
 }
 
-QString raisonServeurXInjoignable(const QString &aNom)
+QString raisonServeurXInjoignable(const QString &aNom, int aDelaiMs)
 {
     // An empty name would send the library to DISPLAY.
     if (aNom.isEmpty())
         return QStringLiteral("aucun affichage X n'est nommé");
-    // With the screen asked for, as Qt asks: a screen the server lacks fails too.
-    int ecran = 0;
-    xcb_connection_t *connexion = xcb_connect(aNom.toLocal8Bit().constData(), &ecran);
-    const int erreur = xcb_connection_has_error(connexion);
-    xcb_disconnect(connexion);
+    const QByteArray nom = aNom.toLocal8Bit();
+    // Where no process can be made, nothing is tried: Qt's application object tries it.
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0)
+        return QString();
+    // The child tells its status and ends; one that has not told it by the deadline is killed, and
+    // the kernel takes back all it held.
+    const pid_t enfant = ::fork();
+    if (enfant < 0) {
+        ::close(tube[0]);
+        ::close(tube[1]);
+        return QString();
+    }
+    if (enfant == 0) {
+        ::close(tube[0]);
+        // Bounded by itself too: a child whose parent went meanwhile never stays behind.
+        if (aDelaiMs >= 0) {
+            ::signal(SIGALRM, SIG_DFL);
+            ::alarm(static_cast<unsigned>(aDelaiMs / 1000 + 2));
+        }
+        const int erreur = erreurConnexionX(nom);
+        const bool ecrit = ::write(tube[1], &erreur, sizeof erreur) == static_cast<ssize_t>(sizeof erreur);
+        ::_exit(ecrit ? 0 : 1);
+    }
+    ::close(tube[1]);
+    const QDeadlineTimer limite(aDelaiMs);
+    int erreur = 0;
+    bool repondu = false;
+    bool expire = false;
+    for (;;) {
+        pollfd attente{tube[0], POLLIN, 0};
+        const int pret = ::poll(&attente, 1, static_cast<int>(limite.remainingTime()));
+        if (pret < 0 && errno == EINTR)
+            continue;
+        expire = pret == 0;
+        if (pret > 0) {
+            ssize_t lu = 0;
+            do
+                lu = ::read(tube[0], &erreur, sizeof erreur);
+            while (lu < 0 && errno == EINTR);
+            repondu = lu == static_cast<ssize_t>(sizeof erreur);
+        }
+        break;
+    }
+    ::close(tube[0]);
+    if (!repondu)
+        ::kill(enfant, SIGKILL);
+    while (::waitpid(enfant, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    if (expire) {
+        const int secondes = std::max(1, (aDelaiMs + 999) / 1000);
+        return QStringLiteral("son serveur X ne répond pas (aucune réponse en %1\u00A0: il est peut-être suspendu ou "
+                              "bloqué)")
+            .arg(secondes == 1 ? QStringLiteral("une seconde") : QStringLiteral("%1 secondes").arg(secondes));
+    }
+    if (!repondu)
+        return QStringLiteral("la connexion à son serveur X a échoué");
     switch (erreur) {
     case 0:
         return QString();

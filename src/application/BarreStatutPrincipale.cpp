@@ -32,7 +32,8 @@ QString compte(int n, const QString &aAucun, const QString &aSingulier, const QS
 
 } // namespace
 
-TMarquesEchecEcriture marquesEchecEcriture(const QString &aRaisonSauvegarde, const QString &aRaisonSuiviSession)
+TMarquesEchecEcriture marquesEchecEcriture(const QString &aRaisonSauvegarde, const QString &aRaisonSuiviSession,
+                                           bool aResteAEnregistrer)
 {
     const QString suivi =
         aRaisonSuiviSession.isEmpty()
@@ -49,16 +50,26 @@ TMarquesEchecEcriture marquesEchecEcriture(const QString &aRaisonSauvegarde, con
         }
         return m;
     }
-    montre(m.FSauvegarde,
-           QStringLiteral("Données non sauvées\u00A0: Ctrl+S pour réessayer, ou copie ailleurs en quittant"));
-    m.FSauvegarde.FTexteCourt = QStringLiteral("Données non sauvées");
-    m.FSauvegarde.FHint =
-        zk::contexteEtDetail(QStringLiteral("Vos données n'ont pas pu être sauvées dans votre fichier de données"),
-                             aRaisonSauvegarde) +
-        QStringLiteral("\n\nElles restent ouvertes ici, non enregistrées. Une fois la cause réglée, sauvez-les à "
-                       "nouveau\u00A0: Ctrl+S, ou le menu « Fichier » > « Outils » > « Sauver votre fichier de données "
-                       "dans son emplacement habituel ». En quittant, le programme vous proposera aussi de réessayer "
-                       "ou de les enregistrer dans un autre dossier (« Enregistrer une copie ailleurs… »).");
+    const QString echec = zk::contexteEtDetail(
+        QStringLiteral("Vos données n'ont pas pu être sauvées dans votre fichier de données"), aRaisonSauvegarde);
+    if (aResteAEnregistrer) {
+        montre(m.FSauvegarde,
+               QStringLiteral("Données non sauvées\u00A0: Ctrl+S pour réessayer, ou copie ailleurs en quittant"));
+        m.FSauvegarde.FTexteCourt = QStringLiteral("Données non sauvées");
+        m.FSauvegarde.FHint =
+            echec +
+            QStringLiteral("\n\nElles restent ouvertes ici, non enregistrées. Une fois la cause réglée, "
+                           "sauvez-les à nouveau\u00A0: Ctrl+S, ou le menu « Fichier » > « Outils » > « Sauver "
+                           "votre fichier de données dans son emplacement habituel ». En quittant, le programme "
+                           "vous proposera aussi de réessayer ou de les enregistrer dans un autre dossier "
+                           "(« Enregistrer une copie ailleurs… »).");
+    } else {
+        // Nothing changed since the file was read or last written: the failure costs nothing.
+        montre(m.FSauvegarde, QStringLiteral("Sauvegarde en échec\u00A0: aucune modification à enregistrer"));
+        m.FSauvegarde.FTexteCourt = QStringLiteral("Sauvegarde en échec");
+        m.FSauvegarde.FHint = echec + QStringLiteral("\n\nAucune modification n'est à enregistrer\u00A0: votre "
+                                                     "fichier de données reste tel qu'il est.");
+    }
     if (!suivi.isEmpty())
         m.FSauvegarde.FHint += QStringLiteral("\n\n") + suivi;
     return m;

@@ -41,10 +41,11 @@ struct TInfosVuesBarreStatut
 };
 
 // The red marks of what could not be written. A save of the data file that failed says what she
-// can do (where it does not fit, that her data are not saved), its reason on hover; while it
-// shows, the mark of a session record that can no longer
-// be written (whose changes are the same unsaved ones) gives way to it and its reason joins the
-// save's hover. Empty reasons: nothing failed.
+// can do (where it does not fit, that her data are not saved), its reason on hover; when nothing is
+// left to save (aResteAEnregistrer false: nothing changed since, as the close's question says), it
+// says only that the save failed and that her data file stays as it is. While it shows, the mark
+// of a session record that can no longer be written (whose changes are the same unsaved ones)
+// gives way to it and its reason joins the save's hover. Empty reasons: nothing failed.
 struct TMarquesEchecEcriture
 {
     TPanneauBarreStatut FSauvegarde;
@@ -52,7 +53,8 @@ struct TMarquesEchecEcriture
 
     bool operator==(const TMarquesEchecEcriture &) const = default;
 };
-TMarquesEchecEcriture marquesEchecEcriture(const QString &aRaisonSauvegarde, const QString &aRaisonSuiviSession);
+TMarquesEchecEcriture marquesEchecEcriture(const QString &aRaisonSauvegarde, const QString &aRaisonSuiviSession,
+                                           bool aResteAEnregistrer);
 
 // Nothing without data: the bar is hidden. A viewer never saves: it never shows the mark
 // of unsaved changes.

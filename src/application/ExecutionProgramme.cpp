@@ -25,37 +25,81 @@ namespace thrx {
 
 namespace {
 
+// The platforms that Qt has no module for, named: the package that brings Wayland's is said.
+QString modulesAbsents(const QStringList &aNoms)
+{
+    QStringList cites;
+    bool wayland = false;
+    for (const QString &nom : aNoms) {
+        cites << QStringLiteral("« %1 »").arg(nom);
+        wayland = wayland || nom.startsWith(QLatin1String("wayland"));
+    }
+    const QString derniere = cites.takeLast();
+    QString texte = cites.isEmpty() ? QStringLiteral("Qt n'a pas ici de module pour la plateforme %1").arg(derniere)
+                                    : QStringLiteral("Qt n'a pas ici de module pour les plateformes %1 et %2")
+                                          .arg(cites.join(QStringLiteral(", ")), derniere);
+    if (wayland)
+        texte += QStringLiteral("\n(le paquet qt6-wayland apporte celui de Wayland)");
+    return texte;
+}
+
 // Why no window can open, as the standard error says it (status 1).
 QString messageSansAffichage(const QString &aProgramme, const TAffichageLancement &aAffichage, const QString &aRaisonX)
 {
+    using N = TAffichageLancement::TNature;
     const QString horsEcran = QStringLiteral("QT_QPA_PLATFORM=offscreen le lance sans écran");
-    if (aAffichage.FNature == TAffichageLancement::TNature::aucun)
+    if (aAffichage.FNature == N::aucun) {
+        // The session that WAYLAND_DISPLAY or XDG_SESSION_TYPE announce, which Qt cannot open here.
+        if (!aAffichage.FSansModule.isEmpty())
+            return QStringLiteral("%1\u00A0: le programme a besoin d'une session graphique, et il n'en trouve aucune.\n"
+                                  "WAYLAND_DISPLAY ou XDG_SESSION_TYPE annonce une session Wayland, mais %3\u00A0;\n"
+                                  "DISPLAY ne nomme aucun affichage X, et aucune plateforme d'affichage n'est choisie\n"
+                                  "(QT_QPA_PLATFORM ou l'option -platform\u00A0; %2).\n")
+                .arg(aProgramme, horsEcran, modulesAbsents(aAffichage.FSansModule));
         return QStringLiteral(
                    "%1\u00A0: le programme a besoin d'une session graphique, et il n'en trouve aucune.\n"
                    "Ni DISPLAY ni WAYLAND_DISPLAY n'est défini, et aucune plateforme d'affichage n'est choisie\n"
                    "(QT_QPA_PLATFORM ou l'option -platform\u00A0; %2).\n")
             .arg(aProgramme, horsEcran);
+    }
+    if (aAffichage.FNature == N::sansModule) {
+        const QString pourquoi =
+            aAffichage.FSansModule.isEmpty()
+                ? QStringLiteral("%1 ne nomme aucune plateforme d'affichage").arg(aAffichage.FChoix)
+            : aAffichage.FChoix.isEmpty() ? modulesAbsents(aAffichage.FSansModule)
+                                          : QStringLiteral("%1 choisit la plateforme d'affichage, et %2")
+                                                .arg(aAffichage.FChoix, modulesAbsents(aAffichage.FSansModule));
+        return QStringLiteral("%1\u00A0: le programme a besoin d'une session graphique, et il ne peut en ouvrir "
+                              "aucune\u00A0:\n%2.\n%3.\n")
+            .arg(aProgramme, pourquoi, horsEcran);
+    }
+    // X is tried last: whatever else the list holds cannot open either.
+    const QString autres = aAffichage.FSansModule.isEmpty()
+                               ? QString()
+                               : QStringLiteral("Aucune autre plateforme ne s'ouvre\u00A0: %1.\n")
+                                     .arg(modulesAbsents(aAffichage.FSansModule));
     if (aAffichage.FNomX.isEmpty())
         return QStringLiteral("%1\u00A0: le programme a besoin d'une session graphique\u00A0: la plateforme xcb est "
-                              "choisie,\nmais ni DISPLAY ni l'option -display ne nomme d'affichage X (%2).\n")
-            .arg(aProgramme, horsEcran);
+                              "choisie,\nmais ni DISPLAY ni l'option -display ne nomme d'affichage X (%2).\n%3")
+            .arg(aProgramme, horsEcran, autres);
     // A DISPLAY that no server answers is most often one left by a session now closed.
     const QString cause = aAffichage.FParOption
                               ? QString()
                               : QStringLiteral("Une session graphique fermée, ou une connexion ssh -X coupée, laisse "
                                                "DISPLAY à une ancienne valeur\u00A0;\n");
     return QStringLiteral("%1\u00A0: le programme a besoin d'une session graphique, et il ne peut pas joindre "
-                          "l'affichage « %2 »\nque nomme %3\u00A0: %4.\n%5%6.\n")
+                          "l'affichage « %2 »\nque nomme %3\u00A0: %4.\n%5%6%7.\n")
         .arg(aProgramme, aAffichage.FNomX,
-             aAffichage.FParOption ? QStringLiteral("l'option -display") : QStringLiteral("DISPLAY"), aRaisonX, cause,
-             horsEcran);
+             aAffichage.FParOption ? QStringLiteral("l'option -display") : QStringLiteral("DISPLAY"), aRaisonX, autres,
+             cause, horsEcran);
 }
 
 } // namespace
 
 std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArguments,
                                                       const QProcessEnvironment &aEnvironnement,
-                                                      const TEssaiServeurX &aEssaiServeurX)
+                                                      const TEssaiServeurX &aEssaiServeurX,
+                                                      const TModulePlateforme &aModule)
 {
     const QString programme = QString::fromLatin1(zk::buildinfo::nomProgramme);
     TOptionsAffichageQt optionsQt;
@@ -72,7 +116,7 @@ std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArgume
             break;
         }
     }
-    const TAffichageLancement affichage = affichageLancement(optionsQt, aEnvironnement);
+    const TAffichageLancement affichage = affichageLancement(optionsQt, aEnvironnement, aModule);
     QString raisonX;
     bool joignable = affichage.FNature == TAffichageLancement::TNature::autre;
     if (affichage.FNature == TAffichageLancement::TNature::x11) {

@@ -34,12 +34,13 @@ using TEssaiServeurX = std::function<QString(const QString &aNom)>;
 
 // The answer to a line that needs no window (-version, -help), to a line it does not understand
 // when no display could show a box, and the end of a start with no display to open the window on
-// (no DISPLAY nor WAYLAND_DISPLAY, no platform chosen, or an X display whose server does not
-// answer aEssaiServeurX); nothing when the run goes on. aArguments are main's, Qt's own options
-// included.
-std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArguments,
-                                                      const QProcessEnvironment &aEnvironnement,
-                                                      const TEssaiServeurX &aEssaiServeurX = raisonServeurXInjoignable);
+// (no display named, no platform chosen, platforms whose modules Qt lacks (aModule), or an X
+// display whose server does not answer aEssaiServeurX, with no other platform after it); nothing
+// when the run goes on. aArguments are main's, Qt's own options included.
+std::optional<TReponseSansFenetre> reponseSansFenetre(
+    const QStringList &aArguments, const QProcessEnvironment &aEnvironnement,
+    const TEssaiServeurX &aEssaiServeurX = [](const QString &aNom) { return raisonServeurXInjoignable(aNom); },
+    const TModulePlateforme &aModule = modulePlateformeTrouve);
 
 // Writes aReponse on aSortie (flushed) and aErreurs, and answers the exit status: aReponse's, or
 // 1 with the French reason on aErreurs when its output could not be written.

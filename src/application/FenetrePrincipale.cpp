@@ -743,7 +743,8 @@ void TFormPrincipale::miseAJourStatusBar(const QString &aAutreInformation)
         label->setText(p.FTexte);
         label->setToolTip(widgets::infobulleTexteBrut(p.FHint));
     }
-    reserveMarqueSauvegardeEnEchec();
+    // A change made since a failed save leaves something to save again.
+    miseAJourMarquesEchecEcriture();
 }
 
 // --- Callbacks of the panels -----------------------------------------------------------
@@ -1021,7 +1022,8 @@ void TFormPrincipale::signaleEchecSauvegarde(const QString &aRaison)
 
 void TFormPrincipale::miseAJourMarquesEchecEcriture()
 {
-    const TMarquesEchecEcriture marques = marquesEchecEcriture(FRaisonEchecSauvegarde, FRaisonSuiviSession);
+    const TMarquesEchecEcriture marques = marquesEchecEcriture(FRaisonEchecSauvegarde, FRaisonSuiviSession,
+                                                               FFermeture && FFermeture->sauvegardeAttendue());
     FPanneauSauvegardeEnEchec->setTexteCourt(marques.FSauvegarde.FTexteCourt);
     for (const auto &[label, marque] :
          {std::pair<QLabel *, const TPanneauBarreStatut *>{FPanneauSauvegardeEnEchec, &marques.FSauvegarde},

@@ -102,6 +102,9 @@ public:
     // The run's exit status once the window is closed: 0, or
     // CODE_SORTIE_DONNEES_NON_ENREGISTREES.
     int codeSortie() const { return FCodeSortie; }
+    // The data must be written before the run ends: what the close's question and the status bar's
+    // mark of a failed save say alike.
+    bool sauvegardeAttendue() const;
     // The window goes without its close request (the application ended another way): a
     // last try, traced; when it fails, the work goes into an emergency copy and the run's status
     // is CODE_SORTIE_DONNEES_NON_ENREGISTREES. Tried once, before the status is read.
@@ -143,8 +146,6 @@ private:
     void redemarreSurFichierPresent(bool aEnFermeture);
     // The session's data file is still the one it read or last wrote.
     bool fichierDonneesIntact() const;
-    // The data must be written before the run ends.
-    bool sauvegardeAttendue() const;
     bool fermetureAcceptee();
     // The question of a close that saves; after a failed save, what the close will try.
     QString questionQuitter() const;

@@ -294,6 +294,8 @@ QStringList sansOptionsQt(const QStringList &aArguments, TOptionsAffichageQt *aA
                     affichage.FPlateforme = aArguments.at(i);
                 else if (nom == QLatin1String("display"))
                     affichage.FAffichageX = aArguments.at(i);
+                else if (nom == QLatin1String("platformpluginpath"))
+                    affichage.FDossierModules = aArguments.at(i);
                 continue;
             }
         }

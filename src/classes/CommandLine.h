@@ -77,6 +77,7 @@ struct TOptionsAffichageQt
 {
     std::optional<QString> FPlateforme; // -platform: the display platform ("xcb", "wayland;xcb")
     QString FAffichageX;                // -display: the X display, in place of DISPLAY
+    QString FDossierModules;            // -platformpluginpath: in place of QT_QPA_PLATFORM_PLUGIN_PATH
 };
 
 // aArguments less the options that Qt's application object takes for itself (-platform xcb,

@@ -27,12 +27,13 @@
 #include "zk/src/gui/THtPanelBuilder.h"
 #include "zk/src/gui/TLabelChemins.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -78,9 +79,12 @@ TGenreAffiche genreAffiche(const TSauvegardeRestaurable &aCopie)
                                "remplace\u00A0; il avait été écrit le %1.")
                     .arg(formateDateHeureApercu(aCopie.FDateFichier))};
     case TGenreCopie::avantRecuperation:
+        // Both recoveries keep it so: « Récupérer » that a start offers for her year saved elsewhere,
+        // and the menu's.
         return {QStringLiteral("Fichier remplacé par une récupération"),
-                QStringLiteral("Votre fichier de données tel qu'il était avant que « Récupérer un fichier de "
-                               "données » le remplace\u00A0; il avait été écrit le %1.")
+                QStringLiteral("Votre fichier de données tel qu'il était avant qu'une récupération le remplace (vos "
+                               "données enregistrées ailleurs reprises par « Récupérer » au démarrage, ou un fichier "
+                               "choisi par « Récupérer un fichier de données »)\u00A0; il avait été écrit le %1.")
                     .arg(formateDateHeureApercu(aCopie.FDateFichier))};
     case TGenreCopie::nonSauvegarde:
         return {QStringLiteral("Copie mise de côté"),
@@ -110,10 +114,10 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FHelper->confirmerAvantValider = false;
     FHelper->hintAnnuler = QStringLiteral("Fermer la fenêtre");
 
-    auto *principal = new QHBoxLayout(FHelper->panneauPrincipal());
-    principal->setContentsMargins(10, 10, 10, 10);
+    FDisposition = new QBoxLayout(QBoxLayout::LeftToRight, FHelper->panneauPrincipal());
+    FDisposition->setContentsMargins(10, 10, 10, 10);
     auto *gauche = new QVBoxLayout;
-    principal->addLayout(gauche, 0);
+    FDisposition->addLayout(gauche, 0);
     FLblNombreFichiers = new QLabel(libelleNombreSauvegardes(static_cast<int>(FSauvegardes.size())));
     FLblNombreFichiers->setObjectName(QStringLiteral("lblNombreFichiers"));
     gauche->addWidget(FLblNombreFichiers);
@@ -176,25 +180,26 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     int largeurColonnes = 0;
     for (int c = 1; c < FGrille->columnCount(); ++c)
         largeurColonnes += FGrille->columnWidth(c);
-    FGrille->setFixedWidth(largeurColonnes + 2 * FGrille->frameWidth() +
-                           FGrille->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FGrille));
+    FLargeurListe = largeurColonnes + 2 * FGrille->frameWidth() +
+                    FGrille->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FGrille);
+    FGrille->setFixedWidth(FLargeurListe);
     gauche->addWidget(FGrille, 1);
     // A path in the reason breaks at its separators, never after its opening quote.
     FLblRaisonRefus = new zk::TLabelChemins;
     FLblRaisonRefus->setObjectName(QStringLiteral("lblRaisonRefus"));
-    FLblRaisonRefus->setMaximumWidth(FGrille->width());
+    FLblRaisonRefus->setMaximumWidth(FLargeurListe);
     FLblRaisonRefus->hide();
     gauche->addWidget(FLblRaisonRefus);
     FLblAutreCompte = new QLabel;
     FLblAutreCompte->setObjectName(QStringLiteral("lblAutreCompte"));
     FLblAutreCompte->setWordWrap(true);
     FLblAutreCompte->setTextFormat(Qt::PlainText);
-    FLblAutreCompte->setMaximumWidth(FGrille->width());
+    FLblAutreCompte->setMaximumWidth(FLargeurListe);
     FLblAutreCompte->hide();
     gauche->addWidget(FLblAutreCompte);
 
     auto *droite = new QVBoxLayout;
-    principal->addLayout(droite, 1);
+    FDisposition->addLayout(droite, 1);
     FPnlDescription = creePanneauHtml(FHelper->panneauPrincipal(), QStringLiteral("pnlDescription"));
     const QString prg = QLatin1String(zk::buildinfo::nomProgramme);
     zk::THtPanelBuilder::injecte(
@@ -205,10 +210,11 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
                                               "\"%1\".")
                                    .arg(prg)) +
                 QStringLiteral("<br>"),
-            zk::THtml::echappe(QStringLiteral("Pour cela, sélectionnez une sauvegarde dans la liste de gauche "
+            // Where the list stands depends on the window's width: beside, or above.
+            zk::THtml::echappe(QStringLiteral("Pour cela, sélectionnez une sauvegarde dans la liste des sauvegardes "
                                               "puis cliquez sur le bouton ci-dessous.")) +
                 QStringLiteral("<br>"),
-            zk::THtml::echappe(QStringLiteral("La grille de droite affiche des informations sur la sauvegarde "
+            zk::THtml::echappe(QStringLiteral("La grille sous ce bouton affiche des informations sur la sauvegarde "
                                               "sélectionnée pour vous aider à faire votre choix.")) +
                 QStringLiteral("<br>")});
     droite->addWidget(FPnlDescription);
@@ -221,9 +227,11 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FGrilleActions = new QTableWidget;
     FGrilleActions->setObjectName(QStringLiteral("grilleActions"));
     TApercuDonneesAssistant::prepareGrille(*FGrilleActions);
-    // On a small screen the dialog scrolls to the preview rather than squeeze it: room for a
-    // wrapped label and a date beside it.
+    // Room for a wrapped label and a date beside it, and enough rows to read: on a low screen the
+    // dialog scrolls down to them rather than squeeze them.
     FGrilleActions->setMinimumWidth(60 * FGrilleActions->fontMetrics().averageCharWidth());
+    FGrilleActions->setMinimumHeight(8 * FGrilleActions->verticalHeader()->defaultSectionSize() +
+                                     2 * FGrilleActions->frameWidth());
     droite->addWidget(FGrilleActions, 1);
 
     connect(FGrille, &QTableWidget::currentCellChanged, this,
@@ -237,6 +245,45 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
 }
 
 TFormRestaurerFichierDonneesSauvegarde::~TFormRestaurerFichierDonneesSauvegarde() = default;
+
+void TFormRestaurerFichierDonneesSauvegarde::resizeEvent(QResizeEvent *aEvenement)
+{
+    QDialog::resizeEvent(aEvenement);
+    disposeSelonLargeur();
+}
+
+void TFormRestaurerFichierDonneesSauvegarde::disposeSelonLargeur()
+{
+    // The width side by side takes, as its layout last asked for it.
+    if (FDisposition->direction() == QBoxLayout::LeftToRight)
+        FLargeurCoteACote = FDisposition->minimumSize().width();
+    // The width the main panel has: the window's, or the view of the area that scrolls it on a
+    // small screen, its vertical scroll bar counted as shown.
+    QWidget *principal = FHelper->panneauPrincipal();
+    int disponible = principal->width();
+    for (QWidget *w = principal->parentWidget(); w != nullptr && w != this; w = w->parentWidget())
+        if (auto *zone = qobject_cast<QScrollArea *>(w)) {
+            disponible = zone->width() - 2 * zone->frameWidth() -
+                         zone->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, zone);
+            break;
+        }
+    const bool coteACote = disponible >= FLargeurCoteACote;
+    const QBoxLayout::Direction direction = coteACote ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (FDisposition->direction() == direction)
+        return;
+    FDisposition->setDirection(direction);
+    if (coteACote) {
+        FGrille->setFixedWidth(FLargeurListe);
+        FGrille->setMinimumHeight(0);
+        return;
+    }
+    // One under the other, the list as wide as the window lets it (its columns scroll within it
+    // beyond that), a few of its rows in view.
+    FGrille->setMinimumWidth(std::min(FLargeurListe, FGrilleActions->minimumWidth()));
+    FGrille->setMaximumWidth(FLargeurListe);
+    FGrille->setMinimumHeight(FGrille->horizontalHeader()->height() +
+                              4 * FGrille->verticalHeader()->defaultSectionSize() + 2 * FGrille->frameWidth());
+}
 
 void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
 {

@@ -1,11 +1,12 @@
 #pragma once
 // Screen 4: restore an automatic backup over the data file. The backups are listed newest
-// first; the grid on the right previews the selected one; the restore button only comes
-// alive for a readable backup. A backup the program will not restore (somebody who may not
-// write the data file could have written it) is listed greyed, with its reason under the list.
-// Each backup says whose it is (AuteurCopie.h): another account's file (in a folder her group
-// shares), or on a share that shows one owner a file her notes do not name or her file written
-// since, is named so in the list, under it once selected, and in the question before restoring.
+// first; the grid on the right previews the selected one (under the list, where the window is
+// too narrow for both side by side); the restore button only comes alive for a readable backup. A
+// backup the program will not restore (somebody who may not write the data file could have written
+// it) is listed greyed, with its reason under the list. Each backup says whose it is (AuteurCopie.h):
+// another account's file (in a folder her group shares), or on a share that shows one owner a file
+// her notes do not name or her file written since, is named so in the list, under it once selected,
+// and in the question before restoring.
 #include "src/classes/copies/CopieFichierDonnees.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -54,9 +56,15 @@ public:
     const zk::TAuteurCopie &auteurSelectionne() const { return FAuteurSelectionne; }
     bool restaurerFichier() const { return FRestaurerFichier; }
 
+protected:
+    void resizeEvent(QResizeEvent *aEvenement) override;
+
 private:
     // The row's reason shown under the list, or hidden when empty.
     void afficheRaisonRefus(const QString &aRaison);
+    // The list and the preview side by side where the window holds both, else one under the other:
+    // the preview is never reached by scrolling sideways.
+    void disposeSelonLargeur();
 
     TEmplacementsFichiers FEmplacements;
     std::vector<TSauvegardeRestaurable> FSauvegardes;
@@ -74,6 +82,11 @@ private:
     QTableWidget *FGrilleActions;
     std::unique_ptr<TApercuDonneesAssistant> FApercu;
     zk::TFormHelper *FHelper;
+    QBoxLayout *FDisposition;
+    // The list's width with every column whole, and the width the list and the preview take side
+    // by side.
+    int FLargeurListe = 0;
+    int FLargeurCoteACote = 0;
 };
 
 // The dialog; true with the chosen backup's path, the bytes its preview showed and who wrote it

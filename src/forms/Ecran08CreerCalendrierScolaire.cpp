@@ -56,9 +56,11 @@ QString texteJoursFeriesAAjouter(const std::vector<TJourFerieNational> &aJours)
     for (const TJourFerieNational &j : aJours)
         jours << QStringLiteral("%1 (%2)").arg(j.FNom, j.FDate.toString(QStringLiteral("dd/MM")));
     // The board still plans the usual service on a public holiday, its bars marked as gifts and
-    // counted: the notice promises no more than the names.
+    // counted: the notice promises no more than the names, which the board shows only in the
+    // tooltip of their date.
     return QStringLiteral("Il manque à ce calendrier les jours fériés de l'année scolaire\u00A0: %1. Ajoutés, ils sont "
-                          "nommés sur le calendrier et dans le semainier, qui y prévoit toujours le service "
+                          "nommés sur le calendrier, et dans le semainier par la bulle de leur date, au survol de la "
+                          "souris\u00A0; le semainier y prévoit toujours le service "
                           "habituel\u00A0: leurs barrettes, marquées «\u00A0cadeau\u00A0», comptent dans les "
                           "heures des AED et dans les totaux comme les autres. Pour qu'un jour férié ne "
                           "compte pas, supprimez ses barrettes du semainier. Chaque jour férié ajouté se renomme ou se "

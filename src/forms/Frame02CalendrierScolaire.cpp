@@ -1212,7 +1212,10 @@ void TFrameCalendrierScolaire::callbackFinTelechargementCalendrierScolaire(bool 
             return;
         }
         zk::voirErreur(window(), programme, aErreur);
-        if (zk::demandeConfirmation(QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même\u00A0?")))
+        // Return takes the way on: the calendar to make, since the download failed; « Non » leaves the
+        // download to try again.
+        if (zk::demandeConfirmation(QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même\u00A0?"),
+                                    false))
             afficheCinqDates();
         return;
     }

@@ -172,7 +172,7 @@ TEST(CommandLine, AnalyseEtRegles)
 
 // Qt's application object takes its own options off the line before the program reads it: read
 // before that object exists, the line is the same without them, and what they say of the display is
-// kept, the last one given as Qt reads them (-platform, -display).
+// kept, the last one given as Qt reads them (-platform, -display, -platformpluginpath).
 TEST(CommandLine, OptionsDeQtRetirees)
 {
     struct Cas
@@ -181,6 +181,7 @@ TEST(CommandLine, OptionsDeQtRetirees)
         QStringList reste;
         std::optional<QString> plateforme;
         QString affichageX;
+        QString dossierModules = {};
     };
     const std::vector<Cas> cas{
         {{"Horaxis", "-platform", "xcb", "-l"}, {"Horaxis", "-l"}, "xcb", {}},
@@ -194,6 +195,11 @@ TEST(CommandLine, OptionsDeQtRetirees)
          {}},
         {{"Horaxis", "-display", ":1", "-name", "h", "-session", "s", "-nograb"}, {"Horaxis"}, std::nullopt, ":1"},
         {{"Horaxis", "--display", ":1", "-display", "hote:2.0"}, {"Horaxis"}, std::nullopt, "hote:2.0"},
+        {{"Horaxis", "-platformpluginpath", "/opt/qt/platforms", "-v"},
+         {"Horaxis", "-v"},
+         std::nullopt,
+         {},
+         "/opt/qt/platforms"},
         // Without its value, Qt leaves it: the program then says it does not know it.
         {{"Horaxis", "-v", "-platform"}, {"Horaxis", "-v", "-platform"}, std::nullopt, {}},
         {{"Horaxis", "-display"}, {"Horaxis", "-display"}, std::nullopt, {}},
@@ -202,10 +208,12 @@ TEST(CommandLine, OptionsDeQtRetirees)
     };
     for (const Cas &c : cas)
         testsupport::essaieLigne(c.arguments.join(' '), [&] {
-            thrx::TOptionsAffichageQt affichage{QStringLiteral("avant"), QStringLiteral("avant")};
+            thrx::TOptionsAffichageQt affichage{QStringLiteral("avant"), QStringLiteral("avant"),
+                                                QStringLiteral("avant")};
             EXPECT_EQ(thrx::sansOptionsQt(c.arguments, &affichage), c.reste);
             EXPECT_EQ(affichage.FPlateforme, c.plateforme);
             EXPECT_EQ(affichage.FAffichageX, c.affichageX);
+            EXPECT_EQ(affichage.FDossierModules, c.dossierModules);
         });
 }
 

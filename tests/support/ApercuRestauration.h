@@ -1,6 +1,7 @@
 #pragma once
 // The restore screen's preview as she sees it on the screen the test runs on: a backup of the
-// fixture year, the screen fitted to the screen as its opener fits it, the backup selected.
+// fixture year, the screen fitted to the screen as its opener fits it, the backup selected; its
+// preview reached without scrolling sideways, several rows in view.
 //
 // Header-only: include it from any test of the interface.
 #include "src/classes/copies/BackupFichierDonnees.h"
@@ -10,6 +11,7 @@
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
+#include "tests/support/TailleMinimale.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/gui/RoutinesGUI.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -30,6 +33,36 @@ namespace testsupport {
 // Whether a value too wide for its column may end in « … » (whole in its tooltip).
 enum class TValeurCoupee : bool { refusee, admise };
 
+// A backup of the fixture year in aEmplacements' backups folder, for the restore screen to list.
+inline void ecritSauvegardeFactice(const thrx::TEmplacementsFichiers &aEmplacements)
+{
+    const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(aEmplacements);
+    ASSERT_TRUE(QDir().mkpath(sauvegardes));
+    ecrireOctets(sauvegardes + thrx::renvoieNomFichierBackup(QDateTime(QDate(2025, 11, 3), QTime(17, 30))),
+                 fichierDonneesAnneeFactice({.nombreAED = 12, .nombrePlannings = 3}));
+}
+
+// The preview of aForm, shown with its backup selected, reached as she would reach it: never by
+// scrolling sideways (no area of the window scrolls across), and then several of its rows in
+// view at once.
+inline void apercuAtteintSansDefilerDeCote(thrx::TFormRestaurerFichierDonneesSauvegarde &aForm)
+{
+    for (const QScrollArea *zone : aForm.findChildren<QScrollArea *>())
+        EXPECT_FALSE(zone->horizontalScrollBar()->isVisible())
+            << zone->objectName().toStdString() << " défile de côté dans une fenêtre de " << aForm.width() << " x "
+            << aForm.height();
+    QTableWidget &apercu = *aForm.grilleActions();
+    constexpr int LIGNES = 5;
+    ASSERT_GT(apercu.rowCount(), LIGNES);
+    QRect lignes;
+    for (int r = 0; r < LIGNES; ++r)
+        for (const int colonne : {1, 3})
+            lignes |= apercu.visualRect(apercu.model()->index(r, colonne));
+    const QRect vues = partieSeLaisseAtteindre(aForm, aForm.rect(), *apercu.viewport(), lignes);
+    EXPECT_FALSE(vues.isEmpty()) << "les " << LIGNES << " premières lignes de l'aperçu hors de vue ensemble, dans "
+                                 << apercu.viewport()->height() << " pixels de haut";
+}
+
 // Each label and value of the preview lies within the grid's sight (never scrolled past its
 // right edge) and shows whole, wrapped over lines where it needs; a value too wide for its column
 // may end in « … » only where aCoupee admits it, and then shows whole in its tooltip. The screen's
@@ -38,10 +71,7 @@ inline void apercuRestaurationEnVue(QScreen *aEcran, TValeurCoupee aCoupee, cons
 {
     DossierTemporaire dossier;
     const thrx::TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
-    const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(emplacements);
-    ASSERT_TRUE(QDir().mkpath(sauvegardes));
-    ecrireOctets(sauvegardes + thrx::renvoieNomFichierBackup(QDateTime(QDate(2025, 11, 3), QTime(17, 30))),
-                 fichierDonneesAnneeFactice({.nombreAED = 12, .nombrePlannings = 3}));
+    ASSERT_NO_FATAL_FAILURE(ecritSauvegardeFactice(emplacements));
     thrx::TFormRestaurerFichierDonneesSauvegarde form(nullptr, emplacements, nullptr);
     zk::retaille(&form, true, aEcran);
     form.show();
@@ -90,6 +120,7 @@ inline void apercuRestaurationEnVue(QScreen *aEcran, TValeurCoupee aCoupee, cons
         }
     }
     EXPECT_GT(valeurs, 10);
+    apercuAtteintSansDefilerDeCote(form);
     enregistre(form, aCapture);
 }
 

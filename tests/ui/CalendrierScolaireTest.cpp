@@ -119,6 +119,16 @@ public:
                     f->helper()->valider();
                 }};
     }
+    // Return pressed where the box has its focus, as her keyboard does; the box shown first in aImage.
+    Etape appuieEntree(const QString &aImage)
+    {
+        return {estMessage, [this, aImage](QWidget *w) {
+                    FTextes << qobject_cast<QMessageBox *>(w)->text();
+                    enregistre(*w, aImage);
+                    QWidget *focus = w->focusWidget();
+                    QTest::keyClick(focus ? focus : w, Qt::Key_Return);
+                }};
+    }
     Etape voitErreur()
     {
         return {[](QWidget *w) { return qobject_cast<zk::TFormVoirErreur *>(w) != nullptr; },
@@ -843,6 +853,24 @@ TEST_F(TelechargementFrame, UnEchecPuisUnSucces)
     EXPECT_TRUE(fichiers().isEmpty());
 }
 
+// The download failed: Return on the question that follows goes on to making the calendar herself
+// (the five dates), as « Oui » does, rather than leaving her on the download in silence.
+TEST_F(TelechargementFrame, EntreeApresUnEchecMeneAuxCinqDates)
+{
+    auto f = frameTelechargement();
+    route(reponse(404, "absent"));
+    SuiteModales m({});
+    m.ajoute(m.repond(QMessageBox::Yes));
+    m.ajoute(m.voitErreur());
+    m.ajoute(m.appuieEntree(QStringLiteral("question_creer_calendrier_soi_meme.png")));
+    lance(*f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.faites() == 3u; }, 60000)) << "les trois boîtes attendues";
+    EXPECT_EQ(m.textes().at(2), QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même\u00A0?"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->frameCinqDates() != nullptr; }, 5000)) << "les cinq dates";
+    EXPECT_TRUE(f->frameCinqDates()->isVisible());
+    EXPECT_FALSE(f->frameTelechargement()->isVisible());
+}
+
 TEST_F(TelechargementFrame, UnFichierIllisibleOuHorsSujetMeneAuxCinqDates)
 {
     const QByteArray autreAnnee = octets(TCalendrierScolaire(
@@ -1126,8 +1154,10 @@ TEST_F(FrameCalendrier, Ecran08AvisDesJoursFeriesEtSonBouton)
         EXPECT_TRUE(avis.contains(QString::fromUtf8(nom))) << nom;
     // What adding them does not do: the board still plans those days, its bars marked as gifts and
     // counted (the board's generation keeps them), so no total drops.
+    // Where their names show: the calendar, and on the board only the tooltip of their date.
     for (const char *partie :
-         {"toujours le service habituel", "«\u00A0cadeau\u00A0»", "comptent dans les heures des AED et dans les totaux",
+         {"nommés sur le calendrier, et dans le semainier par la bulle de leur date, au survol de la souris",
+          "toujours le service habituel", "«\u00A0cadeau\u00A0»", "comptent dans les heures des AED et dans les totaux",
           "supprimez ses barrettes du semainier"})
         EXPECT_TRUE(avis.contains(QString::fromUtf8(partie))) << partie << "\n" << avis.toStdString();
     enregistre(form, QStringLiteral("ecran08_jours_feries_a_ajouter.png"));

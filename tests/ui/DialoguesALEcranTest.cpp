@@ -337,6 +337,43 @@ TEST_F(DialoguesALEcran, ApercuDeLaRestaurationEntier)
         QStringLiteral("ecran_%1_ecran04_restaurer_apercu.png").arg(QString::number(ecran->size().width())));
 }
 
+// The restore screen fitted to screens from 600 x 400 to this one: its preview is reached without
+// scrolling sideways, several of its rows in view at once, its closing button in view; on this
+// screen the list and the preview stand side by side and nothing scrolls.
+TEST_F(DialoguesALEcran, ApercuDeLaRestaurationATouteTaille)
+{
+    testsupport::DossierTemporaire dossier;
+    const thrx::TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
+    ASSERT_NO_FATAL_FAILURE(testsupport::ecritSauvegardeFactice(emplacements));
+    for (const QSize taille : taillesDEcran(ecran->availableGeometry().size(), 20260401))
+        testsupport::essaieLigne(
+            QStringLiteral("%1 x %2").arg(QString::number(taille.width()), QString::number(taille.height())), [&] {
+                thrx::TFormRestaurerFichierDonneesSauvegarde form(nullptr, emplacements, nullptr);
+                EXPECT_EQ(zk::retaille(&form, false, taille), 100) << "mis à l'échelle";
+                form.show();
+                QApplication::processEvents();
+                form.grille()->setCurrentCell(0, 1);
+                for (int i = 0; i < 3; ++i)
+                    QApplication::processEvents();
+                const QSize utile = zk::tailleUtileFenetre(taille);
+                EXPECT_LE(form.width(), utile.width());
+                EXPECT_LE(form.height(), utile.height());
+                testsupport::apercuAtteintSansDefilerDeCote(form);
+                EXPECT_GT(testsupport::boutonsDeFermetureEnVue(form), 0);
+                if (taille == ecran->availableGeometry().size()) {
+                    const QRect liste = testsupport::dansLaFenetre(form, *form.grille());
+                    const QRect apercu = testsupport::dansLaFenetre(form, *form.grilleActions());
+                    EXPECT_GT(apercu.left(), liste.right()) << "l'aperçu à côté de la liste";
+                    for (QScrollArea *z : form.findChildren<QScrollArea *>())
+                        EXPECT_FALSE(z->verticalScrollBar()->isVisible() || z->horizontalScrollBar()->isVisible())
+                            << z->objectName().toStdString() << " défile";
+                }
+                if (taille.width() == 600)
+                    enregistre(form, QStringLiteral("ecran04_restaurer_600x400_sur_%1.png")
+                                         .arg(QString::number(ecran->size().width())));
+            });
+}
+
 // The posts list's export dialog, in each format, opened by its opener: its four options show
 // whole, nothing scrolls.
 TEST_F(DialoguesALEcran, ExportDeLaListeDesPostesSansDefilement)

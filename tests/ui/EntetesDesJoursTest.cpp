@@ -6,6 +6,7 @@
 #include "src/classes/parametres/ParametresApplicationPlanningHebdomadaire.h"
 #include "src/classes/parametres/ParametresApplicationSemainier.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/CalendrierScolaire.h"
 #include "src/planner/base/MiseEnPagePlanner.h"
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "src/planner/semainier/PlannerSemainier.h"
@@ -400,3 +401,36 @@ TEST(EntetesDesJoursLargeurs, ChaqueJourNommeSonJourDeSemaine)
 }
 
 } // namespace
+
+// A public holiday of the calendar is named on the board in the tooltip of its date, never in the
+// header painted for it: the calendar's notice says so.
+TEST(EntetesDesJoursLargeurs, UnJourFerieNommeDansLaBulleDeSaDate)
+{
+    testsupport::TEnvironnementPlanner &env = environnement(1);
+    const TCalendrierScolaire &calendrier = env.annee->calendrierScolaire();
+    QDate ferie;
+    for (QDate d = calendrier.rentreeEleves()->date(); d < calendrier.dernierJourDeClasse()->date() && !ferie.isValid();
+         d = d.addDays(1))
+        if (d.dayOfWeek() < 6 && calendrier.estUnJourFerieOuVaque(d) && !calendrier.estPendantLesVacances(d) &&
+            calendrier.renvoieJourParticulierParDate(d) != nullptr)
+            ferie = d;
+    ASSERT_TRUE(ferie.isValid()) << "aucun jour férié hors des vacances dans le calendrier";
+    const QString nomFerie = calendrier.renvoieJourParticulierParDate(ferie)->nom();
+    TConfigurationCommunePlanningHebdomadaireSemainier &conf = env.configuration(true);
+    conf.setAffichageHorizontal(false);
+    conf.setModeAffichage(TModeAffichage::tmaAED);
+    TSemainier &s = *env.annee->semainier();
+    s.configuration().fixeListeJoursAffiches({});
+    s.setLundiCourant(ferie.addDays(1 - ferie.dayOfWeek()));
+    TPlannerSemainier v(nullptr, env.contexte(), s);
+    montre(v);
+    ASSERT_EQ(v.groupCount(), 7);
+    const int g = ferie.dayOfWeek() - 1;
+    // With its night's team where there is a boarding school.
+    EXPECT_TRUE(v.group(g).hint.startsWith(nomFerie)) << v.group(g).hint.toStdString();
+    const auto lignes = lignesDesEntetes(v);
+    for (PlannerSide cote : {PlannerSide::Near, PlannerSide::Far})
+        if (const auto it = lignes.find({g, cote}); it != lignes.end())
+            EXPECT_FALSE(it->second.join(u' ').contains(nomFerie)) << it->second.join(u'|').toStdString();
+    enregistre(v, QStringLiteral("semainier_semaine_d_un_jour_ferie.png"));
+}

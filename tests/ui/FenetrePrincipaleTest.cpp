@@ -862,6 +862,36 @@ TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecDitQuoiFaire)
     f->close();
 }
 
+// A save that failed with nothing changed since the data file was read: the mark says the save
+// failed and nothing is left to save, as the close's question does; a change since leaves something
+// to save, which it then says at once; a save that succeeds takes it away.
+TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecSansRienAEnregistrer)
+{
+    auto f = lanceEnLargeurPortable();
+    thrx::widgets::TLibelleCoupe &echec = *f->panneauSauvegardeEnEchec();
+    ASSERT_FALSE(f->donnees()->donneesModifiees(true));
+    f->signaleEchecSauvegarde(QStringLiteral("impossible d'écrire le fichier\u00A0: disque plein"));
+    QApplication::processEvents();
+    ASSERT_TRUE(echec.isVisible());
+    EXPECT_EQ(echec.text(), QStringLiteral("Sauvegarde en échec\u00A0: aucune modification à enregistrer"));
+    EXPECT_EQ(echec.texteCourt(), QStringLiteral("Sauvegarde en échec"));
+    EXPECT_TRUE(echec.toolTip().contains(QStringLiteral("Vos données n'ont pas pu être sauvées")));
+    EXPECT_TRUE(echec.toolTip().contains(QStringLiteral("Aucune modification n'est à enregistrer")));
+    EXPECT_FALSE(echec.toolTip().contains(QStringLiteral("Enregistrer une copie ailleurs")));
+    modifieTitrePlanningActif(*f, QStringLiteral("Changé depuis l'échec"));
+    const QString nonSauvees =
+        QStringLiteral("Données non sauvées\u00A0: Ctrl+S pour réessayer, ou copie ailleurs en quittant");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return echec.text() == nonSauvees; }, 60000)) << echec.text().toStdString();
+    EXPECT_TRUE(echec.toolTip().contains(QStringLiteral("Enregistrer une copie ailleurs")));
+    EXPECT_FALSE(echec.toolTip().contains(QStringLiteral("Aucune modification n'est à enregistrer")));
+    f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
+    f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Changé depuis l'échec"));
+    EXPECT_FALSE(echec.isVisible());
+    f->close();
+}
+
 // After a failed save, at every window width from the least to a wide screen's (a fixed list and
 // seeded draws), on the tabs whose status bar says most: every panel lies within the bar and shows
 // its text whole, or shortened with « … » and whole on hover; the red mark shows at least its
@@ -869,6 +899,8 @@ TEST_F(FenetrePrincipaleTest, UneSauvegardeEnEchecDitQuoiFaire)
 TEST_F(FenetrePrincipaleTest, BarreDEtatApresUneSauvegardeEnEchecAChaqueLargeur)
 {
     auto f = lanceEnLargeurPortable();
+    // Changed, so that the mark says the longest it says.
+    modifieTitrePlanningActif(*f, QStringLiteral("Pas encore sauvé"));
     f->signaleEchecSauvegarde(QStringLiteral("Impossible d'écrire le fichier « /srv/partage/vie scolaire/"
                                              "NE_SURTOUT_PAS_EFFACER.hrxdonnees »\u00A0: disque plein"));
     thrx::widgets::TLibelleCoupe &marque = *f->panneauSauvegardeEnEchec();
@@ -1304,14 +1336,15 @@ TEST(AfficheurErreursReseau, ArriveSurLeFilPrincipal)
 }
 
 // The marks of what could not be written: a failed save says what she can do, its reason on
-// hover; the mark of a session record that cannot be written gives way to it, its reason joining
-// the save's.
+// hover, or, with nothing left to save, only that it failed; the mark of a session record that
+// cannot be written gives way to it, its reason joining the save's.
 TEST(BarreStatutPrincipale, MarquesDesEchecsDEcriture)
 {
     const QString sauvegarde = QStringLiteral("impossible d'écrire le fichier \"/donnees/x\" : disque plein");
     const QString suivi = QStringLiteral("Le dossier des données est en lecture seule.");
     const QString motsSauvegarde =
         QStringLiteral("Données non sauvées\u00A0: Ctrl+S pour réessayer, ou copie ailleurs en quittant");
+    const QString rienAEnregistrer = QStringLiteral("Sauvegarde en échec\u00A0: aucune modification à enregistrer");
     const struct
     {
         const char *nom;
@@ -1319,15 +1352,21 @@ TEST(BarreStatutPrincipale, MarquesDesEchecsDEcriture)
         QString raisonSuivi;
         QString texteSauvegarde; // empty: hidden
         QString texteSuivi;      // empty: hidden
+        bool resteAEnregistrer = true;
     } cas[] = {
         {"rien", {}, {}, {}, {}},
         {"suivi seul", {}, suivi, {}, QStringLiteral("Modifications non suivies")},
         {"sauvegarde seule", sauvegarde, {}, motsSauvegarde, {}},
         {"les deux", sauvegarde, suivi, motsSauvegarde, {}},
+        // Nothing changed since: the close owes no save, and the mark promises none.
+        {"rien à enregistrer", sauvegarde, {}, rienAEnregistrer, {}, false},
+        {"rien à enregistrer, suivi", sauvegarde, suivi, rienAEnregistrer, {}, false},
+        {"suivi seul, rien à enregistrer", {}, suivi, {}, QStringLiteral("Modifications non suivies"), false},
     };
     for (const auto &c : cas)
         essaieLigne(c.nom, [&] {
-            const thrx::TMarquesEchecEcriture m = thrx::marquesEchecEcriture(c.raisonSauvegarde, c.raisonSuivi);
+            const thrx::TMarquesEchecEcriture m =
+                thrx::marquesEchecEcriture(c.raisonSauvegarde, c.raisonSuivi, c.resteAEnregistrer);
             EXPECT_EQ(m.FSauvegarde.FVisible, !c.texteSauvegarde.isEmpty());
             EXPECT_EQ(m.FSauvegarde.FTexte, c.texteSauvegarde);
             EXPECT_EQ(m.FSuiviSession.FVisible, !c.texteSuivi.isEmpty());
@@ -1339,7 +1378,9 @@ TEST(BarreStatutPrincipale, MarquesDesEchecsDEcriture)
                 EXPECT_TRUE(bulle.startsWith(QStringLiteral("Vos données n'ont pas pu être sauvées")));
                 for (const char *quoi : {"Ctrl+S", "« Sauver votre fichier de données dans son emplacement habituel »",
                                          "« Enregistrer une copie ailleurs… »"})
-                    EXPECT_TRUE(bulle.contains(QString::fromUtf8(quoi))) << quoi;
+                    EXPECT_EQ(bulle.contains(QString::fromUtf8(quoi)), c.resteAEnregistrer) << quoi;
+                EXPECT_EQ(bulle.contains(QStringLiteral("Aucune modification n'est à enregistrer")),
+                          !c.resteAEnregistrer);
             }
         });
 }

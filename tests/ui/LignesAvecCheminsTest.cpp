@@ -206,6 +206,52 @@ TEST(LignesAvecChemins, PremiereLigneALaLargeurDUnDebut)
               QStringList({QStringLiteral("a"), QString(), QStringLiteral("b")}));
 }
 
+// Guillemets hold to the words they quote, in any text: at every width from 60 to 700 pixels that
+// holds each piece, no line ends with « nor starts with » (their spaces aside), and the words
+// inside still break; the box that says where her year was saved shows it so.
+TEST(LignesAvecChemins, LesGuillemetsRestentAvecLeurMot)
+{
+    const QFontMetricsF metriques(QApplication::font());
+    const QString sauveeAilleurs = QStringLiteral(
+        "Vos données ont été enregistrées dans le fichier \"/media/cle_usb/NE_SURTOUT_PAS_EFFACER.hrxdonnees\".\n\n"
+        "Le prochain démarrage vous proposera de les récupérer (« Récupérer »)\u00A0; le menu « Récupérer un fichier "
+        "de données » les reprend aussi.");
+    const QString textes[] = {
+        sauveeAilleurs,
+        QStringLiteral("Ses barrettes, marquées «\u00A0cadeau\u00A0», comptent dans les heures, et « Fichier » > "
+                       "« Outils » > « Sauver votre fichier de données dans son emplacement habituel » les sauve."),
+        QStringLiteral("Un « mot » puis «\u202Fun autre\u202F» et « un guillemet ouvert seul."),
+    };
+    bool coupeDedans = false;
+    for (const QString &texte : textes)
+        for (int largeur = 60; largeur <= 700; largeur += 3) {
+            if (largeur < zk::largeurInsecable(texte, metriques))
+                continue;
+            const QStringList lignes = zk::lignesAvecChemins(texte, metriques, largeur);
+            verifieLignes(texte, lignes, metriques, largeur);
+            for (const QString &ligne : lignes) {
+                const QString vue = ligne.trimmed();
+                EXPECT_FALSE(vue.endsWith(QChar(0x00AB))) << largeur << ": « " << ligne.toStdString() << " »";
+                EXPECT_FALSE(vue.startsWith(QChar(0x00BB))) << largeur << ": « " << ligne.toStdString() << " »";
+                coupeDedans = coupeDedans || (vue.count(QChar(0x00AB)) > vue.count(QChar(0x00BB)));
+            }
+        }
+    EXPECT_TRUE(coupeDedans) << "a long quoted text breaks between its words";
+
+    auto boite = zk::creeMessage(zk::TTypeMessage::tmInformation, sauveeAilleurs);
+    boite->show();
+    QApplication::processEvents();
+    zk::TLabelChemins &label = *boite->labelTexte();
+    for (const int largeur : {label.contentsRect().width(), 260, 300, 340}) {
+        for (const QString &ligne : label.lignes(largeur)) {
+            EXPECT_FALSE(ligne.trimmed().endsWith(QChar(0x00AB))) << largeur << ": " << ligne.toStdString();
+            EXPECT_FALSE(ligne.trimmed().startsWith(QChar(0x00BB))) << largeur << ": " << ligne.toStdString();
+        }
+    }
+    enregistre(*boite, QStringLiteral("message_guillemets.png"));
+    boite->close();
+}
+
 // The box's text is the sentence as QMessageBox, its labels, a screen reader and a copy give it;
 // the label of paths shows it in the box's own label's place, within the screen.
 TEST(BoitesAvecChemins, UneBoiteGardeSaPhraseEtCoupeLeCheminASesSeparateurs)

@@ -1,7 +1,8 @@
 // What the program answers before its application object: the version and the help, with or
 // without a display, and their output that cannot be written; without a display it can reach (none
-// named, or an X server that does not answer), a line it does not understand, and that it needs a
-// graphical session. Then the real program, started with no display at all or a dead one.
+// named, platforms whose modules Qt lacks, or an X server that does not answer, frozen ones
+// included), a line it does not understand, and that it needs a graphical session. Then the real
+// program, started with no display at all, a dead one, a frozen one or a closed Wayland session's.
 #include "src/application/ExecutionProgramme.h"
 
 #include "tests/support/EcheancesTest.h"
@@ -10,15 +11,20 @@
 
 #include "zk/BuildInfo.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -51,6 +57,78 @@ QString affichageLibre(int aDepuis = 57)
     }
 }
 
+// An Xvfb of its own on a free display from aDepuis on, answering once started (raison() says why
+// not); frozen on demand (SIGSTOP), as a server that takes connections and never answers; thawed
+// and ended with the test.
+class ServeurXvfb
+{
+public:
+    explicit ServeurXvfb(int aDepuis = 58) : FAffichage(affichageLibre(aDepuis))
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            FRaison = QStringLiteral("Xvfb n'est pas installé (scripts/install-deps l'installe)");
+            return;
+        }
+        FServeur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // -noreset: a server that resets at its last client's end refuses the next one meanwhile.
+        FServeur.start(xvfb,
+                       {FAffichage, QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("320x240x24")});
+        if (!FServeur.waitForStarted(testsupport::ProcessusEnfant::DELAI_MS)) {
+            FRaison = QStringLiteral("Xvfb ne démarre pas");
+            return;
+        }
+        // Its socket is ready when it answers.
+        const QDeadlineTimer limite = testsupport::EcheancesTest::limite(testsupport::ProcessusEnfant::DELAI_MS);
+        FRaison = thrx::raisonServeurXInjoignable(FAffichage);
+        while (!FRaison.isEmpty() && !limite.hasExpired() && FServeur.state() == QProcess::Running) {
+            QThread::msleep(50);
+            FRaison = thrx::raisonServeurXInjoignable(FAffichage);
+        }
+    }
+    ~ServeurXvfb()
+    {
+        if (FServeur.state() == QProcess::NotRunning)
+            return;
+        degele();
+        FServeur.terminate();
+        if (!FServeur.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS))
+            FServeur.kill();
+    }
+    ServeurXvfb(const ServeurXvfb &) = delete;
+    ServeurXvfb &operator=(const ServeurXvfb &) = delete;
+
+    const QString &affichage() const { return FAffichage; }
+    const QString &raison() const { return FRaison; }
+    void gele() { ::kill(static_cast<pid_t>(FServeur.processId()), SIGSTOP); }
+    void degele() { ::kill(static_cast<pid_t>(FServeur.processId()), SIGCONT); }
+
+private:
+    QString FAffichage;
+    QString FRaison;
+    QProcess FServeur;
+};
+
+// The environment of the program as a console gives it: nothing of the test's but the sanitizers'
+// options.
+QProcessEnvironment environnementProgramme(const QString &aMaison, const QStringList &aVariables)
+{
+    QProcessEnvironment e = environnement(QStringList{"PATH=/usr/bin:/bin", "HOME=" + aMaison} + aVariables);
+    for (const char *v : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (qEnvironmentVariableIsSet(v))
+            e.insert(QLatin1String(v), qEnvironmentVariable(v));
+    return e;
+}
+
+// Why Qt's Wayland module makes a row that needs none meaningless here, empty where it lacks it.
+QString raisonModuleWayland()
+{
+    return thrx::modulePlateformeTrouve(QStringLiteral("wayland"), QString(), QProcessEnvironment::systemEnvironment())
+               ? QStringLiteral("Qt a ici un module pour Wayland (qt6-wayland)")
+               : QString();
+}
+
 } // namespace
 
 TEST(ReponseSansFenetre, VersionAideEtAffichage)
@@ -63,11 +141,24 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
         std::optional<int> code; // none: the run goes on to its window
         QString sortieDebut;
         QString erreursContient;
+        // The platforms whose modules Qt finds, each anywhere or only in the folder named after
+        // « @ » (-platformpluginpath, QT_QPA_PLATFORM_PLUGIN_PATH).
+        QStringList modules = {"xcb", "offscreen"};
     };
     const QString inconnue =
         QStringLiteral("Horaxis\u00A0: Option inconnue\u00A0: -zz\n« Horaxis --help » liste les options.\n");
     // :0 answers, :57 does not (below).
     const QString mort = QStringLiteral("« :57 »\nque nomme DISPLAY\u00A0: ") + SANS_SERVEUR_X;
+    const QStringList avecWayland{"xcb", "offscreen", "wayland"};
+    const QString sansWayland = QStringLiteral("Qt n'a pas ici de module pour la plateforme « wayland »\n(le paquet "
+                                               "qt6-wayland apporte celui de Wayland)");
+    const QString waylandSansX =
+        QStringLiteral("WAYLAND_DISPLAY ou XDG_SESSION_TYPE annonce une session Wayland, mais ") + sansWayland +
+        QStringLiteral("\u00A0;\nDISPLAY ne nomme aucun affichage X");
+    const QString waylandPuisXMort = mort +
+                                     QStringLiteral(", ou il refuse ce compte.\nAucune autre plateforme ne "
+                                                    "s'ouvre\u00A0: ") +
+                                     sansWayland;
     const std::vector<Cas> cas{
         {"version sans affichage", {"--version"}, {}, 0, VERSION, {}},
         {"version à un tiret", {"-version"}, {}, 0, VERSION, {}},
@@ -76,12 +167,13 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
         {"version après une option de Qt", {"-style", "Fusion", "--version"}, {}, 0, VERSION, {}},
         {"aide sans affichage", {"--help"}, {}, 0, "Utilisation\u00A0: Horaxis [options]\n", {}},
         {"aide par son alias, sous Wayland", {"-h"}, {"WAYLAND_DISPLAY=wayland-0"}, 0, "Utilisation\u00A0:", {}},
+        {"version, Wayland sans module", {"--version"}, {"WAYLAND_DISPLAY=wayland-0"}, 0, VERSION, {}},
         // -v is the viewer: a run, which needs a display.
         {"-v sans affichage", {"-v"}, {}, 1, {}, SANS_SESSION},
         {"rien sans affichage", {}, {"HOME=/tmp"}, 1, {}, SANS_SESSION},
         {"DISPLAY vide", {}, {"DISPLAY=", "WAYLAND_DISPLAY="}, 1, {}, SANS_SESSION},
         {"DISPLAY", {"-v"}, {"DISPLAY=:0"}, std::nullopt, {}, {}},
-        {"WAYLAND_DISPLAY", {}, {"WAYLAND_DISPLAY=wayland-0"}, std::nullopt, {}, {}},
+        {"WAYLAND_DISPLAY", {}, {"WAYLAND_DISPLAY=wayland-0"}, std::nullopt, {}, {}, avecWayland},
         {"QT_QPA_PLATFORM", {}, {"QT_QPA_PLATFORM=offscreen"}, std::nullopt, {}, {}},
         {"-platform", {"-platform", "offscreen", "-l"}, {}, std::nullopt, {}, {}},
         {"option inconnue sans affichage", {"-zz"}, {}, 2, {}, inconnue},
@@ -112,17 +204,103 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
          std::nullopt,
          {},
          {}},
-        {"DISPLAY mort, Wayland puis X", {}, {"DISPLAY=:57", "QT_QPA_PLATFORM=wayland;xcb"}, std::nullopt, {}, {}},
-        {"DISPLAY mort, WAYLAND_DISPLAY", {}, {"DISPLAY=:57", "WAYLAND_DISPLAY=wayland-0"}, std::nullopt, {}, {}},
-        {"DISPLAY mort, session Wayland", {}, {"DISPLAY=:57", "XDG_SESSION_TYPE=wayland"}, std::nullopt, {}, {}},
+        {"DISPLAY mort, Wayland puis X",
+         {},
+         {"DISPLAY=:57", "QT_QPA_PLATFORM=wayland;xcb"},
+         std::nullopt,
+         {},
+         {},
+         avecWayland},
+        {"DISPLAY mort, WAYLAND_DISPLAY",
+         {},
+         {"DISPLAY=:57", "WAYLAND_DISPLAY=wayland-0"},
+         std::nullopt,
+         {},
+         {},
+         avecWayland},
+        {"DISPLAY mort, session Wayland",
+         {},
+         {"DISPLAY=:57", "XDG_SESSION_TYPE=wayland"},
+         std::nullopt,
+         {},
+         {},
+         avecWayland},
+        {"DISPLAY mort, X puis offscreen", {}, {"DISPLAY=:57", "QT_QPA_PLATFORM=xcb;offscreen"}, std::nullopt, {}, {}},
+        // A platform whose module Qt lacks fails for sure, and Qt goes on to the next: the Wayland
+        // session that a closed one's variables announce, where the package brings no Wayland module.
+        {"WAYLAND_DISPLAY sans module", {}, {"WAYLAND_DISPLAY=wayland-0"}, 1, {}, waylandSansX},
+        {"session Wayland sans module", {}, {"XDG_SESSION_TYPE=wayland"}, 1, {}, waylandSansX},
+        {"DISPLAY mort, WAYLAND_DISPLAY sans module",
+         {},
+         {"DISPLAY=:57", "WAYLAND_DISPLAY=wayland-0"},
+         1,
+         {},
+         waylandPuisXMort},
+        {"DISPLAY mort, session Wayland sans module",
+         {},
+         {"DISPLAY=:57", "XDG_SESSION_TYPE=wayland"},
+         1,
+         {},
+         waylandPuisXMort},
+        {"DISPLAY mort, Wayland puis X sans module",
+         {},
+         {"DISPLAY=:57", "QT_QPA_PLATFORM=wayland;xcb"},
+         1,
+         {},
+         waylandPuisXMort},
+        {"DISPLAY vivant, WAYLAND_DISPLAY sans module",
+         {},
+         {"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0"},
+         std::nullopt,
+         {},
+         {}},
+        {"WAYLAND_DISPLAY, module du dossier de -platformpluginpath",
+         {"-platformpluginpath", "/opt/qt"},
+         {"WAYLAND_DISPLAY=wayland-0"},
+         std::nullopt,
+         {},
+         {},
+         {"xcb", "wayland@/opt/qt"}},
+        {"WAYLAND_DISPLAY, module du dossier de QT_QPA_PLATFORM_PLUGIN_PATH",
+         {},
+         {"WAYLAND_DISPLAY=wayland-0", "QT_QPA_PLATFORM_PLUGIN_PATH=/opt/qt"},
+         std::nullopt,
+         {},
+         {},
+         {"xcb", "wayland@/opt/qt"}},
+        {"QT_QPA_PLATFORM=wayland sans module",
+         {},
+         {"DISPLAY=:0", "QT_QPA_PLATFORM=wayland"},
+         1,
+         {},
+         "QT_QPA_PLATFORM choisit la plateforme d'affichage, et " + sansWayland},
+        {"-platform sans module",
+         {"-platform", "wayland-egl:x=1"},
+         {"DISPLAY=:0"},
+         1,
+         {},
+         "-platform choisit la plateforme d'affichage, et Qt n'a pas ici de module pour la plateforme "
+         "« wayland-egl »"},
+        {"-platform vide",
+         {"-platform", ""},
+         {"DISPLAY=:0"},
+         1,
+         {},
+         "-platform ne nomme aucune plateforme d'affichage"},
+        {"xcb sans module", {}, {"DISPLAY=:0"}, 1, {}, "Qt n'a pas ici de module pour la plateforme « xcb »", {}},
+        {"plateformes écrites en capitales", {}, {"DISPLAY=:57", "QT_QPA_PLATFORM=XCB"}, 1, {}, mort},
     };
     for (const Cas &c : cas)
         testsupport::essaieLigne(c.nom, [&] {
             const auto essaiX = [](const QString &aNom) {
-                return aNom == QLatin1String(":0") ? QString() : SANS_SERVEUR_X;
+                return aNom == QLatin1String(":0") ? QString()
+                                                   : SANS_SERVEUR_X + QStringLiteral(", ou il refuse ce compte");
             };
-            const auto r =
-                thrx::reponseSansFenetre(QStringList{"Horaxis"} + c.arguments, environnement(c.variables), essaiX);
+            const auto module = [&c](const QString &aNom, const QString &aDossier, const QProcessEnvironment &) {
+                return c.modules.contains(aNom) || c.modules.contains(aNom + QLatin1Char('@') + aDossier);
+            };
+            const auto r = thrx::reponseSansFenetre(QStringList{"Horaxis"} + c.arguments, environnement(c.variables),
+                                                    essaiX, module);
             ASSERT_EQ(r.has_value(), c.code.has_value()) << (r ? r->FErreurs.toStdString() : std::string());
             if (!r)
                 return;
@@ -150,7 +328,8 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
 }
 
 // The X server tried as Qt tries it: a display where none listens, a name that is no display, and
-// a real server (Xvfb), which answers on its screen and not on a screen it lacks.
+// a real server (Xvfb), which answers on its screen and not on a screen it lacks; frozen, it takes
+// the connection and never answers: said within the bound.
 TEST(ReponseSansFenetre, EssaiDuServeurX)
 {
     const QString libre = affichageLibre();
@@ -159,33 +338,48 @@ TEST(ReponseSansFenetre, EssaiDuServeurX)
     EXPECT_EQ(thrx::raisonServeurXInjoignable(QStringLiteral("pas un affichage")),
               QStringLiteral("ce n'est pas un nom d'affichage X"));
 
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) {
-        testsupport::ligneSautee("serveur X réel", "Xvfb n'est pas installé (scripts/install-deps l'installe)");
+    ServeurXvfb serveur(libre.mid(1).toInt() + 1);
+    if (serveur.raison().startsWith(QLatin1String("Xvfb n'est pas installé"))) {
+        testsupport::ligneSautee("serveur X réel", serveur.raison().toStdString());
         return;
     }
-    const QString vivant = affichageLibre(libre.mid(1).toInt() + 1);
-    QProcess serveur;
-    serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // -noreset: a server that resets at its last client's end refuses the next one meanwhile.
-    serveur.start(xvfb, {vivant, QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                         QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("320x240x24")});
-    ASSERT_TRUE(serveur.waitForStarted(testsupport::ProcessusEnfant::DELAI_MS));
-    // Its socket is ready when it answers.
-    const QDeadlineTimer limite = testsupport::EcheancesTest::limite(testsupport::ProcessusEnfant::DELAI_MS);
-    QString raison = thrx::raisonServeurXInjoignable(vivant);
-    while (!raison.isEmpty() && !limite.hasExpired() && serveur.state() == QProcess::Running) {
-        QThread::msleep(50);
-        raison = thrx::raisonServeurXInjoignable(vivant);
-    }
-    EXPECT_EQ(raison, QString()) << "Xvfb " << vivant.toStdString();
-    if (raison.isEmpty()) {
-        EXPECT_EQ(thrx::raisonServeurXInjoignable(vivant + QStringLiteral(".3")),
-                  QStringLiteral("son serveur X n'a pas cet écran"));
-    }
-    serveur.terminate();
-    if (!serveur.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS))
-        serveur.kill();
+    ASSERT_EQ(serveur.raison(), QString()) << "Xvfb " << serveur.affichage().toStdString();
+    EXPECT_EQ(thrx::raisonServeurXInjoignable(serveur.affichage() + QStringLiteral(".3")),
+              QStringLiteral("son serveur X n'a pas cet écran"));
+    serveur.gele();
+    for (const int delai : {1000, 2500})
+        testsupport::essaieLigne("gelé, " + std::to_string(delai) + " ms", [&] {
+            QElapsedTimer duree;
+            duree.start();
+            const QString raison = thrx::raisonServeurXInjoignable(serveur.affichage(), delai);
+            EXPECT_TRUE(raison.startsWith(QStringLiteral("son serveur X ne répond pas (aucune réponse en ")))
+                << raison.toStdString();
+            EXPECT_GE(duree.elapsed(), delai);
+            // The attempt ends at its bound, its process killed (a loaded machine may be slow to say so).
+            EXPECT_LT(duree.elapsed(), delai + 5000);
+        });
+    // Thawed, it answers again: the connections left behind by the killed attempts harm nothing.
+    serveur.degele();
+    EXPECT_EQ(thrx::raisonServeurXInjoignable(serveur.affichage()), QString());
+}
+
+// Whether Qt finds a platform's module as its application object would, its name in any case.
+TEST(ReponseSansFenetre, ModulesDesPlateformes)
+{
+    const QProcessEnvironment systeme = QProcessEnvironment::systemEnvironment();
+    for (const char *nom : {"xcb", "XCB", "offscreen"})
+        EXPECT_TRUE(thrx::modulePlateformeTrouve(QString::fromLatin1(nom), QString(), systeme)) << nom;
+    EXPECT_FALSE(thrx::modulePlateformeTrouve(QStringLiteral("aucune-telle"), QString(), systeme));
+    // A folder named for the modules that holds none adds nothing, nor does a module of another
+    // kind found where platforms are looked for.
+    const testsupport::DossierTemporaire dossier;
+    QDir().mkpath(dossier.chemin(QStringLiteral("platforms")));
+    const QString jpeg = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqjpeg.so");
+    ASSERT_TRUE(QFile::copy(jpeg, dossier.chemin(QStringLiteral("platforms/libqjpeg.so")))) << jpeg.toStdString();
+    QProcessEnvironment avecDossier = systeme;
+    avecDossier.insert(QStringLiteral("QT_PLUGIN_PATH"), dossier.racine());
+    EXPECT_FALSE(thrx::modulePlateformeTrouve(QStringLiteral("jpeg"), dossier.racine(), avecDossier));
+    EXPECT_TRUE(thrx::modulePlateformeTrouve(QStringLiteral("xcb"), dossier.racine(), avecDossier));
 }
 
 // The version or the help that cannot be written (a full disk, an output not open for writing)
@@ -237,14 +431,16 @@ TEST(ReponseSansFenetre, SortieImpossibleAEcrire)
 }
 
 // The program itself, as an administrator runs it in a console with no graphical session, or with
-// a DISPLAY left from a closed one: it answers before Qt's application object, which would abort
-// there. Its answer written where it cannot be fails.
+// a DISPLAY left from a closed one, or the variables of a closed Wayland session: it answers before
+// Qt's application object, which would abort there, and writes nothing. Its answer written where it
+// cannot be fails.
 TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
 {
     const QString programme = qEnvironmentVariable("HORAXIS_PROGRAMME");
     if (programme.isEmpty())
         GTEST_SKIP() << "HORAXIS_PROGRAMME ne nomme pas le programme (CTest le donne)";
     const testsupport::DossierTemporaire maison;
+    const QString donnees = maison.chemin(QStringLiteral("donnees"));
     const QString mort = affichageLibre();
     struct Cas
     {
@@ -254,10 +450,13 @@ TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
         QString erreursContient;
         QStringList variables = {};
         QString sortieVers = {};
+        bool sansWayland = false; // meaningful only where Qt has no Wayland module
     };
     const QString pasEcrite =
         QStringLiteral("la réponse n'a pas pu être écrite sur la sortie standard\u00A0: le disque est plein");
     const QString injoignable = QStringLiteral("il ne peut pas joindre l'affichage « %1 »").arg(mort);
+    const QString sansModuleWayland = QStringLiteral("Qt n'a pas ici de module pour la plateforme « wayland »");
+    const QStringList dansDonnees{"-RepertoireRacine", donnees};
     const std::vector<Cas> cas{
         {{"--version"}, 0, VERSION, {}},
         {{"--help"}, 0, "Utilisation\u00A0: Horaxis [options]\n", {}},
@@ -271,7 +470,13 @@ TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
         {{"-zz"}, 2, {}, "Option inconnue\u00A0: -zz", {"DISPLAY=" + mort}},
         {{"--version"}, 1, {}, pasEcrite, {}, "/dev/full"},
         {{"--help"}, 1, {}, pasEcrite, {}, "/dev/full"},
+        // A closed Wayland session's variables, where Qt has no Wayland module: X is tried, or none.
+        {dansDonnees, 1, {}, injoignable, {"DISPLAY=" + mort, "WAYLAND_DISPLAY=wayland-0"}, {}, true},
+        {dansDonnees, 1, {}, sansModuleWayland, {"DISPLAY=" + mort, "XDG_SESSION_TYPE=wayland"}, {}, true},
+        {dansDonnees, 1, {}, SANS_SESSION, {"WAYLAND_DISPLAY=wayland-0", "XDG_SESSION_TYPE=wayland"}, {}, true},
+        {dansDonnees, 1, {}, "QT_QPA_PLATFORM choisit la plateforme", {"QT_QPA_PLATFORM=wayland"}, {}, true},
     };
+    const QString raisonWayland = raisonModuleWayland();
     // As a shell writes it.
     const auto nomLigne = [](const Cas &aCas) {
         QStringList mots = aCas.variables;
@@ -284,14 +489,12 @@ TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
     };
     for (const Cas &c : cas)
         testsupport::essaieLigne(nomLigne(c), [&] {
-            // Nothing of the test's environment but the sanitizers' options.
-            QProcessEnvironment e =
-                environnement(QStringList{"PATH=/usr/bin:/bin", "HOME=" + maison.racine()} + c.variables);
-            for (const char *v : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-                if (qEnvironmentVariableIsSet(v))
-                    e.insert(QLatin1String(v), qEnvironmentVariable(v));
+            if (c.sansWayland && !raisonWayland.isEmpty()) {
+                testsupport::ligneSautee(nomLigne(c).toStdString(), raisonWayland.toStdString());
+                return;
+            }
             QProcess p;
-            p.setProcessEnvironment(e);
+            p.setProcessEnvironment(environnementProgramme(maison.racine(), c.variables));
             p.setWorkingDirectory(maison.racine());
             if (!c.sortieVers.isEmpty())
                 p.setStandardOutputFile(c.sortieVers);
@@ -314,5 +517,86 @@ TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
             EXPECT_TRUE(c.erreursContient.isEmpty() ? erreurs.isEmpty() : erreurs.contains(c.erreursContient))
                 << erreurs.toStdString();
             EXPECT_FALSE(erreurs.contains(QLatin1String("Reinstalling"))) << erreurs.toStdString();
+            // Nothing written: neither the data folder named nor the one of her home.
+            EXPECT_EQ(QDir(maison.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList());
         });
+}
+
+// The program on a display whose X server takes the connection and never answers (frozen): it
+// says so in French within seconds, status 1, and writes nothing; killed meanwhile, it leaves no
+// process behind.
+TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
+{
+    const QString programme = qEnvironmentVariable("HORAXIS_PROGRAMME");
+    if (programme.isEmpty())
+        GTEST_SKIP() << "HORAXIS_PROGRAMME ne nomme pas le programme (CTest le donne)";
+    ServeurXvfb serveur;
+    if (serveur.raison().startsWith(QLatin1String("Xvfb n'est pas installé")))
+        GTEST_SKIP() << serveur.raison().toStdString();
+    ASSERT_EQ(serveur.raison(), QString()) << "Xvfb " << serveur.affichage().toStdString();
+    serveur.gele();
+    const testsupport::DossierTemporaire maison;
+    const QString donnees = maison.chemin(QStringLiteral("donnees"));
+    QProcess p;
+    p.setProcessEnvironment(environnementProgramme(maison.racine(), {"DISPLAY=" + serveur.affichage()}));
+    p.setWorkingDirectory(maison.racine());
+    QElapsedTimer duree;
+    duree.start();
+    p.start(programme, {QStringLiteral("-RepertoireRacine"), donnees});
+    // Its bound, and the start of a sanitized program on a loaded machine.
+    const int attente = thrx::DELAI_REPONSE_SERVEUR_X_MS + 15000;
+    if (!p.waitForFinished(attente)) {
+        testsupport::EcheancesTest::depassee();
+        p.kill();
+        p.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS);
+        FAIL() << "toujours en cours après " << attente
+               << " ms ; ses erreurs : " << p.readAllStandardError().toStdString();
+    }
+    const QString erreurs = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << erreurs.toStdString();
+    EXPECT_EQ(p.exitCode(), 1) << erreurs.toStdString();
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("il ne peut pas joindre l'affichage « %1 »\nque nomme DISPLAY\u00A0: "
+                                                "son serveur X ne répond pas")
+                                     .arg(serveur.affichage())))
+        << erreurs.toStdString();
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString());
+    EXPECT_FALSE(QFileInfo::exists(donnees));
+    EXPECT_EQ(QDir(maison.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    // Killed while it waits (a session that ends), it leaves nothing behind: the process that tries
+    // the server ends by itself.
+    QProcess tue;
+    tue.setProcessEnvironment(environnementProgramme(maison.racine(), {"DISPLAY=" + serveur.affichage()}));
+    tue.setWorkingDirectory(maison.racine());
+    tue.start(programme, {QStringLiteral("-RepertoireRacine"), donnees});
+    ASSERT_TRUE(tue.waitForStarted(testsupport::ProcessusEnfant::DELAI_MS));
+    const auto enfants = [&tue] {
+        QList<qint64> liste;
+        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            // After the command's name in parentheses: the state, then the parent's id.
+            const QByteArray champs = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+            const QList<QByteArray> apres = champs.mid(champs.lastIndexOf(')') + 2).split(' ');
+            if (apres.size() > 1 && apres.at(1).toLongLong() == tue.processId())
+                liste << pid.toLongLong();
+        }
+        return liste;
+    };
+    QList<qint64> essai;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(essai = enfants()).isEmpty(); }, testsupport::ProcessusEnfant::DELAI_MS))
+        << "le processus qui essaie le serveur X jamais vu";
+    ::kill(static_cast<pid_t>(tue.processId()), SIGKILL);
+    tue.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS);
+    // Gone, or a zombie that nobody here reaps.
+    const auto fini = [](qint64 aPid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(aPid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray champs = stat.readAll();
+        return champs.mid(champs.lastIndexOf(')') + 2, 1) == "Z";
+    };
+    for (const qint64 pid : essai)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fini(pid); }, thrx::DELAI_REPONSE_SERVEUR_X_MS + 10000))
+            << "le processus " << pid << " qui essaie le serveur X reste après son programme";
 }

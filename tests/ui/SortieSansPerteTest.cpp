@@ -13,6 +13,7 @@
 #include "src/classes/modele/VersionFormat.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "src/forms/Ecran14CopierFichierDeDonnees.h"
 #include "src/forms/Ecran21RecupererFichierDeDonnees.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
@@ -401,8 +402,9 @@ TEST_F(SortieSansPerte, LaPromesseDeLaFermetureEstTenue)
 
 // Her data folder full at the close, her data file private: « Enregistrer une copie ailleurs… »
 // writes her year there, private too (0600 under a umask of 022), and her next start names that
-// copy, when and where: « Récupérer » brings it back; « Non » is kept; a copy changed since is
-// said once and never read into the data file. After either, the start after says nothing more.
+// copy, when and where: « Récupérer » brings it back, and her restore list says so of the data file
+// it replaced; « Non » is kept; a copy changed since is said once and never read into the data
+// file. After either, the start after says nothing more.
 TEST_F(SortieSansPerte, UneCopieAilleursEstProposeeAuDemarrageSuivant)
 {
     const QString cle = FDossier.racine() + QStringLiteral("/cle");
@@ -448,10 +450,21 @@ TEST_F(SortieSansPerte, UneCopieAilleursEstProposeeAuDemarrageSuivant)
                 << textes.constFirst().toStdString();
             EXPECT_TRUE(textes.constFirst().contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))))
                 << textes.constFirst().toStdString();
-            if (fin == Fin::recuperer)
+            if (fin == Fin::recuperer) {
                 EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé ailleurs"));
-            else
+                // The data file it replaced, in her restore list: said to be replaced by what she did.
+                const thrx::TFormRestaurerFichierDonneesSauvegarde liste(
+                    nullptr, thrx::TEmplacementsFichiers(dossierDonnees()), nullptr);
+                QStringList bulles;
+                for (int r = 0; r < liste.grille()->rowCount(); ++r)
+                    if (liste.grille()->item(r, 4)->text() == QStringLiteral("Fichier remplacé par une récupération"))
+                        bulles << liste.grille()->item(r, 4)->toolTip();
+                ASSERT_EQ(bulles.size(), 1);
+                EXPECT_TRUE(bulles.constFirst().contains(QStringLiteral("« Récupérer » au démarrage")))
+                    << bulles.constFirst().toStdString();
+            } else {
                 EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            }
             // Answered, or said once: the start after says nothing more of it.
             BoitesSuccessives encore(QStringLiteral("boiteCopieAilleurs"), {[](QMessageBox &b) { b.reject(); }});
             BoitesSuccessives encoreAbsente(QStringLiteral("boiteCopieAilleursAbsente"),
@@ -1931,7 +1944,7 @@ TEST_F(SortieSansPerte, LaQuestionDeSortieApresUnEchecDitCeQuiSuit)
 }
 
 // A « Sauver » that failed while nothing was to save: the close owes no save and tries none, and its
-// question promises no save and speaks of no other try.
+// question promises no save and speaks of no other try; the status bar's mark tells the same truth.
 TEST_F(SortieSansPerte, SansRienAEnregistrerLaQuestionDeSortieNAnnonceAucunEssai)
 {
     ecritFichierFactice();
@@ -1946,8 +1959,18 @@ TEST_F(SortieSansPerte, SansRienAEnregistrerLaQuestionDeSortieNAnnonceAucunEssai
         f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
         ASSERT_TRUE(erreur.vue());
     }
-    ASSERT_TRUE(f->panneauSauvegardeEnEchec()->isVisible());
+    const auto &marque = *f->panneauSauvegardeEnEchec();
+    ASSERT_TRUE(marque.isVisible());
     ASSERT_FALSE(f->donnees()->donneesModifiees(true));
+    const QString rien = QStringLiteral("Aucune modification n'est à enregistrer\u00A0: votre fichier de données "
+                                        "reste tel qu'il est.");
+    EXPECT_EQ(marque.text(), QStringLiteral("Sauvegarde en échec\u00A0: aucune modification à enregistrer"));
+    EXPECT_TRUE(marque.toolTip().contains(rien)) << marque.toolTip().toStdString();
+    for (const char *promesse : {"non sauvées", "non enregistrées", "réessayer", "copie ailleurs"})
+        EXPECT_FALSE(marque.toolTip().contains(QString::fromUtf8(promesse)) ||
+                     marque.text().contains(QString::fromUtf8(promesse)))
+            << promesse;
+    enregistre(*f->statusBar(), QStringLiteral("barre_d_etat_echec_sans_rien_a_enregistrer.png"));
     EXPECT_TRUE(f->close());
     EXPECT_EQ(questions, QStringList{QStringLiteral("Quitter le programme\u00A0? Aucune modification n'est à "
                                                     "enregistrer\u00A0: votre fichier de données reste tel qu'il "

@@ -39,7 +39,9 @@ qsizetype guillemetFermant(const QString &aParagraphe, qsizetype aDebut)
 }
 
 // For each position of a paragraph, whether a line may start there: where Unicode allows a
-// break, except inside a quoted path, which has rules of its own.
+// break, except inside a quoted path, which has rules of its own, and beside a guillemet, which
+// holds to the word it quotes as French typography wants (never « at a line's end, nor » at a
+// line's start).
 std::vector<bool> debutsPermis(const QString &aParagraphe)
 {
     const qsizetype n = aParagraphe.size();
@@ -81,6 +83,21 @@ std::vector<bool> debutsPermis(const QString &aParagraphe)
         }
         interdit(finChemin, fin);
         i = fin + 1;
+    }
+    // Any guillemet, closed or not, holds to the word beside it, its spaces with it.
+    for (qsizetype p = 0; p < n; ++p) {
+        const QChar c = aParagraphe.at(p);
+        if (c == GUILLEMET_OUVRANT) {
+            qsizetype mot = p + 1;
+            while (mot < n && aParagraphe.at(mot).isSpace())
+                ++mot;
+            interdit(p + 1, mot);
+        } else if (c == GUILLEMET_FERMANT) {
+            qsizetype espaces = p;
+            while (espaces > 0 && aParagraphe.at(espaces - 1).isSpace())
+                --espaces;
+            interdit(espaces, p);
+        }
     }
     return permis;
 }

@@ -2,7 +2,8 @@
 // The lines of a plain text as a label shows it, with the quoted paths held whole: a path in
 // straight quotes or in guillemets (a space inside them or not) never breaks after its opening
 // quote nor inside its first name nor before its closing quote, and breaks after a separator or
-// inside a long name after « _ » or a space; elsewhere the text breaks where Unicode allows.
+// inside a long name after « _ » or a space; a guillemet keeps to the word beside it, « never at
+// a line's end nor » at a line's start; elsewhere the text breaks where Unicode allows.
 #include <QString>
 #include <QStringList>
 

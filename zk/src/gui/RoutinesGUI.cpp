@@ -464,9 +464,12 @@ void afficheErreur(const QString &aTexte)
     creeMessage(TTypeMessage::tmErreur, aTexte, parentDialogues())->exec();
 }
 
-bool demandeConfirmation(const QString &aTexte)
+bool demandeConfirmation(const QString &aTexte, bool aDefautNon)
 {
-    return creeMessage(TTypeMessage::tmConfirmation, aTexte, parentDialogues())->exec() == QMessageBox::Yes;
+    const std::unique_ptr<TBoiteMessage> boite = creeMessage(TTypeMessage::tmConfirmation, aTexte, parentDialogues());
+    if (!aDefautNon)
+        boite->setDefaultButton(QMessageBox::Yes);
+    return boite->exec() == QMessageBox::Yes;
 }
 
 std::unique_ptr<TDialogueTache> creeConfirmationAvecCaseACocher(const QString &aCaption, const QString &aTitre,

@@ -76,7 +76,9 @@ enum class TTypeMessage { tmInformation, tmErreur, tmConfirmation };
 std::unique_ptr<TBoiteMessage> creeMessage(TTypeMessage aType, const QString &aTexte, QWidget *aParent = nullptr);
 void afficheInformation(const QString &aTexte);
 void afficheErreur(const QString &aTexte);
-bool demandeConfirmation(const QString &aTexte);
+// « Oui » or « Non »; Return answers « Non » unless aDefautNon is false (a question whose « Non »
+// would undo what she just chose), Escape always « Non ».
+bool demandeConfirmation(const QString &aTexte, bool aDefautNon = true);
 
 // The task dialogs, not shown.
 std::unique_ptr<TDialogueTache> creeConfirmationAvecCaseACocher(const QString &aCaption, const QString &aTitre,
