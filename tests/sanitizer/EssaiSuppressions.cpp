@@ -18,10 +18,16 @@ namespace {
 // The name the test's suppressions file gives.
 #ifdef HORAXIS_ESSAI_TSAN
 int partage = 0;
-[[gnu::noinline]] void horaxisCourseDeLEssai() { partage = partage + 1; }
+[[gnu::noinline]] void horaxisCourseDeLEssai()
+{
+    partage = partage + 1;
+}
 #else
 void *volatile retenu = nullptr;
-[[gnu::noinline]] void horaxisFuiteDeLEssai() { retenu = std::malloc(64); }
+[[gnu::noinline]] void horaxisFuiteDeLEssai()
+{
+    retenu = std::malloc(64);
+}
 #endif
 
 } // namespace
