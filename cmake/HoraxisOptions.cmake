@@ -17,6 +17,11 @@ if(HORAXIS_SANITIZE OR HORAXIS_FUZZ)
   # relocations. The code stays -fPIC, as Qt requires, so Qt's functions keep their one address.
   add_link_options(-no-pie)
 endif()
+# The sanitizer trees link their large programs with lld: a quarter of the CPU time of the
+# system's linker, measured on a test program (scripts/install-deps installs it).
+if(HORAXIS_SANITIZE OR HORAXIS_FUZZ OR HORAXIS_TSAN)
+  add_link_options(-fuse-ld=lld)
+endif()
 
 # ThreadSanitizer, in a build of its own: it cannot be combined with AddressSanitizer.
 option(HORAXIS_TSAN "Build with ThreadSanitizer" OFF)
@@ -52,21 +57,26 @@ if(HORAXIS_ENTETES)
     message(FATAL_ERROR "HORAXIS_ENTETES needs each source compiled alone: with HORAXIS_UNITY, "
       "add -DHORAXIS_SOURCES_SEULES=ON")
   endif()
-  if(HORAXIS_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(HORAXIS_PCH)
     message(FATAL_ERROR "HORAXIS_ENTETES needs each source compiled alone: add -DHORAXIS_PCH=OFF")
   endif()
 endif()
 
 # Gives a target the shared precompiled header: cmake/zk_pch.h, or cmake/zk_pch_gui.h for the
 # widget layers, plus GoogleTest for a test program. An interface target has nothing to compile.
-# GCC only: clang's precompiled header holds the build folder's absolute paths, so every unit
-# of a fresh clone (the fuzz build) would miss the compiler cache.
+# Clang's precompiled header holds the build folder's absolute paths: every unit that uses it
+# misses the compiler cache in a clone in another folder (a cold build costs the same), so the
+# trees that want another clone's hits build without (-DHORAXIS_PCH=OFF). Without its time
+# stamp, the compiler cache can serve the units that use it.
 #   horaxis_precompile(<target> [GUI] [TESTS])
 function(horaxis_precompile target)
   cmake_parse_arguments(P "GUI;TESTS" "" "" ${ARGN})
   get_target_property(type ${target} TYPE)
-  if(NOT HORAXIS_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR type STREQUAL "INTERFACE_LIBRARY")
+  if(NOT HORAXIS_PCH OR type STREQUAL "INTERFACE_LIBRARY")
     return()
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
   set(header ${PROJECT_SOURCE_DIR}/cmake/zk_pch.h)
   if(P_GUI)
@@ -109,6 +119,12 @@ function(horaxis_layer name)
     target_link_libraries(${name} PUBLIC ${L_LINKS})
     if(Qt6::Widgets IN_LIST L_LINKS)
       horaxis_precompile(${name} GUI)
+      # In the sanitizer trees the widget layers are not optimised: -O1 more than doubled their
+      # compile time (the optimiser and the code generator), the sanitizers report the same
+      # faults, and the fuzzers, whose executions per second it serves, reach none of them.
+      if(HORAXIS_SANITIZE OR HORAXIS_FUZZ)
+        target_compile_options(${name} PRIVATE -O0)
+      endif()
     else()
       horaxis_precompile(${name})
     endif()

@@ -138,7 +138,8 @@ endfunction()
 # stays alone. With HORAXIS_SOURCES_SEULES, the program's own targets (zk/, src/) get none; in
 # the tree that only analyses them (HORAXIS_ANALYSE_SEULE, scripts/check-seuls), their units
 # that stay alone in every batched build are not compiled at all: the batched tree of
-# scripts/test compiles each of them alone already, with its code.
+# scripts/test compiles each of them alone already, with its code, and without the target's
+# precompiled header, so with nothing before it.
 #   horaxis_lots()
 function(horaxis_lots)
   horaxis_cibles(cibles ${PROJECT_SOURCE_DIR})
@@ -152,9 +153,9 @@ function(horaxis_lots)
     endif()
     set_target_properties(${cible} PROPERTIES UNITY_BUILD OFF)
     get_target_property(dossier ${cible} SOURCE_DIR)
+    cmake_path(IS_PREFIX racine_zk ${dossier} NORMALIZE dans_zk)
+    cmake_path(IS_PREFIX racine_src ${dossier} NORMALIZE dans_src)
     if(HORAXIS_SOURCES_SEULES)
-      cmake_path(IS_PREFIX racine_zk ${dossier} NORMALIZE dans_zk)
-      cmake_path(IS_PREFIX racine_src ${dossier} NORMALIZE dans_src)
       if(dans_zk OR dans_src)
         if(HORAXIS_ANALYSE_SEULE)
           horaxis_ecarte_seules(${cible} ${dossier})
@@ -175,6 +176,10 @@ function(horaxis_lots)
       get_source_file_property(seule ${source} DIRECTORY ${dossier} SKIP_UNITY_BUILD_INCLUSION)
       if(dans_le_projet AND NOT seule)
         list(APPEND membres ${source})
+      elseif(seule AND (dans_zk OR dans_src) AND (HORAXIS_SANITIZE OR HORAXIS_FUZZ))
+        # The sanitizer tree compiles it alone with nothing before it, not even the target's
+        # precompiled header: scripts/check-seuls leaves it to that tree.
+        set_source_files_properties(${source} DIRECTORY ${dossier} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       endif()
     endforeach()
     list(LENGTH membres nombre)

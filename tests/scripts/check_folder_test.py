@@ -5,6 +5,7 @@ the check names that character; in a folder whose name holds every other awkward
 the check passes and the project configures and builds."""
 import concurrent.futures
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -72,6 +73,19 @@ class CheckFolder(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stdout)
             r = construit(dossier)
             self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+
+    def test_refuse_le_chemin_resolu(self):
+        """A clone reached through a link is checked where it really is too: CMake resolves it."""
+        with tempfile.TemporaryDirectory() as racine:
+            script = os.path.join(racine, "a#b", "horaxis", "scripts", "check-folder")
+            os.makedirs(os.path.dirname(script))
+            shutil.copy2(os.path.join(SCRIPTS, "check-folder"), script)
+            os.symlink("a#b", os.path.join(racine, "lien"))
+            r = subprocess.run([os.path.join(racine, "lien", "horaxis", "scripts", "check-folder")],
+                               capture_output=True, text=True)
+            self.assertEqual(r.returncode, 1, r.stdout)
+            reel = os.path.join(os.path.realpath(racine), "a#b", "horaxis")
+            self.assertIn("in %s: its path holds « # »," % reel, r.stdout)
 
 
 if __name__ == "__main__":
