@@ -266,6 +266,8 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
             EXPECT_TRUE(texte.contains(QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »")
                                            .arg(QDir::toNativeSeparators(sienne))))
                 << texte.toStdString();
+            // An autosave is the rotation's: no bound of emergency copies to tell.
+            EXPECT_FALSE(texte.contains(QStringLiteral("dernières copies de secours"))) << texte.toStdString();
         });
     ASSERT_TRUE(mode(dossierDonnees, 0755));
 }

@@ -621,6 +621,12 @@ TEST(SauvegardesInterrompues, LesCopiesQuElleARefuseesRestentBornees)
         EXPECT_EQ(copies.join(u'\n').toStdString(), attendues.join(u'\n').toStdString());
         // « Non ».
         ASSERT_TRUE(noteRefus(emplacements, bilan.FOffre->FChemin));
+        // What she is told of the copy she declined says that the oldest go past the bound.
+        const auto perdu = renvoieTravailPerdu(donnees, releve, bilan.FOffre->FChemin);
+        ASSERT_TRUE(perdu);
+        EXPECT_TRUE(messageTravailPerdu(*perdu).contains(
+            QStringLiteral("Les %1 dernières copies de secours que vous avez refusées sont gardées").arg(BORNE)))
+            << messageTravailPerdu(*perdu).toStdString();
         refusees << bilan.FOffre->FChemin;
     }
     EXPECT_EQ(testsupport::lireOctets(donnees), avant);

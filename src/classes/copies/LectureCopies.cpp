@@ -885,6 +885,12 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                             aTravail.FRefuseeACeDemarrage ? QStringLiteral("venez de refuser")
                                                           : QStringLiteral("avez refusée à un démarrage précédent"),
                             QDir::toNativeSeparators(aTravail.FCopieRefusee));
+        // The start deletes the oldest of them past the bound: never unsaid.
+        if (aTravail.FAuteurCopieRefusee.estSoi() &&
+            estNomFichierSecours(QFileInfo(aTravail.FCopieRefusee).fileName()))
+            message += QStringLiteral(" Les %1 dernières copies de secours que vous avez refusées sont gardées : "
+                                      "au-delà, la plus ancienne est supprimée.")
+                           .arg(NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES);
     }
     if (!aTravail.FCopieNonProposee.isEmpty()) {
         // Older than the data file saved since: when and by whom, as the copy saved elsewhere says it.
