@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace testsupport {
 
@@ -60,48 +63,93 @@ inline QByteArray fichierDonneesAnneeFactice(const TOptionsAnneeScolaireFactice 
     return f.readAll();
 }
 
-// The same for the large fixture year, made once per options.
-inline const QByteArray &fichierDonneesFactice(bool aAvecSemainier = true)
+// The same for the large fixture year (aLeger false) or for a light one (a few AED, posts and
+// plannings, its board and events as in the large one), made once per options. The light one
+// serves the tests that start the program again and again in child processes: what they check
+// is what becomes of the file and what each run says, which a whole year, read, backed up and
+// written at every run under the sanitizers, only makes longer.
+inline const QByteArray &fichierDonneesFactice(bool aAvecSemainier = true, bool aLeger = false)
 {
-    static std::map<bool, QByteArray> fichiers;
-    auto it = fichiers.find(aAvecSemainier);
+    static std::map<std::pair<bool, bool>, QByteArray> fichiers;
+    const std::pair<bool, bool> cle{aAvecSemainier, aLeger};
+    auto it = fichiers.find(cle);
     if (it != fichiers.end())
         return it->second;
     TOptionsAnneeScolaireFactice options;
     options.avecSemainier = aAvecSemainier;
-    return fichiers[aAvecSemainier] = fichierDonneesAnneeFactice(options);
+    if (aLeger) {
+        options.nombreAED = 8;
+        options.nombrePostes = 6;
+        options.nombrePlannings = 3;
+    }
+    return fichiers[cle] = fichierDonneesAnneeFactice(options);
 }
 
-// A data folder aNom ("donnees" unless told) under aRacine holding the fixture year; its path.
-inline QString dossierDonneesFactice(const QString &aRacine, const QString &aNom = QStringLiteral("donnees"))
+inline const QByteArray &fichierDonneesFacticeLeger(bool aAvecSemainier = true)
+{
+    return fichierDonneesFactice(aAvecSemainier, true);
+}
+
+// A data folder aNom ("donnees" unless told) under aRacine holding aAnnee (the large fixture year
+// unless told); its path.
+inline QString dossierDonneesFactice(const QString &aRacine, const QString &aNom = QStringLiteral("donnees"),
+                                     const QByteArray &aAnnee = fichierDonneesFactice())
 {
     const QString donnees = aRacine + QLatin1Char('/') + aNom;
     QDir().mkpath(donnees);
     QFile f(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
-    if (!f.open(QIODevice::WriteOnly) || f.write(fichierDonneesFactice()) != fichierDonneesFactice().size())
+    if (!f.open(QIODevice::WriteOnly) || f.write(aAnnee) != aAnnee.size())
         throw zk::Exception(QStringLiteral("Impossible d'écrire le fichier de données factice dans %1").arg(donnees));
     return donnees;
 }
 
-// The title of the active planning in the data file aFichier, as a run reads it; empty when
-// the file cannot be read.
-inline QString titrePlanningActifFichier(const QString &aFichier)
+inline QString dossierDonneesFacticeLeger(const QString &aRacine, const QString &aNom = QStringLiteral("donnees"))
 {
-    try {
-        thrx::TEtapesLectureDonnees etapes;
-        thrx::TDonneesProgramme d(aFichier, 46000.5, etapes, thrx::TActionDemarrage::sans,
-                                  thrx::TActionChargementDonnees::sans);
-        return d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule();
-    } catch (const std::exception &) {
-        return QString();
-    }
+    return dossierDonneesFactice(aRacine, aNom, fichierDonneesFacticeLeger());
 }
 
-// The fixture year as another program would leave it: its active planning named aTitre.
-inline QByteArray anneeIntitulee(const QString &aTitre)
+// The title of the active planning in the data file aFichier, as a run reads it; empty when
+// the file cannot be read. Bytes read before in this process, through a path with no link on its
+// way (the read refuses some links), answer as they did: a whole year takes seconds to read under
+// the sanitizers, and the tests read the same copies again and again.
+inline QString titrePlanningActifFichier(const QString &aFichier)
+{
+    const auto lis = [&aFichier] {
+        try {
+            thrx::TEtapesLectureDonnees etapes;
+            thrx::TDonneesProgramme d(aFichier, 46000.5, etapes, thrx::TActionDemarrage::sans,
+                                      thrx::TActionChargementDonnees::sans);
+            return d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule();
+        } catch (const std::exception &) {
+            return QString();
+        }
+    };
+    const auto empreinte = [&aFichier]() -> std::optional<QByteArray> {
+        const QFileInfo info(aFichier);
+        QFile f(aFichier);
+        if (!info.isFile() || info.canonicalFilePath() != info.absoluteFilePath() || !f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    };
+    static std::map<QByteArray, QString> titres;
+    const std::optional<QByteArray> avant = empreinte();
+    if (!avant)
+        return lis();
+    if (const auto it = titres.find(*avant); it != titres.end())
+        return it->second;
+    const QString titre = lis();
+    // Kept only when the file is still the one hashed: a run may be writing it.
+    if (empreinte() == avant)
+        titres.emplace(*avant, titre);
+    return titre;
+}
+
+// A fixture year (aAnnee, the large one unless told) as another program would leave it: its
+// active planning named aTitre.
+inline QByteArray anneeIntitulee(const QString &aTitre, const QByteArray &aAnnee = fichierDonneesFactice())
 {
     thrx::TEtapesLectureDonnees etapes;
-    thrx::TDonneesProgramme d(fichierDonneesFactice(), QStringLiteral("autre"), 45900.5, etapes,
+    thrx::TDonneesProgramme d(aAnnee, QStringLiteral("autre"), 45900.5, etapes,
                               thrx::TActionDemarrage::sans, thrx::TActionChargementDonnees::sans);
     d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(aTitre);
     return d

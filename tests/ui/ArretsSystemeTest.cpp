@@ -337,7 +337,7 @@ protected:
     {
         initialiseApparenceProgramme();
         QDir().mkpath(dossierSauvegardes());
-        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+        ecrireOctets(fichierDonnees(), fichierDonneesFacticeLeger());
     }
     QString dossierDonnees() const { return FDossier.racine() + QStringLiteral("/donnees"); }
     QString fichierDonnees() const { return dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"); }
@@ -373,7 +373,7 @@ TEST_F(ArretsSysteme, LimiteDeTailleDeFichierCommeToutEchecDEcriture)
     for (const auto &ligne : chemins)
         essaieLigne(ligne.first, [&] {
             const Chemin chemin = ligne.second;
-            ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+            ecrireOctets(fichierDonnees(), fichierDonneesFacticeLeger());
             const QByteArray avant = lireOctets(fichierDonnees());
             Enfant enfant(dossierDonnees(), QStringLiteral("Au-delà de la limite"));
             ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
@@ -512,7 +512,7 @@ TEST_F(ArretsSysteme, FenetreDetruiteSansFermetureLaisseUneCopieDeSecours)
             const Panne panne = ligne.second;
             ASSERT_TRUE(QDir(dossierDonnees()).removeRecursively());
             ASSERT_TRUE(QDir().mkpath(dossierSauvegardes()));
-            ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+            ecrireOctets(fichierDonnees(), fichierDonneesFacticeLeger());
             // The copy is found by its name's date, to the second, after the data file's.
             dateFichierDonnees(-60);
             QByteArray present;
@@ -529,7 +529,7 @@ TEST_F(ArretsSysteme, FenetreDetruiteSansFermetureLaisseUneCopieDeSecours)
                 } else {
                     // Another program's rename over it: no save may replace that file.
                     ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(
-                        fichierDonnees(), anneeIntitulee(QStringLiteral("Année d'un autre ordinateur"))));
+                        fichierDonnees(), anneeIntitulee(QStringLiteral("Année d'un autre ordinateur"), fichierDonneesFacticeLeger())));
                     dateFichierDonnees(-60);
                 }
                 present = lireOctets(fichierDonnees());
@@ -580,7 +580,7 @@ TEST_F(ArretsSysteme, CopieDeSecoursQuandLeDossierTemporaireEstPris)
                        {"his own folder, the data file refused", 0700, true}};
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
-            ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+            ecrireOctets(fichierDonnees(), fichierDonneesFacticeLeger());
             {
                 // The copy's name, to the second, comes after the data file's.
                 QFile f(fichierDonnees());
@@ -710,6 +710,7 @@ TEST_F(ArretsSysteme, DeuxSignauxRapprochesSauventUneFois)
 {
     for (int tour = 0; tour < 10; ++tour)
         essaieLigne("tour " + std::to_string(tour), [&] {
+            // The large year: its end lasts long enough for the second signal to come during it.
             ecrireOctets(fichierDonnees(), fichierDonneesFactice());
             const QString titre = QStringLiteral("Deux signaux %1").arg(tour);
             Enfant enfant(dossierDonnees(), titre);
@@ -986,7 +987,7 @@ TEST_F(ArretsSysteme, RepriseSousLesMasquesUsuels)
             ASSERT_TRUE(QDir().mkpath(masque == 002 ? dossier + QStringLiteral("/sauvegardes") : dossier));
             const thrx::TEmplacementsFichiers emplacements(dossier);
             const QString donnees = thrx::renvoieNomFichierDonnees(emplacements);
-            zk::TFichierAtomique::ecrireFichier(donnees, fichierDonneesFactice());
+            zk::TFichierAtomique::ecrireFichier(donnees, fichierDonneesFacticeLeger());
             const auto offreAcceptee = [&] {
                 QString texte;
                 DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
@@ -1286,7 +1287,7 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
     QString offerte;
     const auto offre = [&] {
         offerte = dossierSauvegardes() + thrx::renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-30));
-        ecrireOctets(offerte, fichierDonneesFactice(false));
+        ecrireOctets(offerte, fichierDonneesFacticeLeger(false));
         thrx::TSuiviSession suivi(fichierSession);
         suivi.demarre();
         suivi.noteSauvegarde();
@@ -1297,7 +1298,7 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
     };
     const auto offreSecours = [&] {
         offerte = dossierSauvegardes() + thrx::renvoieNomFichierSecours(QDateTime::currentDateTime().addSecs(-30));
-        ecrireOctets(offerte, fichierDonneesFactice(false));
+        ecrireOctets(offerte, fichierDonneesFacticeLeger(false));
         thrx::TSuiviSession suivi(fichierSession);
         suivi.demarre();
         suivi.noteSauvegarde();
@@ -1362,7 +1363,7 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
         essaieLigne(c.nom, [&] {
             QDir(dossierDonnees()).removeRecursively();
             QDir().mkpath(dossierSauvegardes());
-            ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+            ecrireOctets(fichierDonnees(), fichierDonneesFacticeLeger());
             dateFichierDonnees(-120);
             if (c.prepare)
                 c.prepare();

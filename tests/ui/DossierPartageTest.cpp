@@ -467,7 +467,7 @@ TEST(DossierPartage, RienNEstEcritAuTraversDeCeQuUnCollegueAPose)
                 essaieLigne(ligne, [&] {
                     const DossierTemporaire racine;
                     EntreesPlantees plantees(racine.racine());
-                    const QString dossier = dossierDonneesFactice(racine.racine());
+                    const QString dossier = dossierDonneesFacticeLeger(racine.racine());
                     ASSERT_EQ(::chmod(QFile::encodeName(dossier).constData(), modeDossier), 0);
                     const thrx::TEmplacementsFichiers emplacements(dossier);
                     const QString chemin = [&] {
@@ -556,7 +556,7 @@ TEST(DossierPartage, LaTraceNExisteQueDemandee)
     for (const bool trace : {false, true})
         essaieLigne(trace ? "avec -l" : "sans -l", [&] {
             const DossierTemporaire racine;
-            const QString dossier = dossierDonneesFactice(racine.racine());
+            const QString dossier = dossierDonneesFacticeLeger(racine.racine());
             ASSERT_EQ(::chmod(QFile::encodeName(dossier).constData(), 02770), 0);
             const Compte compte = lanceEnfant(dossier, trace ? QStringList{QStringLiteral("-l")} : QStringList{});
             EXPECT_EQ(compte.code, 0);
@@ -578,7 +578,7 @@ struct DossierDuGroupe
     explicit DossierDuGroupe(gid_t aGroupe, mode_t aMode = 02770)
     {
         ::chmod(QFile::encodeName(racine.racine()).constData(), 0755);
-        dossier = dossierDonneesFactice(racine.racine());
+        dossier = dossierDonneesFacticeLeger(racine.racine());
         for (const auto &[chemin, mode] : {std::pair{dossier, aMode}, std::pair{donnees(), mode_t{0660}}}) {
             EXPECT_EQ(::chown(QFile::encodeName(chemin).constData(), 0, aGroupe), 0);
             EXPECT_EQ(::chmod(QFile::encodeName(chemin).constData(), mode), 0);
@@ -1061,7 +1061,7 @@ TEST(DossierPartage, UnPartageQuiMontreUnSeulProprietaire)
 {
     initialiseApparenceProgramme();
     const DossierTemporaire racine;
-    const QString dossier = dossierDonneesFactice(racine.racine());
+    const QString dossier = dossierDonneesFacticeLeger(racine.racine());
     const thrx::TEmplacementsFichiers emplacements(dossier);
     // Her settings at a name of her own: there, anybody's file reads as hers.
     const QString ini =
@@ -1217,7 +1217,7 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
 {
     initialiseApparenceProgramme();
     const DossierTemporaire racine;
-    const QString source = dossierDonneesFactice(racine.racine(), QStringLiteral("source"));
+    const QString source = dossierDonneesFacticeLeger(racine.racine(), QStringLiteral("source"));
     const QString point = racine.chemin(QStringLiteral("partage"));
     const MontageUnSeulProprietaire montage(source, point, ::geteuid(), ::getegid());
     if (!montage.raison().isEmpty())
@@ -1246,7 +1246,7 @@ TEST(DossierPartage, SurUnPartageForceASonCompteRienDeLuiNEstDitDElle)
         << gardee.toStdString();
 
     // His year in a folder of his, his emergency copy, and his lines at the end of her record.
-    const QByteArray sienne = anneeIntitulee(QStringLiteral("L'année de lui"));
+    const QByteArray sienne = anneeIntitulee(QStringLiteral("L'année de lui"), fichierDonneesFacticeLeger());
     const QString piege = point + QStringLiteral("/pieges/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(piege).absolutePath()));
     ecrireOctets(piege, sienne);
@@ -1333,9 +1333,9 @@ TEST(DossierPartage, SesSauvegardesSurUnPartageQueChacunMonteCommeLeSien)
     // Her data folder, hers alone.
     const QString maison = racine.chemin(QStringLiteral("elle"));
     ASSERT_TRUE(QDir().mkpath(maison));
-    const QString dossier = dossierDonneesFactice(maison);
+    const QString dossier = dossierDonneesFacticeLeger(maison);
     const QString donnees = thrx::renvoieNomFichierDonnees(thrx::TEmplacementsFichiers(dossier));
-    ecrireOctets(donnees, anneeIntitulee(QStringLiteral("Planning d'elle")));
+    ecrireOctets(donnees, anneeIntitulee(QStringLiteral("Planning d'elle"), fichierDonneesFacticeLeger()));
     for (const auto &[chemin, mode] :
          {std::pair{maison, mode_t{0700}}, std::pair{dossier, mode_t{0700}}, std::pair{donnees, mode_t{0600}}}) {
         ASSERT_EQ(::chown(QFile::encodeName(chemin).constData(), elle.uid, groupe), 0);
@@ -1384,7 +1384,7 @@ TEST(DossierPartage, SesSauvegardesSurUnPartageQueChacunMonteCommeLeSien)
 
     // He rewrites both in place through his mount, with years of his of their sizes, dated back.
     const std::pair<QString, QByteArray> reecrites[] = {
-        {demarrage, anneeIntitulee(QStringLiteral("Planning de lui"))},
+        {demarrage, anneeIntitulee(QStringLiteral("Planning de lui"), fichierDonneesFacticeLeger())},
         {autosave, anneeDeMemeTaille(sesSauvegardes + autosave, QStringLiteral("Le sien, lui"))},
     };
     for (const auto &[nom, octets] : reecrites) {

@@ -78,7 +78,7 @@ protected:
     QString dossierDonnees() const { return FDossier.racine() + QStringLiteral("/donnees"); }
     QString fichierDonnees() const { return dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"); }
     QString dossierSauvegardes() const { return dossierDonnees() + QStringLiteral("/sauvegardes/"); }
-    void ecritFichierFactice(const QByteArray &aOctets = fichierDonneesFactice())
+    void ecritFichierFactice(const QByteArray &aOctets = fichierDonneesFacticeLeger())
     {
         QDir().mkpath(dossierDonnees());
         ecrireOctets(fichierDonnees(), aOctets);
@@ -743,7 +743,7 @@ TEST(ArretParSignal, SigtermSauveEtLibereLeVerrou)
     const QString dossier = racine.racine() + QStringLiteral("/donnees");
     QDir().mkpath(dossier);
     const QString fichier = dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
-    ecrireOctets(fichier, fichierDonneesFactice());
+    ecrireOctets(fichier, fichierDonneesFacticeLeger());
     for (const int signal : thrx::TSignauxArret::SIGNAUX)
         essaieLigne(std::string("signal ") + ::sigabbrev_np(signal), [&] {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -757,7 +757,7 @@ TEST(ArretParSignal, SigtermSauveEtLibereLeVerrou)
             EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé par SIGTERM"));
             zk::TVerrouFichier verrou(dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock"));
             EXPECT_TRUE(verrou.estAcquis()) << "the lock is free";
-            ecrireOctets(fichier, fichierDonneesFactice());
+            ecrireOctets(fichier, fichierDonneesFacticeLeger());
         });
 }
 
@@ -894,14 +894,14 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiquePlusRecenteProposee)
 
 TEST_F(SortieSansPerte, RestaurerDepuisLePanneauGardeLeFichierEndommage)
 {
-    QByteArray abime = fichierDonneesFactice();
+    QByteArray abime = fichierDonneesFacticeLeger();
     abime.truncate(abime.size() / 2);
     ecritFichierFactice(abime);
     const QDateTime dateAbime = QDateTime::currentDateTime().addSecs(-3600);
     fixeDate(fichierDonnees(), dateAbime);
     QDir().mkpath(dossierSauvegardes());
     const QString bonne = dossierSauvegardes() + thrx::renvoieNomFichierBackup(dateAbime.addDays(-1));
-    ecrireOctets(bonne, fichierDonneesFactice());
+    ecrireOctets(bonne, fichierDonneesFacticeLeger());
     fixeDate(bonne, dateAbime.addDays(-1));
     auto f = lance();
     f->show();
@@ -937,7 +937,7 @@ TEST_F(SortieSansPerte, RestaurerDepuisLePanneauGardeLeFichierEndommage)
     const QString garde = dossierSauvegardes() + thrx::renvoieNomFichierEndommage(dateAbime);
     EXPECT_TRUE(question.contains(QDir::toNativeSeparators(garde))) << question.toStdString();
     EXPECT_EQ(lireOctets(garde), abime);
-    EXPECT_EQ(lireOctets(fichierDonnees()), fichierDonneesFactice());
+    EXPECT_EQ(lireOctets(fichierDonnees()), fichierDonneesFacticeLeger());
     EXPECT_FALSE(thrx::listeFichiersBackup(dossierSauvegardes()).contains(QFileInfo(garde).fileName()));
 }
 
@@ -949,7 +949,7 @@ TEST_F(SortieSansPerte, RestaurerPrevientDesModificationsNonEnregistrees)
     const QDateTime hier = QDateTime::currentDateTime().addDays(-1);
     QDir().mkpath(dossierSauvegardes());
     const QString sauvegarde = dossierSauvegardes() + thrx::renvoieNomFichierBackup(hier);
-    ecrireOctets(sauvegarde, fichierDonneesFactice());
+    ecrireOctets(sauvegarde, fichierDonneesFacticeLeger());
     fixeDate(sauvegarde, hier);
     auto f = lance();
     f->show();
@@ -1008,7 +1008,7 @@ QByteArray avecFormat(const QString &aFormat)
         flux.valider();
         return octets.mid(3);
     };
-    QByteArray octets = fichierDonneesFactice();
+    QByteArray octets = fichierDonneesFacticeLeger();
     const QByteArray ancien = enregistrement(thrx::DERNIER_FORMAT_FICHIER_DE_DONNEES);
     const qsizetype i = octets.indexOf(ancien);
     EXPECT_GT(i, 0);
@@ -1132,7 +1132,7 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
 {
     const QString travail = QStringLiteral("Travail de la séance");
     const QString ailleurs = QStringLiteral("Année d'un autre ordinateur");
-    const QByteArray autre = anneeIntitulee(ailleurs);
+    const QByteArray autre = anneeIntitulee(ailleurs, fichierDonneesFacticeLeger());
     const QString cle = FDossier.racine() + QStringLiteral("/cle");
     enum class Chemin { enregistrer, quitter, signal, sauvegardeAutomatique };
     struct Cas
@@ -1336,7 +1336,7 @@ TEST_F(SortieSansPerte, RemplacerGardeLAutreAnneeMalgreLaRotation)
     };
     for (int i = 1; i <= thrx::NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i)
         ecrireOctets(sienne(i), "une sauvegarde");
-    const QByteArray autre = anneeIntitulee(QStringLiteral("Remise en place"));
+    const QByteArray autre = anneeIntitulee(QStringLiteral("Remise en place"), fichierDonneesFacticeLeger());
     {
         auto f = lance();
         f->show();
@@ -1445,10 +1445,10 @@ TEST_F(SortieSansPerte, AnnulerRepeteNeGardeQueLaDerniereCopie)
     ASSERT_TRUE(QDir().mkpath(dossierSauvegardes()));
     const QString anterieure =
         dossierSauvegardes() + thrx::renvoieNomFichierSecours(QDateTime::currentDateTime().addDays(-2));
-    ecrireOctets(anterieure, anneeIntitulee(QStringLiteral("Une séance d'avant")));
+    ecrireOctets(anterieure, anneeIntitulee(QStringLiteral("Une séance d'avant"), fichierDonneesFacticeLeger()));
     auto f = lance();
     f->show();
-    ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre année"))));
+    ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre année"), fichierDonneesFacticeLeger())));
     const auto copies = [this, &anterieure] {
         QStringList noms = QDir(dossierSauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files);
         noms.removeOne(QFileInfo(anterieure).fileName());
@@ -1504,7 +1504,7 @@ TEST_F(SortieSansPerte, CopieImpossibleLeBoutonParDefautGardeSonTravail)
     const VariableEnvironnement temporaire("TMPDIR", pasUnDossier);
     ASSERT_TRUE(QDir().mkpath(dossierSauvegardes()));
     ASSERT_EQ(::chmod(QFile::encodeName(dossierSauvegardes()).constData(), 0777), 0);
-    ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre année"))));
+    ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre année"), fichierDonneesFacticeLeger())));
     FReponseOuvrirSansCopie = false;
     QString texte;
     QString defaut;
@@ -1584,8 +1584,8 @@ TEST_F(SortieSansPerte, CopierEtRecupererSurUnFichierChange)
     const QString travail = QStringLiteral("Travail à copier");
     const QString cle = FDossier.racine() + QStringLiteral("/cle");
     const QString surLaCle = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
-    const QByteArray autre = anneeIntitulee(QStringLiteral("Autre année"));
-    const QByteArray deLaCle = anneeIntitulee(QStringLiteral("De la clé"));
+    const QByteArray autre = anneeIntitulee(QStringLiteral("Autre année"), fichierDonneesFacticeLeger());
+    const QByteArray deLaCle = anneeIntitulee(QStringLiteral("De la clé"), fichierDonneesFacticeLeger());
     for (const bool copier : {true, false})
         essaieLigne(copier ? "« Copier »" : "« Récupérer »", [&] {
             QDir(dossierDonnees()).removeRecursively();
@@ -1667,7 +1667,7 @@ TEST_F(SortieSansPerte, UneCopieAilleursNeRemplacePasUnFichierPlusRecent)
                 EXPECT_TRUE(f->close());
             }
             if (qui == Qui::collegue) {
-                ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), anneeIntitulee(plusRecent)));
+                ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), anneeIntitulee(plusRecent, fichierDonneesFacticeLeger())));
                 ASSERT_TRUE(donneAUnAutreUtilisateur(fichierDonnees()));
             }
             const QByteArray octets = lireOctets(fichierDonnees());
@@ -1762,7 +1762,7 @@ TEST_F(SortieSansPerte, DeuxRefusAUnDemarrageRestentDeux)
     };
     ASSERT_NO_FATAL_FAILURE(sansSuivi());
     ecrireOctets(dossierSauvegardes() + thrx::renvoieNomFichierBackup(QDateTime::currentDateTime()),
-                 anneeIntitulee(QStringLiteral("Sauvegarde plus récente")));
+                 anneeIntitulee(QStringLiteral("Sauvegarde plus récente"), fichierDonneesFacticeLeger()));
     const QByteArray octets = lireOctets(fichierDonnees());
     {
         const EntreeSurChaqueBoite entree({{QStringLiteral("boiteSauvegardeAutomatiqueRecente"), QStringLiteral("Non")},
@@ -1893,7 +1893,7 @@ TEST_F(SortieSansPerte, LaQuestionDeSortieApresUnEchecDitCeQuiSuit)
             std::optional<LimiteTailleFichier> disquePlein;
             if (fichierChange) {
                 ASSERT_NO_FATAL_FAILURE(
-                    remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre"))));
+                    remplaceParRenommage(fichierDonnees(), anneeIntitulee(QStringLiteral("Autre"), fichierDonneesFacticeLeger())));
                 BoitesSuccessives boite(BOITE_FICHIER_CHANGE, {[](QMessageBox &b) { cliqueBouton(b, ANNULER); }});
                 sauver->trigger();
             } else {
@@ -2029,7 +2029,7 @@ TEST_F(SortieSansPerte, UneCopieAilleursSurUnPartageAUnSeulProprietaire)
                 ASSERT_EQ(autre.size(), QFileInfo(copie).size());
                 reecritSurPlace(copie, autre, date);
             } else if (c.apres == Apres::remplacee) {
-                remplaceParRenommage(copie, anneeIntitulee(QStringLiteral("L'année d'un autre")));
+                remplaceParRenommage(copie, anneeIntitulee(QStringLiteral("L'année d'un autre"), fichierDonneesFacticeLeger()));
             }
             QStringList offres;
             QStringList absentes;
