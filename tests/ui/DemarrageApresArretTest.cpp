@@ -53,7 +53,7 @@ protected:
         initialiseApparenceProgramme();
         QDir().mkpath(FDossier.chemin(QStringLiteral("tmp")));
         ::chmod(QFile::encodeName(FDossier.chemin(QStringLiteral("tmp"))).constData(), 01777);
-        dossierDonneesFactice(FDossier.racine());
+        dossierDonneesFacticeLeger(FDossier.racine());
         QDir().mkpath(thrx::renvoieRepertoireSauvegarde(FEmplacements));
     }
     QString donnees() const { return thrx::renvoieNomFichierDonnees(FEmplacements); }
@@ -109,7 +109,7 @@ protected:
 TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
 {
     // Another year than the data file's: what an offer restores shows.
-    const QByteArray travail = fichierDonneesFactice(false);
+    const QByteArray travail = fichierDonneesFacticeLeger(false);
     const QString passe = thrx::renvoieNomFichierTemporaire(FEmplacements);
     const QString disparue = zk::renvoieDossierTemporaire() +
                              QStringLiteral("Horaxis-%1-Ab12Cd/secours_0123456789abcdef/").arg(::geteuid()) +
@@ -576,7 +576,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             QFile::remove(repertoire);
         QDir(thrx::renvoieRepertoireDonnees(FEmplacements)).removeRecursively();
         QDir(FDossier.chemin(QStringLiteral("etat"))).removeRecursively();
-        dossierDonneesFactice(FDossier.racine());
+        dossierDonneesFacticeLeger(FDossier.racine());
         QDir().mkpath(thrx::renvoieRepertoireSauvegarde(FEmplacements));
         enCours = c.etat;
         sautee = false;
@@ -690,7 +690,7 @@ TEST(DemarrageDonneesIllisibles, LesCopiesEntieresSontChercheesUneFoisEtNommeesA
         // Her « Non » of a row before names a copy of the same name and date: once its inode is reused,
         // it would be this row's copy.
         QDir(dossier.chemin(QStringLiteral("etat"))).removeRecursively();
-        const QString repertoire = dossierDonneesFactice(balises);
+        const QString repertoire = dossierDonneesFacticeLeger(balises);
         ASSERT_EQ(::chmod(QFile::encodeName(repertoire).constData(), 02775), 0);
         const thrx::TEmplacementsFichiers emplacements(repertoire);
         const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(emplacements);
@@ -703,29 +703,29 @@ TEST(DemarrageDonneesIllisibles, LesCopiesEntieresSontChercheesUneFoisEtNommeesA
             return chemin;
         };
         const QString sienne = place(thrx::renvoieNomFichierSecours(maintenant.addSecs(-120)),
-                                     anneeIntitulee(QStringLiteral("Son planning entier")), maintenant.addSecs(-120));
-        QByteArray coupee = anneeIntitulee(QStringLiteral("Coupé"));
+                                     anneeIntitulee(QStringLiteral("Son planning entier"), fichierDonneesFacticeLeger()), maintenant.addSecs(-120));
+        QByteArray coupee = anneeIntitulee(QStringLiteral("Coupé"), fichierDonneesFacticeLeger());
         coupee.truncate(coupee.size() / 2);
         const QString coupeeChemin =
             place(thrx::renvoieNomFichierSecours(maintenant.addSecs(-30)), coupee, maintenant.addSecs(-30));
-        place(thrx::renvoieNomFichierBackup(maintenant.addSecs(-3600)), fichierDonneesFactice(),
+        place(thrx::renvoieNomFichierBackup(maintenant.addSecs(-3600)), fichierDonneesFacticeLeger(),
               maintenant.addSecs(-3600));
         QString laSienne;
         QStringList lues{coupeeChemin, sienne};
         if (c.sien == Sien::sauvegardeFuture) {
             laSienne = place(QStringLiteral("2099_01_01_00_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
-                             anneeIntitulee(QStringLiteral("Une année de lui")), maintenant);
+                             anneeIntitulee(QStringLiteral("Une année de lui"), fichierDonneesFacticeLeger()), maintenant);
             lues.prepend(laSienne);
         } else if (c.sien == Sien::copiePlusRecente) {
             laSienne = place(thrx::renvoieNomFichierSecours(maintenant.addSecs(-60)),
-                             anneeIntitulee(QStringLiteral("Le planning de lui")), maintenant.addSecs(-60));
+                             anneeIntitulee(QStringLiteral("Le planning de lui"), fichierDonneesFacticeLeger()), maintenant.addSecs(-60));
             lues << laSienne;
         }
         if (!laSienne.isEmpty() && !donneAUnCollegue(laSienne))
             return preparationRefusee(c.nom);
         const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), autreUtilisateur()}}});
         // Half of a save written in place.
-        QByteArray abime = fichierDonneesFactice();
+        QByteArray abime = fichierDonneesFacticeLeger();
         abime.truncate(abime.size() / 2);
         ecrireOctets(thrx::renvoieNomFichierDonnees(emplacements), abime);
 

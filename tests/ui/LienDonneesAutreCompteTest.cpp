@@ -61,8 +61,8 @@ protected:
         ASSERT_EQ(::chmod(QFile::encodeName(dossierDonnees()).constData(), 02770), 0);
         ASSERT_TRUE(QDir().mkpath(QFileInfo(notes()).absolutePath()));
         ecrireOctets(notes(), NOTES);
-        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
-        FSauvegarde = anneeIntitulee(QStringLiteral("Sa sauvegarde"));
+        ecrireOctets(fichierDonnees(), fichierDonneesFacticeLeger());
+        FSauvegarde = anneeIntitulee(QStringLiteral("Sa sauvegarde"), fichierDonneesFacticeLeger());
         ASSERT_FALSE(thrx::backupOctetsDonnees(FSauvegarde, QDateTime(QDate(2026, 1, 5), QTime(8, 0)),
                                                thrx::TModesFonctionnement::tmfNormal, emplacements())
                          .isEmpty());
@@ -114,7 +114,7 @@ protected:
                 EXPECT_NE(lireOctets(f.absoluteFilePath()), NOTES) << f.filePath().toStdString() << " holds her notes";
         }
         if (QFileInfo::exists(misDeCote()))
-            EXPECT_EQ(lireOctets(misDeCote()), fichierDonneesFactice());
+            EXPECT_EQ(lireOctets(misDeCote()), fichierDonneesFacticeLeger());
     }
     // Says whose link it is (or that the share, or the program on that mount, cannot tell) and where
     // it leads.
@@ -390,7 +390,7 @@ TEST_F(LienDonneesAutreCompte, UnDossierDUnCollegueSurSonCheminArreteLeDemarrage
         ASSERT_TRUE(cliqueLien(*f->panneauLienAutreCompte(), QStringLiteral("hrx:QuitterProgramme")));
     }
     EXPECT_EQ(QFile::symLinkTarget(fichierDonnees()), annee);
-    EXPECT_EQ(lireOctets(annee), fichierDonneesFactice());
+    EXPECT_EQ(lireOctets(annee), fichierDonneesFacticeLeger());
 }
 
 // His link put at her data file's name during her session: no path writes through it, and what she

@@ -83,7 +83,7 @@ TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
     for (const QString &nom : NOMS)
         essaieLigne(nom.toStdString(), [&] {
             DossierTemporaire racine;
-            const QString dossier = dossierDonneesFactice(racine.racine(), nom);
+            const QString dossier = dossierDonneesFacticeLeger(racine.racine(), nom);
             const thrx::TEmplacementsFichiers lieux(dossier);
             const QString fichier = thrx::renvoieNomFichierDonnees(lieux);
             const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(lieux);
@@ -102,7 +102,7 @@ TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
 
             // The start-up backup: the data file as it was, under its date.
             f->fermeture().attendSauvegardeDemarrage();
-            EXPECT_EQ(lireOctets(initiale), fichierDonneesFactice());
+            EXPECT_EQ(lireOctets(initiale), fichierDonneesFacticeLeger());
 
             // « Sauver ».
             modifieTitrePlanningActif(*f, QStringLiteral("Sauvé"));
@@ -143,7 +143,7 @@ TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
             restaureDepuisLeMenu(*f, initiale);
             EXPECT_FALSE(f->isVisible());
             f.reset();
-            EXPECT_EQ(lireOctets(fichier), fichierDonneesFactice());
+            EXPECT_EQ(lireOctets(fichier), fichierDonneesFacticeLeger());
             EXPECT_EQ(titrePlanningActifFichier(fichier), titrePlanningActifFichier(initiale));
             const auto avantRestauration = [](const QString &aNom) {
                 return thrx::genreCopie(aNom) == thrx::TGenreCopie::avantRestauration;
