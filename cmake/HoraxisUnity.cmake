@@ -3,9 +3,6 @@
 # batch cannot hold twice. A unity build that fails with "redefinition of" names the unit
 # to add here (or rename the helper).
 set(HORAXIS_UNITES_SEPAREES
-  src/classes/RoutinesWeb.cpp
-  src/classes/calculs/GrandesZonesVacancesScolaires.cpp
-  src/classes/calculs/RoutinesZX81Semainier.cpp
   src/classes/modele/ActionAssistant.cpp
   src/classes/modele/TListeNouvellesActionsDisponibles.cpp
   src/classes/parametres/ParametresApplicationBilanInternat.cpp
@@ -20,30 +17,6 @@ set(HORAXIS_UNITES_SEPAREES
   src/classes/parametres/ParametresApplicationSortie.cpp
   src/classes/parametres/ParametresApplicationTableauDeBordAED.cpp
   src/classes/parametres/ParametresApplicationTableauDeBordPostes.cpp
-  src/classes/readWrite/AnneeScolaire.cpp
-  src/classes/readWrite/AssistantDemarrage.cpp
-  src/classes/readWrite/Barrette.cpp
-  src/classes/readWrite/BarretteExceptionnelle.cpp
-  src/classes/readWrite/CalendrierScolaire.cpp
-  src/classes/readWrite/Contrat.cpp
-  src/classes/readWrite/EntretienIndividuel.cpp
-  src/classes/readWrite/GroupeAED.cpp
-  src/classes/readWrite/Hote.cpp
-  src/classes/readWrite/InfosReserve.cpp
-  src/classes/readWrite/JourParticulier.cpp
-  src/classes/readWrite/JustificatifFormation.cpp
-  src/classes/readWrite/OrganisationSemaine.cpp
-  src/classes/readWrite/PeriodeVacances.cpp
-  src/classes/readWrite/PlanningHebdomadaire.cpp
-  src/classes/readWrite/PointAvancementProjet.cpp
-  src/classes/readWrite/PostIt.cpp
-  src/classes/readWrite/ReunionVieScolaire.cpp
-  src/classes/readWrite/Surveillant.cpp
-  src/classes/readWrite/Utilisateur.cpp
-  src/classes/readWrite/VoeuAED.cpp
-  src/classes/readWrite/listes/ListeAnneesScolaires.cpp
-  src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.cpp
-  src/classes/readWrite/listes/ListeBarrettesSemainier.cpp
   src/application/MiseAJourProgramme.cpp
   src/exports/FeuilleFichePoste.cpp
   src/exports/PlanningToPDF.cpp
@@ -107,7 +80,6 @@ set(HORAXIS_UNITES_SEPAREES
   tests/zk/ReadWriteObjectTest.cpp
   tests/zk/RoutinesInternetTest.cpp
   tests/zk/StreamTest.cpp
-  zk/src/classes/TFichierAtomique.cpp
 )
 
 function(horaxis_unites_separees)

@@ -21,7 +21,7 @@ namespace thrx {
 
 namespace {
 
-constexpr int JOURS_PAR_SEMAINE = 7;
+constexpr int JOURS_D_UNE_SEMAINE = 7;
 
 // The criteria shared by every board sum: the AED on its current contract, counted times.
 TCriteresAuditTempsDeTravail criteresSemainier(const TSurveillant &aAED, const QDate &aDate)
@@ -57,7 +57,7 @@ template <typename F>
 void pourChaqueLundiAvant(const TSemainier &aSemainier, const QDate &aLundiLimite, F aTraitement)
 {
     for (QDate lundi = aSemainier.premierLundi(); lundi.isValid() && lundi < aLundiLimite;
-         lundi = lundi.addDays(JOURS_PAR_SEMAINE))
+         lundi = lundi.addDays(JOURS_D_UNE_SEMAINE))
         aTraitement(lundi);
 }
 
@@ -98,7 +98,7 @@ int tempsTravailHebdomadaireAvecNuitsSemainier(const TSemainier &aSemainier, con
 int tempsTravailCumuleSemainier(const TSemainier &aSemainier, const TSurveillant &aAED, bool aInternat,
                                 const TParametresMetier &aParametresMetier, const QDate &aDate)
 {
-    const QDate limite = TListeBarrettesSemainier::lundiDe(aDate).addDays(JOURS_PAR_SEMAINE);
+    const QDate limite = TListeBarrettesSemainier::lundiDe(aDate).addDays(JOURS_D_UNE_SEMAINE);
     int total = 0;
     pourChaqueLundiAvant(aSemainier, limite, [&](const QDate &aLundi) {
         total += tempsTravailHebdomadaireAvecNuitsSemainier(aSemainier, aAED, aInternat, aParametresMetier, aLundi);
@@ -243,7 +243,7 @@ void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
             if (!nuitsAConsulter)
                 continue;
             const double decalage = std::floor(barrette->date()) - jourLundi;
-            if (!(decalage >= 0.0 && decalage < JOURS_PAR_SEMAINE))
+            if (!(decalage >= 0.0 && decalage < JOURS_D_UNE_SEMAINE))
                 continue;
             const int jour = static_cast<int>(decalage);
             if ((joursNuitVus & (1u << jour)) != 0)
@@ -289,7 +289,7 @@ void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
 
     // Exceptional events: each AED counted once per event, with its first participation
     // under its current contract (or the event's own time when it takes part otherwise).
-    const QDate dimanche = lundi.addDays(JOURS_PAR_SEMAINE - 1);
+    const QDate dimanche = lundi.addDays(JOURS_D_UNE_SEMAINE - 1);
     const auto premier = std::lower_bound(FEvenements.begin(), FEvenements.end(), lundi,
                                           [](const auto &e, const QDate &d) { return e.first < d; });
     for (auto it = premier; it != FEvenements.end() && it->first <= dimanche; ++it) {

@@ -9,7 +9,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TAcademie.Read";
+constexpr const char *METHODE_LECTURE_ACADEMIE = "TAcademie.Read";
 const QString CONTEXTE = QStringLiteral("TAcademie");
 
 } // namespace
@@ -90,10 +90,10 @@ void TAcademie::Write(zk::IWriteFlow &aFlux) const
 void TAcademie::Read(zk::IReadFlow &aFlux)
 {
     StartRead(aFlux);
-    const int premierMois = lireEntier32(aFlux, METHODE_LECTURE);
+    const int premierMois = lireEntier32(aFlux, METHODE_LECTURE_ACADEMIE);
     const QString nom = aFlux.ReadString();
     const QString nomComplet = aFlux.ReadString();
-    const int codeInterne = lireEntier32(aFlux, METHODE_LECTURE);
+    const int codeInterne = lireEntier32(aFlux, METHODE_LECTURE_ACADEMIE);
     verifieInvariants(nom, nomComplet, codeInterne, premierMois);
     FPremierMois = premierMois;
     FNom = nom;

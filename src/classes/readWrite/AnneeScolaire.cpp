@@ -17,7 +17,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TAnneeScolaire.Read";
+constexpr const char *METHODE_LECTURE_ANNEE_SCOLAIRE = "TAnneeScolaire.Read";
 
 // Start years a record can hold: the board builds dates from it and chaine adds one,
 // so a value read from a file stays a four-digit year; 0 is that of an empty year.
@@ -118,10 +118,10 @@ void TAnneeScolaire::Read(zk::IReadFlow &aFlux)
     ZK_TRACE_ROUTINE("TAnneeScolaire.Read");
     StartRead(aFlux);
     // Everything is read aside first: a record that fails halfway changes nothing.
-    const int premierMois = static_cast<int>(lireEntierDansIntervalle(aFlux, 1, 12, METHODE_LECTURE));
+    const int premierMois = static_cast<int>(lireEntierDansIntervalle(aFlux, 1, 12, METHODE_LECTURE_ANNEE_SCOLAIRE));
     ZK_TRACE(u"FPremierMois", premierMois);
     const int anneeDebut =
-        static_cast<int>(lireEntierDansIntervalle(aFlux, ANNEE_DEBUT_MINIMUM, ANNEE_DEBUT_MAXIMUM, METHODE_LECTURE));
+        static_cast<int>(lireEntierDansIntervalle(aFlux, ANNEE_DEBUT_MINIMUM, ANNEE_DEBUT_MAXIMUM, METHODE_LECTURE_ANNEE_SCOLAIRE));
     ZK_TRACE(u"FAnneeDebutAnneeScolaire", anneeDebut);
     auto parametres = std::make_unique<TParametresMetier>(aFlux);
     auto organisation = std::make_unique<TOrganisationSemaine>(aFlux);
@@ -129,7 +129,7 @@ void TAnneeScolaire::Read(zk::IReadFlow &aFlux)
     auto reunions = std::make_unique<TListeReunionsVieScolaire>(aFlux);
     auto projets = std::make_unique<TListeProjetsVieScolaire>(aFlux);
     auto plannings = std::make_unique<TListePlanningsHebdomadaires>(aFlux);
-    const qint32 idPlanningActif = lireEntier32(aFlux, METHODE_LECTURE);
+    const qint32 idPlanningActif = lireEntier32(aFlux, METHODE_LECTURE_ANNEE_SCOLAIRE);
     ZK_TRACE(u"FIdPlanningHebdomadaireActif", idPlanningActif);
     std::unique_ptr<TCalendrierScolaire> calendrier;
     const bool calendrierCharge = aFlux.ReadBoolean();
@@ -143,7 +143,7 @@ void TAnneeScolaire::Read(zk::IReadFlow &aFlux)
     if (semainierPresent) {
         // The board's days are those of the calendar: a board without one cannot stand.
         if (!calendrier)
-            throw zk::EErreurLectureFlux(METHODE_LECTURE);
+            throw zk::EErreurLectureFlux(METHODE_LECTURE_ANNEE_SCOLAIRE);
         semainier = std::make_unique<TSemainier>(aFlux, calendrier.get(), organisation.get());
     }
 

@@ -9,7 +9,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TAssistantDemarrage.Read";
+constexpr const char *METHODE_LECTURE_ASSISTANT_DEMARRAGE = "TAssistantDemarrage.Read";
 
 const char *const NOMS_ETAPES[TAssistantDemarrage::NOMBRE_ETAPES] = {
     "FEtape1Validee", "FEtape2Validee", "FEtape3Validee", "FEtape4Validee", "FEtape5Validee", "FEtape6Validee"};
@@ -75,9 +75,9 @@ void TAssistantDemarrage::Read(zk::IReadFlow &aFlux)
     ZK_TRACE(u"FAfficherMessageInformations", afficherMessage);
 
     const int debut =
-        static_cast<int>(lireEntierDansIntervalle(aFlux, ANNEE_NON_FIXEE, ANNEE_MAXIMALE, METHODE_LECTURE));
+        static_cast<int>(lireEntierDansIntervalle(aFlux, ANNEE_NON_FIXEE, ANNEE_MAXIMALE, METHODE_LECTURE_ASSISTANT_DEMARRAGE));
     if (debut != ANNEE_NON_FIXEE && debut < ANNEE_MINIMALE)
-        throw zk::EErreurLectureFlux(METHODE_LECTURE);
+        throw zk::EErreurLectureFlux(METHODE_LECTURE_ASSISTANT_DEMARRAGE);
 
     auto organisation = lireSiValidee<TOrganisationSemaine>(etapes[1], aFlux);
     auto parametres = lireSiValidee<TParametresMetier>(etapes[2], aFlux);

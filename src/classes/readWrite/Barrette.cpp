@@ -18,11 +18,11 @@ namespace {
 
 constexpr int MINUTES_PAR_JOUR = 1440;
 
-constexpr const char *METHODE_LECTURE = "TBarrette.Read";
+constexpr const char *METHODE_LECTURE_BARRETTE = "TBarrette.Read";
 
-[[noreturn]] void erreurLecture()
+[[noreturn]] void erreurLectureBarrette()
 {
-    throw zk::EErreurLectureFlux(METHODE_LECTURE);
+    throw zk::EErreurLectureFlux(METHODE_LECTURE_BARRETTE);
 }
 
 } // namespace
@@ -292,24 +292,24 @@ void TBarrette::Read(zk::IReadFlow &flux)
 {
     StartRead(flux);
     FBarretteSemainier = flux.ReadBoolean();
-    FTypeBarrette = lireEnumeration<TTypeBarrette>(flux, METHODE_LECTURE);
-    FMotifAbsence = lireEnumeration<TMotifAbsences>(flux, METHODE_LECTURE);
+    FTypeBarrette = lireEnumeration<TTypeBarrette>(flux, METHODE_LECTURE_BARRETTE);
+    FMotifAbsence = lireEnumeration<TMotifAbsences>(flux, METHODE_LECTURE_BARRETTE);
     FRattrapable = flux.ReadBoolean();
     FPosteId = flux.ReadInteger();
     FOrigineNuit = flux.ReadBoolean();
     FOriginePosteId = flux.ReadInteger();
     FOrigineHorsContrat = flux.ReadBoolean();
     FDate = flux.ReadDateTime();
-    FJour = lireEnumeration<zk::TJours>(flux, METHODE_LECTURE);
-    FHeureDebutEnMinutes = lireMinutesJournee(flux, METHODE_LECTURE);
-    FHeureFinEnMinutes = lireMinutesJournee(flux, METHODE_LECTURE);
+    FJour = lireEnumeration<zk::TJours>(flux, METHODE_LECTURE_BARRETTE);
+    FHeureDebutEnMinutes = lireMinutesJournee(flux, METHODE_LECTURE_BARRETTE);
+    FHeureFinEnMinutes = lireMinutesJournee(flux, METHODE_LECTURE_BARRETTE);
     FDescriptionEvenement = lireTexte(flux, zk::TLigneUnique::non, "TBarrette.descriptionEvenement");
     FRemarque = lireTexte(flux, zk::TLigneUnique::non, "TBarrette.remarque");
     FCoefficient = flux.ReadFloat();
     FCadeau = flux.ReadBoolean();
     FHabituelle = flux.ReadBoolean();
     FHorsContrat = flux.ReadBoolean();
-    const qint64 nombre = flux.ReadEffectif(METHODE_LECTURE);
+    const qint64 nombre = flux.ReadEffectif(METHODE_LECTURE_BARRETTE);
     FListeSurveillantInfo.clear();
     retientPremierParticipant();
     for (qint64 i = 0; i < nombre; ++i)
@@ -323,9 +323,9 @@ void TBarrette::valideLecture() const
     // Night bars of the board may run from the evening to the next morning (start after
     // end): only the range of each minute is checked, above.
     if (!(FCoefficient > 0.0f) || !std::isfinite(FCoefficient))
-        erreurLecture();
+        erreurLectureBarrette();
     if ((barretteJour() || barretteAbsence()) && FListeSurveillantInfo.size() != 1)
-        erreurLecture();
+        erreurLectureBarrette();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -13,11 +13,11 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TBarretteExceptionnelle.Read";
+constexpr const char *METHODE_LECTURE_BARRETTE_EXCEPTIONNELLE = "TBarretteExceptionnelle.Read";
 
-[[noreturn]] void erreurLecture()
+[[noreturn]] void erreurLectureBarretteExceptionnelle()
 {
-    throw zk::EErreurLectureFlux(METHODE_LECTURE);
+    throw zk::EErreurLectureFlux(METHODE_LECTURE_BARRETTE_EXCEPTIONNELLE);
 }
 
 zk::TDateTime minutesEnTDateTime(int aMinutes)
@@ -141,16 +141,16 @@ void TBarretteExceptionnelle::Read(zk::IReadFlow &flux)
     FDescription = lireTexte(flux, zk::TLigneUnique::non, "TBarretteExceptionnelle.description");
     const QDate date = zk::enQDate(flux.ReadDate());
     if (!date.isValid())
-        erreurLecture();
+        erreurLectureBarretteExceptionnelle();
     FDate = date;
-    FHeureDebut = lireMinutesJournee(flux, METHODE_LECTURE);
-    FHeureFin = lireMinutesJournee(flux, METHODE_LECTURE);
+    FHeureDebut = lireMinutesJournee(flux, METHODE_LECTURE_BARRETTE_EXCEPTIONNELLE);
+    FHeureFin = lireMinutesJournee(flux, METHODE_LECTURE_BARRETTE_EXCEPTIONNELLE);
     FForfaitaire = flux.ReadBoolean();
-    FValeurForfait = lireEntier32(flux, METHODE_LECTURE);
+    FValeurForfait = lireEntier32(flux, METHODE_LECTURE_BARRETTE_EXCEPTIONNELLE);
     FMasquerBarrette = flux.ReadBoolean();
     FNotes = lireTexte(flux, zk::TLigneUnique::non, "TBarretteExceptionnelle.notes");
-    FAffichageTexte = lireEnumeration<TAffichageInformationBarretteExceptionnelle>(flux, METHODE_LECTURE);
-    const qint64 nombre = flux.ReadEffectif(METHODE_LECTURE);
+    FAffichageTexte = lireEnumeration<TAffichageInformationBarretteExceptionnelle>(flux, METHODE_LECTURE_BARRETTE_EXCEPTIONNELLE);
+    const qint64 nombre = flux.ReadEffectif(METHODE_LECTURE_BARRETTE_EXCEPTIONNELLE);
     TListeInformationsAEDBarretteExceptionnelle participants;
     for (qint64 i = 0; i < nombre; ++i) {
         TInformationAEDBarretteExceptionnelle p;
@@ -158,7 +158,7 @@ void TBarretteExceptionnelle::Read(zk::IReadFlow &flux)
         p.contratID = flux.ReadInteger();
         p.horsContrat = flux.ReadBoolean();
         p.tempsPresenceParticulier = flux.ReadBoolean();
-        p.tempsPresence = lireEntier32(flux, METHODE_LECTURE);
+        p.tempsPresence = lireEntier32(flux, METHODE_LECTURE_BARRETTE_EXCEPTIONNELLE);
         participants.append(p);
     }
     valideLecture();
@@ -168,7 +168,7 @@ void TBarretteExceptionnelle::Read(zk::IReadFlow &flux)
 void TBarretteExceptionnelle::valideLecture() const
 {
     if (FHeureDebut > FHeureFin || FValeurForfait < 0)
-        erreurLecture();
+        erreurLectureBarretteExceptionnelle();
 }
 
 // ---------------------------------------------------------------------------------------

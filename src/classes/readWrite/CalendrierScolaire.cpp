@@ -12,7 +12,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TCalendrierScolaire.Read";
+constexpr const char *METHODE_LECTURE_CALENDRIER_SCOLAIRE = "TCalendrierScolaire.Read";
 
 QDate dateValidee(const QDate &aDate)
 {
@@ -111,10 +111,10 @@ void TCalendrierScolaire::Read(zk::IReadFlow &flux)
     StartRead(flux);
     // Everything is read into new objects, which replace the calendar's only once the
     // whole record has been read.
-    const auto type = lireEnumeration<TTypesCalendrierScolaire>(flux, METHODE_LECTURE);
+    const auto type = lireEnumeration<TTypesCalendrierScolaire>(flux, METHODE_LECTURE_CALENDRIER_SCOLAIRE);
     const auto zone =
-        static_cast<int>(lireEntierDansIntervalle(flux, CODE_ZONE_MINIMUM, CODE_ZONE_MAXIMUM, METHODE_LECTURE));
-    const auto premierMois = static_cast<int>(lireEntierDansIntervalle(flux, 1, 12, METHODE_LECTURE));
+        static_cast<int>(lireEntierDansIntervalle(flux, CODE_ZONE_MINIMUM, CODE_ZONE_MAXIMUM, METHODE_LECTURE_CALENDRIER_SCOLAIRE));
+    const auto premierMois = static_cast<int>(lireEntierDansIntervalle(flux, 1, 12, METHODE_LECTURE_CALENDRIER_SCOLAIRE));
     auto rentreeVieScolaire = std::make_unique<TJourParticulier>(flux);
     auto rentreeEnseignants = std::make_unique<TJourParticulier>(flux);
     auto rentreeEleves = std::make_unique<TJourParticulier>(flux);

@@ -12,7 +12,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TContrat.Read";
+constexpr const char *METHODE_LECTURE_CONTRAT = "TContrat.Read";
 
 // A date that is not set is written as the first day of the calendar, as an empty date
 // always was.
@@ -25,7 +25,7 @@ QDate lireDate(zk::IReadFlow &flux)
 {
     const QDate d = zk::enQDate(flux.ReadDate());
     if (!d.isValid())
-        throw zk::EErreurLectureFlux(METHODE_LECTURE);
+        throw zk::EErreurLectureFlux(METHODE_LECTURE_CONTRAT);
     return d;
 }
 
@@ -122,19 +122,19 @@ void TContrat::Read(zk::IReadFlow &flux)
     // A contract must cover at least one day, at a ratio of a post, over at least one
     // worked week (the weekly hours divide by it).
     if (FDateFin < FDateDebut)
-        throw zk::EErreurLectureFlux(METHODE_LECTURE);
-    FQuotiteService = static_cast<int>(lireEntierDansIntervalle(flux, 1, 100, METHODE_LECTURE));
-    FNombreHeures = lireEntier32(flux, METHODE_LECTURE);
+        throw zk::EErreurLectureFlux(METHODE_LECTURE_CONTRAT);
+    FQuotiteService = static_cast<int>(lireEntierDansIntervalle(flux, 1, 100, METHODE_LECTURE_CONTRAT));
+    FNombreHeures = lireEntier32(flux, METHODE_LECTURE_CONTRAT);
     FNombreSemainesTravaillees =
-        static_cast<int>(lireEntierDansIntervalle(flux, 1, std::numeric_limits<int>::max(), METHODE_LECTURE));
-    FSoldeTempsInitial = lireEntier32(flux, METHODE_LECTURE);
+        static_cast<int>(lireEntierDansIntervalle(flux, 1, std::numeric_limits<int>::max(), METHODE_LECTURE_CONTRAT));
+    FSoldeTempsInitial = lireEntier32(flux, METHODE_LECTURE_CONTRAT);
     FCloture = flux.ReadBoolean();
     FDateCloture = lireDate(flux);
     FRemarque = lireTexte(flux, zk::TLigneUnique::non, "TContrat.remarque");
     FEnFormation = flux.ReadBoolean();
     FPrendreEnCompteCreditFormation = flux.ReadBoolean();
     FHoraireHebdomadaireAutomatique = flux.ReadBoolean();
-    FHoraireHebdomadaireImpose = lireEntier32(flux, METHODE_LECTURE);
+    FHoraireHebdomadaireImpose = lireEntier32(flux, METHODE_LECTURE_CONTRAT);
     auto volumes = std::make_unique<TListeVolumesHorairesExceptionnels>();
     volumes->Read(flux);
     FListeVolumesHebdomadaireExceptionnels = std::move(volumes);

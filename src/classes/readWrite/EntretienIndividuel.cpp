@@ -7,7 +7,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TEntretienIndividuel.Read";
+constexpr const char *METHODE_LECTURE_ENTRETIEN_INDIVIDUEL = "TEntretienIndividuel.Read";
 
 } // namespace
 
@@ -51,7 +51,7 @@ void TEntretienIndividuel::Read(zk::IReadFlow &flux)
     QDate jour;
     QTime heure;
     if (!zk::decomposeTDateTime(dateHeure, jour, heure))
-        throw zk::EErreurLectureFlux(METHODE_LECTURE);
+        throw zk::EErreurLectureFlux(METHODE_LECTURE_ENTRETIEN_INDIVIDUEL);
     FDateHeure = dateHeure;
     flux.ReadStrings(FPersonnesPresentes, true);
     flux.ReadStrings(FResume, true);

@@ -9,7 +9,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TGroupeAED.Read";
+constexpr const char *METHODE_LECTURE_GROUPE_AED = "TGroupeAED.Read";
 
 } // namespace
 
@@ -122,8 +122,8 @@ void TGroupeAED::Read(zk::IReadFlow &flux)
     FNom = lireTexte(flux, zk::TLigneUnique::oui, "TGroupeAED.nom");
     std::unique_ptr<TCritereGroupeDynamique> critere;
     if (flux.ReadBoolean()) {
-        const int quotite = lireEntier32(flux, METHODE_LECTURE);
-        const TCritereSexe sexe = lireEnumeration<TCritereSexe>(flux, METHODE_LECTURE);
+        const int quotite = lireEntier32(flux, METHODE_LECTURE_GROUPE_AED);
+        const TCritereSexe sexe = lireEnumeration<TCritereSexe>(flux, METHODE_LECTURE_GROUPE_AED);
         critere = std::make_unique<TCritereGroupeDynamique>(quotite, sexe);
     }
     FCritere = std::move(critere);

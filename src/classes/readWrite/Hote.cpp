@@ -12,14 +12,14 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "THote.Read";
+constexpr const char *METHODE_LECTURE_HOTE = "THote.Read";
 constexpr std::int64_t ENTIER_MAXIMUM = std::numeric_limits<int>::max();
 // A time zone is never a whole day away from UTC.
 constexpr std::int64_t BIAIS_MAXIMUM = 1440;
 
 int lirePositif(zk::IReadFlow &aFlux)
 {
-    return static_cast<int>(lireEntierDansIntervalle(aFlux, 0, ENTIER_MAXIMUM, METHODE_LECTURE));
+    return static_cast<int>(lireEntierDansIntervalle(aFlux, 0, ENTIER_MAXIMUM, METHODE_LECTURE_HOTE));
 }
 
 } // namespace
@@ -110,16 +110,16 @@ void THote::Read(zk::IReadFlow &aFlux)
     THote lu(*this);
     lu.FLargeurEcranActuel = lirePositif(aFlux);
     lu.FHauteurEcranActuel = lirePositif(aFlux);
-    lu.FVersionMajeure = lireEntier32(aFlux, METHODE_LECTURE);
-    lu.FVersionMineure = lireEntier32(aFlux, METHODE_LECTURE);
-    lu.FVersionBuild = lireEntier32(aFlux, METHODE_LECTURE);
+    lu.FVersionMajeure = lireEntier32(aFlux, METHODE_LECTURE_HOTE);
+    lu.FVersionMineure = lireEntier32(aFlux, METHODE_LECTURE_HOTE);
+    lu.FVersionBuild = lireEntier32(aFlux, METHODE_LECTURE_HOTE);
     lu.FVersionName = aFlux.ReadString();
     lu.FOS32bits = aFlux.ReadBoolean();
     lu.FOS64bits = aFlux.ReadBoolean();
     lu.FMemoireTotaleEnGO = aFlux.ReadFloat();
     lu.FNomTimeZone = aFlux.ReadString();
     lu.FBiaisTimeZone =
-        static_cast<int>(lireEntierDansIntervalle(aFlux, -BIAIS_MAXIMUM, BIAIS_MAXIMUM, METHODE_LECTURE));
+        static_cast<int>(lireEntierDansIntervalle(aFlux, -BIAIS_MAXIMUM, BIAIS_MAXIMUM, METHODE_LECTURE_HOTE));
     lu.FEspaceLibreDisqueCourantEnGO = aFlux.ReadFloat();
     lu.FRepertoireProgramme = aFlux.ReadString();
     lu.FVersionProgramme = aFlux.ReadString();
@@ -137,7 +137,7 @@ void THote::Read(zk::IReadFlow &aFlux)
     const qint64 nombre = aFlux.ReadEffectif("ReadInteger");
     lu.FListeMoniteurs.clear();
     for (qint64 i = 0; i < nombre; ++i) {
-        const int numero = lireEntier32(aFlux, METHODE_LECTURE);
+        const int numero = lireEntier32(aFlux, METHODE_LECTURE_HOTE);
         const int largeur = lirePositif(aFlux);
         const int hauteur = lirePositif(aFlux);
         const int ppi = lirePositif(aFlux);

@@ -7,7 +7,7 @@
 namespace thrx {
 
 namespace {
-constexpr const char *METHODE_LECTURE = "TInfosReserve.Read";
+constexpr const char *METHODE_LECTURE_INFOS_RESERVE = "TInfosReserve.Read";
 }
 
 TInfosReserve::TInfosReserve() : zk::TReadWriteObjectWithID(1) {}
@@ -30,10 +30,10 @@ void TInfosReserve::Read(zk::IReadFlow &aFlux)
 {
     StartRead(aFlux);
     const bool dejaRenseigne = aFlux.ReadBoolean();
-    const int semaines = static_cast<int>(lireEntierDansIntervalle(aFlux, 0, NOMBRE_SEMAINES_MAXIMUM, METHODE_LECTURE));
+    const int semaines = static_cast<int>(lireEntierDansIntervalle(aFlux, 0, NOMBRE_SEMAINES_MAXIMUM, METHODE_LECTURE_INFOS_RESERVE));
     std::array<int, NOMBRE_SEMAINES_EXCEPTIONNELLES> horaires{};
     for (int &horaire : horaires)
-        horaire = static_cast<int>(lireEntierDansIntervalle(aFlux, 0, MINUTES_SEMAINE_MAXIMUM, METHODE_LECTURE));
+        horaire = static_cast<int>(lireEntierDansIntervalle(aFlux, 0, MINUTES_SEMAINE_MAXIMUM, METHODE_LECTURE_INFOS_RESERVE));
 
     FDejaRenseigne = dejaRenseigne;
     FNombreSemaines = semaines;

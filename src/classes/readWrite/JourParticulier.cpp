@@ -6,7 +6,7 @@
 namespace thrx {
 
 namespace {
-constexpr const char *METHODE_LECTURE = "TJourParticulier.Read";
+constexpr const char *METHODE_LECTURE_JOUR_PARTICULIER = "TJourParticulier.Read";
 }
 
 TJourParticulier::TJourParticulier() : zk::TReadWriteObject(1) {}
@@ -52,9 +52,9 @@ void TJourParticulier::Read(zk::IReadFlow &flux)
 {
     StartRead(flux);
     const QString nom = lireTexte(flux, zk::TLigneUnique::oui, "TJourParticulier.nom");
-    const QDate date = lireDateJourMoisAnnee(flux, METHODE_LECTURE);
+    const QDate date = lireDateJourMoisAnnee(flux, METHODE_LECTURE_JOUR_PARTICULIER);
     const bool renommable = flux.ReadBoolean();
-    const auto type = lireEnumeration<TTypesJourParticulier>(flux, METHODE_LECTURE);
+    const auto type = lireEnumeration<TTypesJourParticulier>(flux, METHODE_LECTURE_JOUR_PARTICULIER);
     FNom = nom;
     setDate(date);
     FRenommable = renommable;

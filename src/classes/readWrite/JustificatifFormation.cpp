@@ -9,7 +9,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TJustificatifFormation.Read";
+constexpr const char *METHODE_LECTURE_JUSTIFICATIF_FORMATION = "TJustificatifFormation.Read";
 
 } // namespace
 
@@ -55,9 +55,9 @@ void TJustificatifFormation::Read(zk::IReadFlow &flux)
     FAEDId = flux.ReadInteger();
     const QDate jour = zk::enQDate(flux.ReadDateTime());
     if (!jour.isValid())
-        throw zk::EErreurLectureFlux(METHODE_LECTURE);
+        throw zk::EErreurLectureFlux(METHODE_LECTURE_JUSTIFICATIF_FORMATION);
     FDatePresentation = jour;
-    FNombreHeures = lireEntier32(flux, METHODE_LECTURE);
+    FNombreHeures = lireEntier32(flux, METHODE_LECTURE_JUSTIFICATIF_FORMATION);
     flux.ReadStrings(FPrecisions, true);
 }
 

@@ -7,7 +7,7 @@
 namespace thrx {
 
 namespace {
-constexpr const char *METHODE_LECTURE = "TPeriodeVacances.Read";
+constexpr const char *METHODE_LECTURE_PERIODE_VACANCES = "TPeriodeVacances.Read";
 }
 
 TPeriodeVacances::TPeriodeVacances()
@@ -55,8 +55,8 @@ void TPeriodeVacances::Read(zk::IReadFlow &flux)
 {
     StartRead(flux);
     const QString intitule = lireTexte(flux, zk::TLigneUnique::oui, "TPeriodeVacances.intitule");
-    const QDate debut = lireDateJourMoisAnnee(flux, METHODE_LECTURE);
-    const QDate fin = lireDateJourMoisAnnee(flux, METHODE_LECTURE);
+    const QDate debut = lireDateJourMoisAnnee(flux, METHODE_LECTURE_PERIODE_VACANCES);
+    const QDate fin = lireDateJourMoisAnnee(flux, METHODE_LECTURE_PERIODE_VACANCES);
     const bool debutModifiable = flux.ReadBoolean();
     const bool finModifiable = flux.ReadBoolean();
     const bool supprimable = flux.ReadBoolean();

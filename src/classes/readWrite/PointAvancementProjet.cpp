@@ -8,7 +8,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TPointAvancementProjet.Read";
+constexpr const char *METHODE_LECTURE_POINT_AVANCEMENT_PROJET = "TPointAvancementProjet.Read";
 
 } // namespace
 
@@ -40,7 +40,7 @@ void TPointAvancementProjet::Read(zk::IReadFlow &flux)
     StartRead(flux);
     const QDate jour = zk::enQDate(flux.ReadDateTime());
     if (!jour.isValid())
-        throw zk::EErreurLectureFlux(METHODE_LECTURE);
+        throw zk::EErreurLectureFlux(METHODE_LECTURE_POINT_AVANCEMENT_PROJET);
     QString description = lireTexte(flux, zk::TLigneUnique::non, "TPointAvancementProjet.description");
     FDate = jour;
     FDescription = std::move(description);

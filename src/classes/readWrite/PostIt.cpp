@@ -8,7 +8,7 @@
 namespace thrx {
 
 namespace {
-constexpr const char *METHODE_LECTURE = "TPostIt.Read";
+constexpr const char *METHODE_LECTURE_POST_IT = "TPostIt.Read";
 }
 
 TPostIt::TPostIt() : zk::TReadWriteObjectWithID(1) {}
@@ -52,11 +52,11 @@ void TPostIt::Read(zk::IReadFlow &aFlux)
     QDate jour;
     QTime heure;
     if (!zk::decomposeTDateTime(creation, jour, heure))
-        throw zk::EErreurLectureFlux(METHODE_LECTURE);
+        throw zk::EErreurLectureFlux(METHODE_LECTURE_POST_IT);
     QString titre = lireTexte(aFlux, zk::TLigneUnique::oui, "TPostIt.titre");
     QString contenu = lireTexte(aFlux, zk::TLigneUnique::non, "TPostIt.contenu");
     const bool automatique = aFlux.ReadBoolean();
-    const zk::TColor couleur = lireEntier32(aFlux, METHODE_LECTURE);
+    const zk::TColor couleur = lireEntier32(aFlux, METHODE_LECTURE_POST_IT);
 
     FCategorieId = categorieId;
     FUtilisateurId = utilisateurId;

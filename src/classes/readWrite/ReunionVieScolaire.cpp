@@ -9,7 +9,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TReunionVieScolaire.Read";
+constexpr const char *METHODE_LECTURE_REUNION_VIE_SCOLAIRE = "TReunionVieScolaire.Read";
 
 } // namespace
 
@@ -51,7 +51,7 @@ void TReunionVieScolaire::Read(zk::IReadFlow &flux)
     QDate jour;
     QTime heure;
     if (!zk::decomposeTDateTime(dateHeure, jour, heure))
-        throw zk::EErreurLectureFlux(METHODE_LECTURE);
+        throw zk::EErreurLectureFlux(METHODE_LECTURE_REUNION_VIE_SCOLAIRE);
     zk::TListeIdentifiants aed = flux.ReadListeIdentifiants();
     QStringList autres = textesLusCorriges(flux.ReadStrings(), "TReunionVieScolaire.autresPersonnesPresentes");
     QStringList resume = textesLusCorriges(flux.ReadStrings(), "TReunionVieScolaire.resume");

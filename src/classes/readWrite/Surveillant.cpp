@@ -11,7 +11,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TSurveillant.Read";
+constexpr const char *METHODE_LECTURE_SURVEILLANT = "TSurveillant.Read";
 
 // A French date text: day, month, year separated by "/".
 QDate convertitDateFrancaise(const QString &aTexte)
@@ -211,7 +211,7 @@ void TSurveillant::Read(zk::IReadFlow &flux)
     if (FDateDeNaissanceRenseignee) {
         const QDate d = zk::enQDate(flux.ReadDate());
         if (!d.isValid())
-            throw zk::EErreurLectureFlux(METHODE_LECTURE);
+            throw zk::EErreurLectureFlux(METHODE_LECTURE_SURVEILLANT);
         FDateDeNaissance = d;
     }
     FFemme = flux.ReadBoolean();
@@ -222,9 +222,9 @@ void TSurveillant::Read(zk::IReadFlow &flux)
     FEmail = lireTexte(flux, zk::TLigneUnique::oui, "TSurveillant.email");
     FRemarqueEventuelle = lireTexte(flux, zk::TLigneUnique::non, "TSurveillant.remarque");
     FActif = flux.ReadBoolean();
-    FCouleur = lireEntier32(flux, METHODE_LECTURE);
+    FCouleur = lireEntier32(flux, METHODE_LECTURE_SURVEILLANT);
     FCouleurAutomatique = flux.ReadBoolean();
-    FAnneesExperience = lireEntier32(flux, METHODE_LECTURE);
+    FAnneesExperience = lireEntier32(flux, METHODE_LECTURE_SURVEILLANT);
     FCDI = flux.ReadBoolean();
     auto contrats = std::make_unique<TListeContrats>();
     contrats->Read(flux);
@@ -232,7 +232,7 @@ void TSurveillant::Read(zk::IReadFlow &flux)
     // the board rely on it.
     TContrat *actuel = contrats->objetParId(flux.ReadInteger());
     if (actuel == nullptr)
-        throw zk::EErreurLectureFlux(METHODE_LECTURE);
+        throw zk::EErreurLectureFlux(METHODE_LECTURE_SURVEILLANT);
     FListeDesContrats = std::move(contrats);
     FContratActuel = actuel;
     FSurveillantInfosMinimum.reset();

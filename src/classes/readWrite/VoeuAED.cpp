@@ -8,7 +8,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TVoeuAED.Read";
+constexpr const char *METHODE_LECTURE_VOEU_AED = "TVoeuAED.Read";
 
 template <typename E>
 void ecritListe(zk::IWriteFlow &flux, const QList<E> &aListe)
@@ -22,10 +22,10 @@ void ecritListe(zk::IWriteFlow &flux, const QList<E> &aListe)
 template <typename E>
 QList<E> litListe(zk::IReadFlow &flux)
 {
-    const qint64 n = flux.ReadEffectif(METHODE_LECTURE);
+    const qint64 n = flux.ReadEffectif(METHODE_LECTURE_VOEU_AED);
     QList<E> liste;
     for (qint64 i = 0; i < n; ++i)
-        liste.append(lireEnumeration<E>(flux, METHODE_LECTURE));
+        liste.append(lireEnumeration<E>(flux, METHODE_LECTURE_VOEU_AED));
     return liste;
 }
 
@@ -72,8 +72,8 @@ void TVoeuAED::Read(zk::IReadFlow &flux)
     StartRead(flux);
     FAnneeScolaireId = flux.ReadInteger();
     FAEDId = flux.ReadInteger();
-    FChoix = lireEnumeration<TChoixVoeuAED>(flux, METHODE_LECTURE);
-    FQuotiteSouhaitee = lireEntier32(flux, METHODE_LECTURE);
+    FChoix = lireEnumeration<TChoixVoeuAED>(flux, METHODE_LECTURE_VOEU_AED);
+    FQuotiteSouhaitee = lireEntier32(flux, METHODE_LECTURE_VOEU_AED);
     FIndisponibilitesEnJournee = litListe<TIndisponibilitesEnJourneeVoeuAED>(flux);
     FIndisponibilitesNuits = litListe<TIndisponibilitesNuitsVoeuAED>(flux);
     FRemarque = lireTexte(flux, zk::TLigneUnique::non, "TVoeuAED.remarque");

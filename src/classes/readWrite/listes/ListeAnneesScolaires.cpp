@@ -10,7 +10,7 @@ namespace thrx {
 
 namespace {
 
-constexpr const char *METHODE_LECTURE = "TListeAnneesScolaires.Read";
+constexpr const char *METHODE_LECTURE_LISTE_ANNEES_SCOLAIRES = "TListeAnneesScolaires.Read";
 
 } // namespace
 
@@ -28,14 +28,14 @@ void TListeAnneesScolaires::Read(zk::IReadFlow &aFlux)
     ZK_TRACE_ROUTINE("TListeAnneesScolaires.Read");
     TElements lues = lireElements(aFlux);
     const qint64 racine = lireRacine(aFlux);
-    const qint32 idCourante = lireEntier32(aFlux, METHODE_LECTURE);
+    const qint32 idCourante = lireEntier32(aFlux, METHODE_LECTURE_LISTE_ANNEES_SCOLAIRES);
     const bool creationEnCours = aFlux.ReadBoolean();
     // The current year is one of the list (those read, or those already held), or none.
     bool trouvee = idCourante == AUCUNE_ANNEE_COURANTE || renvoieIndice(idCourante) >= 0;
     for (const auto &annee : lues)
         trouvee = trouvee || annee->id() == idCourante;
     if (!trouvee)
-        throw zk::EErreurLectureFlux(METHODE_LECTURE);
+        throw zk::EErreurLectureFlux(METHODE_LECTURE_LISTE_ANNEES_SCOLAIRES);
     integreElementsLus(std::move(lues));
     fixeRacineLue(racine);
     FIdAnneeScolaireCourante = idCourante;
