@@ -24,9 +24,12 @@ public:
         }
         QProcess bindfs;
         bindfs.start(QStringLiteral("bindfs"), aOptions + QStringList{aSource, aPoint});
-        if (!bindfs.waitForFinished(30000) || bindfs.exitStatus() != QProcess::NormalExit || bindfs.exitCode() != 0)
+        if (!bindfs.waitForFinished(30000) || bindfs.exitStatus() != QProcess::NormalExit || bindfs.exitCode() != 0) {
+            // What bindfs said; Qt's own reason only when it said nothing (it did not start, or hung).
+            const QString dit = QString::fromLocal8Bit(bindfs.readAllStandardError()).trimmed();
             FRaison = QStringLiteral("bindfs ne peut pas monter un dossier ici (FUSE absent ?)\u00A0: %1")
-                          .arg(QString::fromLocal8Bit(bindfs.readAllStandardError()).trimmed() + bindfs.errorString());
+                          .arg(dit.isEmpty() ? bindfs.errorString() : dit);
+        }
     }
     ~MontageBindfs()
     {
