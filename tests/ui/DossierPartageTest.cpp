@@ -575,10 +575,10 @@ namespace {
 // open to them.
 struct DossierDuGroupe
 {
-    explicit DossierDuGroupe(gid_t aGroupe, mode_t aMode = 02770)
+    explicit DossierDuGroupe(gid_t aGroupe, mode_t aMode = 02770, const QByteArray &aAnnee = fichierDonneesFacticeLeger())
     {
         ::chmod(QFile::encodeName(racine.racine()).constData(), 0755);
-        dossier = dossierDonneesFacticeLeger(racine.racine());
+        dossier = dossierDonneesFactice(racine.racine(), QStringLiteral("donnees"), aAnnee);
         for (const auto &[chemin, mode] : {std::pair{dossier, aMode}, std::pair{donnees(), mode_t{0660}}}) {
             EXPECT_EQ(::chown(QFile::encodeName(chemin).constData(), 0, aGroupe), 0);
             EXPECT_EQ(::chmod(QFile::encodeName(chemin).constData(), mode), 0);
@@ -965,7 +965,9 @@ TEST(DossierPartage, UneSauvegardeTueePendantSaSynchronisationEstProposee)
                 // His autosave pass is killed before the change that only a save would hold.
                 const std::string dernier =
                     std::string(arret) == "synchroAutosave" ? "Le planning de lui" : "Son dernier planning";
-                const DossierDuGroupe d(groupe, 03770);
+                // The large year: each run lasts long enough that its copies, named by the second,
+                // never share their second with the copies of the run before.
+                const DossierDuGroupe d(groupe, 03770, fichierDonneesFactice());
                 ASSERT_EQ(::chown(QFile::encodeName(d.donnees()).constData(), elle.uid, groupe), 0);
                 const QByteArray avant = lireOctets(d.donnees());
                 auto variables = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Le planning de lui"), false);
