@@ -263,6 +263,8 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
     }
     // The previous run's record has served: this session's replaces it, off the first frame. A
     // record that cannot be written is told at once, from whatever thread noted the step.
+    // A note of hers that cannot be written is told where she reads the run's failures.
+    fixeQuandNotesNonEcrites(signaleSurLaFenetre(FFenetre, &TFormPrincipale::signaleNotesPersonnelles));
     if (TSuiviSession *suivi = FContexte.suiviSession()) {
         suivi->fixeQuandSuiviPerdu(signaleSurLaFenetre(FFenetre, &TFormPrincipale::signaleSuiviSession));
         signaleSuiviAPart(suivi->fichier());

@@ -238,6 +238,8 @@ void TFormPrincipale::creeBarreStatut()
     FPanneauSuiviSession = marque(QStringLiteral("Modifications non suivies"), QStringLiteral("panneauSuiviSession"));
     FPanneauJournalActions =
         marque(QStringLiteral("Journal des actions non écrit"), QStringLiteral("panneauJournalActions"));
+    FPanneauNotesPersonnelles =
+        marque(QStringLiteral("Notes personnelles non écrites"), QStringLiteral("panneauNotesPersonnelles"));
     statusBar()->setVisible(false);
 }
 
@@ -1046,6 +1048,21 @@ void TFormPrincipale::signaleJournalActions(const QString &aRaison)
                                 QStringLiteral("Vos données sont enregistrées, mais pas le journal des actions que "
                                                "demande l'option -ta\u00A0:\n\n%1")
                                     .arg(aRaison)));
+}
+
+void TFormPrincipale::signaleNotesPersonnelles(const QString &aRaison)
+{
+    if (aRaison.isEmpty())
+        return;
+    FPanneauNotesPersonnelles->setVisible(true);
+    // The reason quotes the notes' path.
+    FPanneauNotesPersonnelles->setToolTip(widgets::infobulleTexteBrut(
+        QStringLiteral("Vos notes personnelles, qui disent quelles copies de vos données vous avez écrites, n'ont "
+                       "pas pu être écrites\u00A0:\n\n%1\n\nVos données sont enregistrées. Mais sur un partage qui "
+                       "montre un seul propriétaire pour tous les fichiers, une copie faite pendant cette séance "
+                       "pourrait être dite « écrite par un compte inconnu »\u00A0: elle reste listée par l'écran "
+                       "« Restaurer un fichier de données sauvegardé automatiquement » (menu Fichier, Outils).")
+            .arg(aRaison)));
 }
 
 void TFormPrincipale::creerThreadSauvegardeAutomatique()

@@ -110,6 +110,10 @@ public:
     // hidden once it is (aRaison empty).
     QLabel *panneauJournalActions() const { return FPanneauJournalActions; }
     void signaleJournalActions(const QString &aRaison);
+    // Shown from the first time her notes could not be written in this run (aRaison, in French): a
+    // copy written then may not be known as hers where only her notes say so.
+    QLabel *panneauNotesPersonnelles() const { return FPanneauNotesPersonnelles; }
+    void signaleNotesPersonnelles(const QString &aRaison);
     TPanelErreurDemarrage *panneauErreurDemarrage() const { return FPanneauErreurDemarrage; }
     // Shown in its place when the data file is a link to nothing.
     TPanelFichierDonneesIntrouvable *panneauFichierIntrouvable() const { return FPanneauFichierIntrouvable; }
@@ -248,6 +252,7 @@ private:
     QString FRaisonSuiviSession;
     QString FRaisonEchecSauvegarde;
     QLabel *FPanneauJournalActions = nullptr;
+    QLabel *FPanneauNotesPersonnelles = nullptr;
     QTimer *FMinuterieSemainier = nullptr;
 
     QPointer<TPanelErreurDemarrage> FPanneauErreurDemarrage;

@@ -51,6 +51,8 @@
 #include <QTabBar>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace thrx {
 
@@ -772,11 +774,12 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
         return false;
     }
     // A folder that holds a copy of hers: on a share that shows one owner, that owner is hers there,
-    // and nobody can tell who made a link there (the name taken below is told so).
+    // nobody can tell who made a link there, and a file there is hers only as her notes say (the
+    // name taken below is told so: every such copy takes the data file's name).
     (void)zk::sondeProprietaires(dossier);
     // Whatever stands at the name, a link to nothing included, stays unless she says so; replaced,
     // it is the name itself, never a link's target: the copy lands in the folder she chose.
-    const std::optional<TNomPris> pris = nomPris(dossier, nom);
+    const std::optional<TNomPris> pris = nomPris(dossier, nom, TNotesAuBesoin(FContexte.emplacements()));
     if (pris && !FContexte.confirme(questionNomsPris(dossier, {*pris}, QStringLiteral("par vos données"))))
         return false;
     try {
@@ -880,7 +883,15 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours(TPorteeCopie aPortee)
                           zk::TEmpreinteOctets::de(octets.FOctets));
             if (TSuiviSession *suivi = donnees.suiviSession())
                 suivi->noteCopieSecours(cible);
-            remplaceCopieDeLaSeance(aLieu, QFileInfo(cible).fileName());
+            // The very file written: the next copy of the session removes that one, or nothing.
+            struct stat ecrite
+            {};
+            const QString nom = QFileInfo(cible).fileName();
+            remplaceCopieDeLaSeance(aLieu, nom,
+                                    ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &ecrite,
+                                              AT_SYMLINK_NOFOLLOW) == 0
+                                        ? zk::TFichierVu::de(ecrite)
+                                        : zk::TFichierVu{});
             return cible;
         } catch (const std::exception &e) {
             ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(aLieu.chemin()),
@@ -908,20 +919,24 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours(TPorteeCopie aPortee)
     return ecrisDans(lieu, dossier);
 }
 
-void TFermetureFenetrePrincipale::remplaceCopieDeLaSeance(const zk::TDossierPrive &aLieu, const QString &aNom)
+void TFermetureFenetrePrincipale::remplaceCopieDeLaSeance(const zk::TDossierPrive &aLieu, const QString &aNom,
+                                                         const zk::TFichierVu &aVu)
 {
     const QString precedente = FNomCopieSeance;
     const zk::TDossierPrive lieu = FLieuCopieSeance;
+    const zk::TFichierVu vue = FVuCopieSeance;
     FLieuCopieSeance = aLieu;
     FNomCopieSeance = aNom;
+    FVuCopieSeance = aVu;
     // One copy per session: the new one holds all that the previous one held, and the record
-    // names the new one. Hers only, from its folder checked again.
+    // names the new one. The very file it wrote only, from its folder checked again: a file put at
+    // its name since (on a share where any account may write it) stays.
     if (precedente.isEmpty() || (lieu.chemin() == aLieu.chemin() && precedente == aNom))
         return;
     zk::TDossierOuvert dossier;
     QString raison = lieu.ouvre(zk::TCreationDossier::sans, dossier);
     if (raison.isEmpty())
-        raison = zk::effaceSiASoi(dossier, precedente);
+        raison = zk::effaceSiMeme(dossier, precedente, vue);
     if (raison.isEmpty())
         ZK_TRACE(u"Copie de secours précédente de la séance retirée", lieu.chemin() + precedente);
     else

@@ -7,6 +7,7 @@
 // the atomic save.
 #include "src/classes/copies/SuiviSession.h"
 #include "zk/src/DossierPrive.h"
+#include "zk/src/IdentiteFichier.h"
 
 #include <QString>
 
@@ -139,8 +140,9 @@ private:
     bool prendFichierPresentCommeRemplacable();
     // The save's warning, when there is one, in a box.
     void afficheAvertissementSauvegarde();
-    // The session's emergency copy is now aNom in aLieu: the one it wrote before is removed.
-    void remplaceCopieDeLaSeance(const zk::TDossierPrive &aLieu, const QString &aNom);
+    // The session's emergency copy is now aNom in aLieu, the very file aVu: the one it wrote before
+    // is removed, while it is still the file it wrote.
+    void remplaceCopieDeLaSeance(const zk::TDossierPrive &aLieu, const QString &aNom, const zk::TFichierVu &aVu);
     // A restart on the data file as it is, nothing saved. aEnFermeture: within the close, which
     // then ends the window itself.
     void redemarreSurFichierPresent(bool aEnFermeture);
@@ -191,6 +193,7 @@ private:
     // The emergency copy this session wrote last (none: empty name).
     zk::TDossierPrive FLieuCopieSeance;
     QString FNomCopieSeance;
+    zk::TFichierVu FVuCopieSeance;
 };
 
 } // namespace thrx

@@ -20,13 +20,20 @@
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace thrx {
 
@@ -440,7 +447,9 @@ namespace {
 zk::TEcritureSurPlace ecritureSurPlace(const TEmplacementsFichiers &aEmplacements, TSuiviSession *aSuivi)
 {
     zk::TEcritureSurPlace surPlace;
-    surPlace.FCopie = [aEmplacements, aSuivi](const QByteArray &aOctets) {
+    // The very copy written: what the end of the save removes is that file, or nothing.
+    auto ecrite = std::make_shared<zk::TFichierVu>();
+    surPlace.FCopie = [aEmplacements, aSuivi, ecrite](const QByteArray &aOctets) {
         const QDateTime date = zk::THorloge::maintenant();
         QString raisons;
         for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements)) {
@@ -448,11 +457,16 @@ zk::TEcritureSurPlace ecritureSurPlace(const TEmplacementsFichiers &aEmplacement
             QString raison = lieu.ouvre(zk::TCreationDossier::avec, dossier);
             if (raison.isEmpty()) {
                 try {
-                    const QString copie =
-                        lieu.chemin() + zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::secours, date), aOctets);
+                    const QString nom = zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::secours, date), aOctets);
+                    const QString copie = lieu.chemin() + nom;
                     ZK_TRACE(u"Fichier de données écrit sur place, ses octets d'abord copiés", copie);
-                    noteCopieASoi(aEmplacements, dossier, QFileInfo(copie).fileName(),
-                                  zk::TEmpreinteOctets::de(aOctets));
+                    noteCopieASoi(aEmplacements, dossier, nom, zk::TEmpreinteOctets::de(aOctets));
+                    struct stat etat
+                    {};
+                    *ecrite = ::fstatat(dossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
+                                        AT_SYMLINK_NOFOLLOW) == 0
+                                  ? zk::TFichierVu::de(etat)
+                                  : zk::TFichierVu{};
                     if (aSuivi)
                         aSuivi->noteCopieSecours(copie);
                     return copie;
@@ -466,10 +480,10 @@ zk::TEcritureSurPlace ecritureSurPlace(const TEmplacementsFichiers &aEmplacement
                                            "fichier de données\u00A0: %1")
                                 .arg(raisons));
     };
-    // Hers only, from its folder as it stands: a backups folder may be shared.
-    surPlace.FEfface = [](const QString &aCopie) {
+    // The very file it wrote, from its folder as it stands: a backups folder may be shared.
+    surPlace.FEfface = [ecrite](const QString &aCopie) {
         const QFileInfo copie(aCopie);
-        if (const QString reste = zk::effaceSiASoi(zk::ouvreDossierTel(copie.absolutePath()), copie.fileName());
+        if (const QString reste = zk::effaceSiMeme(zk::ouvreDossierTel(copie.absolutePath()), copie.fileName(), *ecrite);
             !reste.isEmpty())
             ZK_TRACE(u"Copie d'une écriture sur place laissée en place", reste);
     };

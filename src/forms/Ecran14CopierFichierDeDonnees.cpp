@@ -102,7 +102,7 @@ bool TFormCopierFichierDeDonnees::callbackHote()
         return false;
     // Whatever stands at the name, a link to nothing included, is hers to keep unless she says so;
     // replaced, it is the name itself, never a link's target.
-    const std::optional<TNomPris> pris = nomPris(repertoire, nom);
+    const std::optional<TNomPris> pris = nomPris(repertoire, nom, TNotesAuBesoin(FEmplacements));
     if (pris && !zk::demandeConfirmation(
                     questionNomsPris(repertoire, {*pris}, QStringLiteral("par votre fichier de données actuel"))))
         return false;

@@ -18,6 +18,12 @@ namespace thrx {
 
 std::optional<TNomPris> nomPris(const QString &aDossier, const QString &aNom)
 {
+    static const TNotesPersonnelles AUCUNE;
+    return nomPris(aDossier, aNom, AUCUNE);
+}
+
+std::optional<TNomPris> nomPris(const QString &aDossier, const QString &aNom, const TNotesAuBesoin &aNotes)
+{
     const QString chemin = QDir(aDossier).filePath(aNom);
     struct stat etat
     {};
@@ -31,6 +37,10 @@ std::optional<TNomPris> nomPris(const QString &aDossier, const QString &aNom)
         p.FASoi = auteur == zk::TAuteurLien::soi;
         p.FAuteurInconnu = auteur == zk::TAuteurLien::inconnu;
         p.FMontagePresume = p.FAuteurInconnu && zk::estProprietaireUniquePresume(etat.st_dev);
+    } else if (S_ISREG(etat.st_mode)) {
+        // Its folder probed as it stands: on a share that shows one owner, that owner says nothing.
+        p.FAuteur = auteurCopie(etat, chemin, aNotes);
+        p.FASoi = p.FAuteur.estSoi();
     }
     if (!p.FASoi)
         p.FProprietaire = zk::nommeUtilisateur(zk::proprietaireDe(etat));
@@ -62,7 +72,18 @@ QString descriptionNomPris(const TNomPris &aPris)
     const QString autreCompte = QStringLiteral("d'un autre compte que le vôtre (%1)").arg(aPris.FProprietaire);
     switch (aPris.FGenre) {
     case TGenreNomPris::fichier:
-        return aPris.FASoi ? QStringLiteral("un de vos fichiers") : QStringLiteral("un fichier ") + autreCompte;
+        switch (aPris.FAuteur.FGenre) {
+        case zk::TAuteurCopie::TGenre::soi:
+            return QStringLiteral("un de vos fichiers");
+        case zk::TAuteurCopie::TGenre::inconnu:
+            return QStringLiteral("un fichier dont rien ne dit qui l'a écrit (ce partage montre un même "
+                                  "propriétaire pour tous ses fichiers)");
+        case zk::TAuteurCopie::TGenre::modifiee:
+            return QStringLiteral("un fichier ") + ecriteParAutreCompte(aPris.FAuteur, TAccord::masculin);
+        case zk::TAuteurCopie::TGenre::autreCompte:
+            break;
+        }
+        return QStringLiteral("un fichier ") + autreCompte;
     case TGenreNomPris::dossier:
         return aPris.FASoi ? QStringLiteral("un de vos dossiers") : QStringLiteral("un dossier ") + autreCompte;
     case TGenreNomPris::autre:

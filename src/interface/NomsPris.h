@@ -3,6 +3,9 @@
 // at without following a link and told with its kind and its owner, and the one question that asks
 // whether to replace them. What she agrees to replace is the name itself, never a link's target
 // (zk::TPlacement::nomRemplace); a name she did not agree to is never written over.
+#include "src/classes/copies/AuteurCopie.h"
+
+#include "zk/src/CopieRelue.h"
 #include "zk/src/FichierPlace.h"
 
 #include <QString>
@@ -22,10 +25,13 @@ struct TNomPris
     // Where a link leads (an absolute path), and whether something stands there.
     QString FCible;
     bool FCibleExiste = false;
-    // Its owner is the user (a link: hers or root's, as zk::auteurLien judges it); else who, « paul,
-    // 1002 ».
+    // Hers: a file by the rule of whose a copy is (AuteurCopie.h: on a share that shows one owner,
+    // only what her notes name with her bytes), a link hers or root's as zk::auteurLien judges it;
+    // else who, « paul, 1002 ».
     bool FASoi = true;
     QString FProprietaire;
+    // A file: who wrote it by that rule (on such a share, a file nothing names, or hers written since).
+    zk::TAuteurCopie FAuteur = zk::TAuteurCopie::soi();
     // A link on a share that shows one owner for every file, which leads out of it: nobody can
     // tell who made it.
     bool FAuteurInconnu = false;
@@ -33,8 +39,11 @@ struct TNomPris
     bool FMontagePresume = false;
 };
 
-// What stands at aNom in aDossier, a link not followed; nothing when the name is free.
+// What stands at aNom in aDossier, a link not followed; nothing when the name is free. Whose a file
+// there is, by her notes aNotes (a copy of her data file, on a share that shows one owner); without
+// them (an export, which no note names), nothing on such a share is called hers.
 std::optional<TNomPris> nomPris(const QString &aDossier, const QString &aNom);
+std::optional<TNomPris> nomPris(const QString &aDossier, const QString &aNom, const TNotesAuBesoin &aNotes);
 // Those of aNoms taken in aDossier, in their order.
 std::vector<TNomPris> nomsPris(const QString &aDossier, const QStringList &aNoms);
 

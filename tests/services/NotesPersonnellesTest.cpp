@@ -65,7 +65,9 @@ protected:
         aNotes.FCopies.push_back({QStringLiteral("secours_2026_03_29_10_00_01_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), 12,
                                   35, 9, 1'774'771'201'000, zk::TEmpreinteOctets::de("ses octets")});
         aNotes.FRefus.push_back({QStringLiteral("/d/secours_2026:03 é.hrxdonnees"),
-                                 QStringLiteral("2026-03-29T10:00:00.123"), 7, 8});
+                                 QStringLiteral("2026-03-29T10:00:00.123"), 7, 8, {}});
+        aNotes.FRefus.push_back({QStringLiteral("/d/secours_2026_03_29_10_00_02_NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
+                                 QStringLiteral("2026-03-29T10:00:02.000"), 7, 9, zk::TEmpreinteOctets::de("refusée")});
         TCopieAilleurs copie;
         copie.FChemin = QStringLiteral("/maison/clé/NE SURTOUT\nPAS.hrxdonnees");
         copie.FDate = QDateTime(QDate(2026, 3, 29), QTime(18, 5, 1, 250));

@@ -217,7 +217,7 @@ TEST(CopieEcrite, SeulementOuLaLectureLAdmet)
             EXPECT_EQ(modeDe(dossier), 0700);
             EXPECT_EQ(QFileInfo(copie).lastModified(), date);
             EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("copie")});
-            const zk::TCopieRelue relue = zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100);
+            const zk::TCopieRelue relue = zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100, zk::jugeParProprietaire());
             EXPECT_EQ(relue.FRaison.toStdString(), "");
             EXPECT_EQ(relue.FOctets, QByteArray("annee"));
         });
@@ -349,7 +349,7 @@ TEST(CopieEcrite, UneListeParDefautDuDossierNeDonneRien)
     EXPECT_EQ(modeDe(copie), 0600);
     EXPECT_LE(droitsAclEffectifs(copie, autreUtilisateur()), 0);
     const zk::TDossierPrive lieu{dossier, QString()};
-    EXPECT_TRUE(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::sans, 100).estSure());
+    EXPECT_TRUE(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::sans, 100, zk::jugeParProprietaire()).estSure());
 }
 
 // A source that fails halfway, or a name that is a folder: nothing replaced, no temporary file

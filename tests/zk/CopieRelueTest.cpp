@@ -65,7 +65,8 @@ int donneAclEcriture(const QString &aChemin, uid_t aUtilisateur, uint32_t aEtiqu
 
 zk::TCopieRelue relis(const QString &aDossier, const QString &aNom)
 {
-    return zk::relisCopie(zk::TDossierPrive{aDossier, QString()}, aNom, zk::TLectureOctets::avec, TAILLE_MAXIMALE);
+    return zk::relisCopie(zk::TDossierPrive{aDossier, QString()}, aNom, zk::TLectureOctets::avec, TAILLE_MAXIMALE,
+                          zk::jugeParProprietaire());
 }
 
 } // namespace
@@ -219,7 +220,7 @@ TEST(CopieRelue, UnLienDuDossierDeSauvegardeEstSuiviSeulementSurUnCheminSur)
             ASSERT_TRUE(changeMode(parent, c.modeParent) && changeMode(cible, c.modeCible));
             ASSERT_TRUE(QFile::link(c.relative ? QStringLiteral("../partage/a_moi") : cible, lien));
             const zk::TDossierPrive lieu{lien, QString(), zk::TEcrivains::utilisateurCourant(), zk::TLiensBase::suivis};
-            const zk::TCopieRelue copie = zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100);
+            const zk::TCopieRelue copie = zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100, zk::jugeParProprietaire());
             EXPECT_EQ(copie.estSure(), c.suivi) << copie.FRaison.toStdString();
             EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans).isEmpty(), c.suivi);
             if (c.suivi)
@@ -229,7 +230,7 @@ TEST(CopieRelue, UnLienDuDossierDeSauvegardeEstSuiviSeulementSurUnCheminSur)
                     << copie.FRaison.toStdString();
             // A place that refuses links refuses it whatever it leads to.
             EXPECT_TRUE(zk::relisCopie(zk::TDossierPrive{lien, QString()}, QStringLiteral("copie"),
-                                       zk::TLectureOctets::avec, 100)
+                                       zk::TLectureOctets::avec, 100, zk::jugeParProprietaire())
                             .FRaison.contains(QStringLiteral("c'est un lien symbolique")));
         });
 }

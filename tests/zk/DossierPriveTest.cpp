@@ -152,7 +152,7 @@ TEST(DossierPrive, GroupePriveDeLUtilisateur)
             ecrireOctets(fichier, "x");
             ASSERT_TRUE(mode(lieu.chemin(), 0770) && mode(fichier, 0660));
             const QString raison = lieu.raison(zk::TCreationDossier::sans);
-            EXPECT_EQ(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100).estSure(),
+            EXPECT_EQ(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100, zk::jugeParProprietaire()).estSure(),
                       c.raison.isEmpty());
             if (c.raison.isEmpty())
                 EXPECT_EQ(raison.toStdString(), "");

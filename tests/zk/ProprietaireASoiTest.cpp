@@ -72,7 +72,8 @@ TEST(ProprietaireASoi, LeSeulProprietaireDUnPartageEstLeSienApresSonEssai)
             EXPECT_EQ(zk::ouvreFichierASoi(fichier, O_RDWR).estOuvert(), inscrit);
             const zk::TCopieRelue relue =
                 zk::relisCopieDansDossier(dossier.racine(), QStringLiteral("Horaxis.ini"),
-                                          zk::TEcrivains::utilisateurCourant(), zk::TLectureOctets::avec, 1024);
+                                          zk::TEcrivains::utilisateurCourant(), zk::TLectureOctets::avec, 1024,
+                                          zk::jugeParProprietaire());
             EXPECT_EQ(relue.estSure(), inscrit) << relue.FRaison.toStdString();
             EXPECT_EQ(relue.estASoi(), inscrit);
             // Another device keeps its owners.

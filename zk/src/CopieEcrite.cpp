@@ -432,20 +432,45 @@ QString effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom)
     return QString();
 }
 
-QString effaceSiASoi(const TDossierOuvert &aDossier, const QString &aNom, const TCopieRelue *aRelue)
+namespace {
+
+// aNom of aDossier as it stands, a link not followed; false (errno set) when it cannot be looked at.
+bool etatEntree(const TDossierOuvert &aDossier, const QByteArray &aNom, struct stat &aEtat)
+{
+    const TDescripteur entree(::openat(aDossier.FDescripteur.get(), aNom.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    return entree.estOuvert() && ::fstat(entree.get(), &aEtat) == 0;
+}
+
+} // namespace
+
+QString effaceSiMeme(const TDossierOuvert &aDossier, const QString &aNom, const TFichierVu &aVu)
 {
     if (QString raison = raisonNom(aNom); !raison.isEmpty())
         return raison;
-    const QByteArray nom = QFile::encodeName(aNom);
-    const TDescripteur entree(::openat(aDossier.FDescripteur.get(), nom.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat etat
     {};
-    if (!entree.estOuvert() || ::fstat(entree.get(), &etat) != 0)
+    if (!etatEntree(aDossier, QFile::encodeName(aNom), etat))
+        return errno == ENOENT ? QString() : messageErreurSysteme(errno);
+    if (!aVu.estLeMeme(etat))
+        return QStringLiteral("ce n'est plus le fichier examiné");
+    return effaceDansDossier(aDossier, aNom);
+}
+
+QString effaceSiASoi(const TDossierOuvert &aDossier, const QString &aNom, const TCopieRelue *aRelue)
+{
+    if (aRelue) {
+        if (QString raison = aRelue->raisonPasASoi(); !raison.isEmpty())
+            return raison;
+        return effaceSiMeme(aDossier, aNom, aRelue->FVu);
+    }
+    if (QString raison = raisonNom(aNom); !raison.isEmpty())
+        return raison;
+    struct stat etat
+    {};
+    if (!etatEntree(aDossier, QFile::encodeName(aNom), etat))
         return errno == ENOENT ? QString() : messageErreurSysteme(errno);
     if (QString raison = raisonPasASoi(etat); !raison.isEmpty())
         return raison;
-    if (aRelue && (etat.st_dev != aRelue->FPeripherique || etat.st_ino != aRelue->FInode))
-        return QStringLiteral("ce n'est plus le fichier lu");
     return effaceDansDossier(aDossier, aNom);
 }
 

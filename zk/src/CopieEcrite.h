@@ -91,9 +91,14 @@ QStringList listeDossierOuvert(const TDossierOuvert &aDossier);
 // Removes aNom (a bare name; a link is removed, not followed) from aDossier; a name already
 // gone is no failure. Why it could not (in French), empty when done.
 QString effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom);
-// The same, only when the entry is hers (estFichierASoi, judged on a descriptor opened without
-// following a link) and, with aRelue, the very file that was read back: another account's file
-// or a link stays, and its reason is answered.
+// The same, only while aNom is still the very file aVu (looked at on a descriptor opened without
+// following a link, just before the unlink): a file put at that name since stays, and the reason
+// is answered. Whose it is was judged by whoever looked.
+QString effaceSiMeme(const TDossierOuvert &aDossier, const QString &aNom, const TFichierVu &aVu);
+// The same for an entry of the program's own (a probe, a record of hers): only when it is hers by
+// its owner (estFichierASoi, judged on a descriptor opened without following a link); or, with
+// aRelue, a copy read back that its reading judged hers (FAuteur), and only that very file. Another
+// account's file or a link stays, and its reason is answered.
 QString effaceSiASoi(const TDossierOuvert &aDossier, const QString &aNom, const TCopieRelue *aRelue = nullptr);
 
 } // namespace zk

@@ -38,15 +38,20 @@ TAuteurCopie TAuteurCopie::deProprietaire(const struct stat &aEtat)
     return estProprietaireASoi(aEtat) ? soi() : autreCompte(proprietaireDe(aEtat));
 }
 
-QString TCopieRelue::raisonPasASoi() const
+TJugeAuteur jugeParProprietaire()
 {
-    if (!estSure())
-        return FRaison;
-    switch (FAuteur.FGenre) {
+    return [](int, const struct stat &aEtat, const QString &, const QByteArray *) {
+        return TAuteurCopie::deProprietaire(aEtat);
+    };
+}
+
+QString raisonAuteur(const TAuteurCopie &aAuteur)
+{
+    switch (aAuteur.FGenre) {
     case TAuteurCopie::TGenre::soi:
         return QString();
     case TAuteurCopie::TGenre::autreCompte:
-        return raisonAutreProprietaire(FAuteur.FCompte);
+        return raisonAutreProprietaire(aAuteur.FCompte);
     case TAuteurCopie::TGenre::inconnu:
         // An owner that the file system cannot tell (a share that shows one owner for every file).
         return QStringLiteral("rien ne dit qui l'a écrit");
@@ -56,9 +61,14 @@ QString TCopieRelue::raisonPasASoi() const
     return QString();
 }
 
+QString TCopieRelue::raisonPasASoi() const
+{
+    return estSure() ? raisonAuteur(FAuteur) : FRaison;
+}
+
 // aNom in the folder opened, opened once, checked, then read from the same descriptor.
 TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TEcrivains &aAdmis,
-                       TLectureOctets aLecture, qint64 aTailleMaximale)
+                       TLectureOctets aLecture, qint64 aTailleMaximale, const TJugeAuteur &aJuge)
 {
     TCopieRelue copie;
     const QString chemin = aDossier.chemin(aNom);
@@ -108,15 +118,19 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
     }
     copie.FTaille = etat.st_size;
     copie.FDerniereEcriture = derniereEcritureDe(etat);
-    copie.FAuteur = TAuteurCopie::deProprietaire(etat);
-    copie.FPeripherique = etat.st_dev;
-    copie.FInode = etat.st_ino;
+    copie.FVu = TFichierVu::de(etat);
+    const auto juge = [&](const QByteArray *aOctets) {
+        copie.FAuteur = aJuge(fd.get(), etat, chemin, aOctets);
+    };
     if (etat.st_size > aTailleMaximale) {
+        juge(nullptr);
         copie.FRaison = raisonSurChemin(chemin, QStringLiteral("le fichier est trop volumineux"));
         return copie;
     }
-    if (aLecture == TLectureOctets::sans)
+    if (aLecture == TLectureOctets::sans) {
+        juge(nullptr);
         return copie;
+    }
     // Read until the system says end of file: the size reported is not trusted.
     QByteArray octets;
     QByteArray bloc(qint64{1} << 16, Qt::Uninitialized);
@@ -126,6 +140,7 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
             continue;
         if (lus < 0) {
             copie.FRaison = raisonSurChemin(chemin, messageErreurSysteme(errno));
+            juge(nullptr);
             return copie;
         }
         if (lus == 0)
@@ -133,16 +148,19 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
         octets.append(bloc.constData(), static_cast<qsizetype>(lus));
         if (octets.size() > aTailleMaximale) {
             copie.FRaison = raisonSurChemin(chemin, QStringLiteral("le fichier est trop volumineux"));
+            juge(nullptr);
             return copie;
         }
     }
     copie.FOctets = octets;
     copie.FTaille = octets.size();
+    // The bytes judged are those read, whatever the name holds now.
+    juge(&copie.FOctets);
     return copie;
 }
 
 TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLectureOctets aLecture,
-                       qint64 aTailleMaximale)
+                       qint64 aTailleMaximale, const TJugeAuteur &aJuge)
 {
     TDossierOuvert dossier;
     if (QString raison = aLieu.ouvre(TCreationDossier::sans, dossier); !raison.isEmpty()) {
@@ -150,11 +168,11 @@ TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLecture
         copie.FRaison = raison;
         return copie;
     }
-    return relisCopie(dossier, aNom, aLieu.FAdmis, aLecture, aTailleMaximale);
+    return relisCopie(dossier, aNom, aLieu.FAdmis, aLecture, aTailleMaximale, aJuge);
 }
 
 TCopieRelue relisCopieDansDossier(const QString &aDossier, const QString &aNom, const TEcrivains &aAdmis,
-                                  TLectureOctets aLecture, qint64 aTailleMaximale)
+                                  TLectureOctets aLecture, qint64 aTailleMaximale, const TJugeAuteur &aJuge)
 {
     const TDossierOuvert dossier = ouvreDossierTel(aDossier);
     if (!dossier.FDescripteur.estOuvert()) {
@@ -162,7 +180,7 @@ TCopieRelue relisCopieDansDossier(const QString &aDossier, const QString &aNom, 
         copie.FRaison = raisonSurChemin(dossier.FChemin, messageErreurSysteme(errno));
         return copie;
     }
-    return relisCopie(dossier, aNom, aAdmis, aLecture, aTailleMaximale);
+    return relisCopie(dossier, aNom, aAdmis, aLecture, aTailleMaximale, aJuge);
 }
 
 } // namespace zk

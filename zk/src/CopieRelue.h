@@ -9,12 +9,14 @@
 // The folders of a place are opened and checked by the walk that writing uses too
 // (zk::TDossierPrive::ouvre).
 #include "zk/src/DossierPrive.h"
+#include "zk/src/IdentiteFichier.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <sys/types.h>
 
 struct stat;
@@ -48,6 +50,11 @@ struct TAuteurCopie
     bool operator==(const TAuteurCopie &) const = default;
 };
 
+// Why a copy of aAuteur is not taken as hers (in French), empty when it is hers: « il appartient à
+// un autre utilisateur (paul, 1002) », « rien ne dit qui l'a écrit », « il a été modifié depuis que
+// vous l'avez écrit ».
+QString raisonAuteur(const TAuteurCopie &aAuteur);
+
 enum class TLectureOctets : bool { sans, avec };
 
 // Hers: a regular file that the user this process runs as owns, as fstat described the
@@ -69,12 +76,11 @@ struct TCopieRelue
     // Of the descriptor checked.
     QDateTime FDerniereEcriture;
     qint64 FTaille = 0;
-    // Who wrote it: as its owner says once checked (hers: estFichierASoi), unless the rule of
-    // whose a copy is says more (on a share that shows one owner); nobody named when not reached.
+    // Who wrote it, as the judge given to the reading says of the very file read; nobody named when
+    // not reached.
     TAuteurCopie FAuteur;
     // The file checked, so that what is removed afterwards is that file (effaceSiASoi).
-    quint64 FPeripherique = 0;
-    quint64 FInode = 0;
+    TFichierVu FVu;
 
     bool estSure() const { return FRaison.isEmpty(); }
     bool estASoi() const { return FAuteur.estSoi(); }
@@ -83,17 +89,28 @@ struct TCopieRelue
     QString raisonPasASoi() const;
 };
 
+// Who wrote the regular file open as aFichier (aEtat, its fstat), at aChemin: aOctets are its bytes
+// when they were read whole from it, null otherwise (the judge may read them from aFichier, with
+// pread). The reading asks it once the file is checked, so that the author is that of the very
+// file read, and no caller corrects it afterwards. Every reading names its judge: a copy of hers is
+// judged by the rule of whose a copy is (src/classes/copies/AuteurCopie.h).
+using TJugeAuteur = std::function<TAuteurCopie(int aFichier, const struct stat &aEtat, const QString &aChemin,
+                                               const QByteArray *aOctets)>;
+// By its owner alone (TAuteurCopie::deProprietaire): for the program's own files, named after her
+// account or kept in her own folders, which are no copies.
+TJugeAuteur jugeParProprietaire();
+
 // aNom (a bare name) of the place aLieu: the place's folders checked, then the file.
 // aTailleMaximale bounds what is read; a larger file is refused.
 TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLectureOctets aLecture,
-                       qint64 aTailleMaximale);
+                       qint64 aTailleMaximale, const TJugeAuteur &aJuge);
 // aNom in the folder already opened aDossier (a place checked, or a folder trusted as it is):
 // only the file is checked, against aAdmis.
 TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TEcrivains &aAdmis,
-                       TLectureOctets aLecture, qint64 aTailleMaximale);
+                       TLectureOctets aLecture, qint64 aTailleMaximale, const TJugeAuteur &aJuge);
 // aNom in aDossier, a folder trusted as it is (the data folder: its links followed, not
 // checked): only the file is checked, against aAdmis.
 TCopieRelue relisCopieDansDossier(const QString &aDossier, const QString &aNom, const TEcrivains &aAdmis,
-                                  TLectureOctets aLecture, qint64 aTailleMaximale);
+                                  TLectureOctets aLecture, qint64 aTailleMaximale, const TJugeAuteur &aJuge);
 
 } // namespace zk

@@ -137,7 +137,7 @@ public:
     // What the library left in the copy, read back from the checked folder.
     QByteArray relis() const
     {
-        const TCopieRelue copie = relisCopie(FLieu, NOM_COPIE, TLectureOctets::avec, TAILLE_MAXIMALE);
+        const TCopieRelue copie = relisCopie(FLieu, NOM_COPIE, TLectureOctets::avec, TAILLE_MAXIMALE, jugeParProprietaire());
         if (!copie.estSure())
             throw Exception(copie.FRaison);
         return copie.FOctets;

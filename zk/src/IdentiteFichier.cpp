@@ -43,6 +43,18 @@ bool TIdentiteFichier::operator==(const TIdentiteFichier &aAutre) const
                         FDerniereEcritureNs == aAutre.FDerniereEcritureNs);
 }
 
+TFichierVu TFichierVu::de(const struct stat &aEtat)
+{
+    return {static_cast<quint64>(aEtat.st_dev), static_cast<quint64>(aEtat.st_ino), static_cast<qint64>(aEtat.st_size),
+            static_cast<qint64>(aEtat.st_mtim.tv_sec) * 1000000000 + static_cast<qint64>(aEtat.st_mtim.tv_nsec),
+            static_cast<qint64>(aEtat.st_ctim.tv_sec) * 1000000000 + static_cast<qint64>(aEtat.st_ctim.tv_nsec)};
+}
+
+bool TFichierVu::estLeMeme(const struct stat &aEtat) const
+{
+    return estConnu() && *this == de(aEtat);
+}
+
 TIdentiteFichier identiteFichier(const QString &aChemin)
 {
     // A link of another account on the way is described itself: never the file it leads to.
@@ -163,6 +175,31 @@ bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte)
         lus += n;
     }
     return lus == aEmpreinte.FTaille && empreinteFinale(contexte.get()) == aEmpreinte.FSha256;
+}
+
+TEmpreinteOctets empreinteDe(int aDescripteur, qint64 aTailleMaximale)
+{
+    struct stat etat
+    {};
+    if (::fstat(aDescripteur, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size > aTailleMaximale)
+        return {};
+    TCalculEmpreinte calcul;
+    char tampon[65536];
+    qint64 lus = 0;
+    for (;;) {
+        const ssize_t n = ::pread(aDescripteur, tampon, sizeof tampon, static_cast<off_t>(lus));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {};
+        if (n == 0)
+            break;
+        lus += n;
+        if (lus > aTailleMaximale)
+            return {};
+        calcul.ajoute(tampon, n);
+    }
+    return calcul.resultat();
 }
 
 bool fichierALesOctets(const QString &aChemin, const TEmpreinteOctets &aEmpreinte)

@@ -32,6 +32,25 @@ struct TIdentiteFichier
     bool operator==(const TIdentiteFichier &aAutre) const;
 };
 
+// The very file a look described: what TIdentiteFichier says, and its last change, which nobody
+// sets back (a file written over in place and dated back is still another file). What is removed
+// or judged afterwards is that file, or nothing.
+struct TFichierVu
+{
+    quint64 FPeripherique = 0;
+    quint64 FInode = 0;
+    qint64 FTaille = -1; // -1: nothing was looked at
+    qint64 FEcritureNs = 0;
+    qint64 FChangementNs = 0;
+
+    static TFichierVu de(const struct stat &aEtat);
+    bool estConnu() const { return FTaille >= 0; }
+    QDateTime derniereEcriture() const { return QDateTime::fromMSecsSinceEpoch(FEcritureNs / 1000000); }
+    // Whether aEtat (fstat or lstat) describes that very file, unchanged.
+    bool estLeMeme(const struct stat &aEtat) const;
+    bool operator==(const TFichierVu &) const = default;
+};
+
 // The file that aChemin names now, its links followed as the data file's save follows them (her
 // own links: zk::suisLiensASoi, a link of another account on the way described itself): absent
 // when nothing is there (a dangling link, a missing folder). Fails with a zk::Exception when the
@@ -78,6 +97,9 @@ private:
 // Whether the regular file opened as aDescripteur holds exactly the bytes of aEmpreinte: its size
 // first, then its bytes read from that descriptor, never more than one byte beyond that size.
 bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte);
+// The digest of the bytes of the regular file opened as aDescripteur, read with pread from its start
+// to its end, none when it holds more than aTailleMaximale bytes or cannot be read.
+TEmpreinteOctets empreinteDe(int aDescripteur, qint64 aTailleMaximale);
 // The same for the file that aChemin names now, her links followed (never another account's), opened
 // once; false when it cannot be read.
 bool fichierALesOctets(const QString &aChemin, const TEmpreinteOctets &aEmpreinte);

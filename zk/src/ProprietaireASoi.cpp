@@ -1,7 +1,9 @@
 #include "zk/src/ProprietaireASoi.h"
 
 #include "zk/src/CopieEcrite.h"
+#include "zk/src/Descripteur.h"
 #include "zk/src/DossierPrive.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/classes/TMonitoring.h"
 
@@ -13,6 +15,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -34,8 +37,25 @@ std::map<dev_t, uid_t> gInscrits;
 std::map<dev_t, uid_t> gUniques;
 // The devices registered only because their owners may be forced (TProprietairesMontage::inconnus).
 std::set<dev_t> gPresumes;
-// The devices where a file of hers was made to probe them in this run.
-std::set<dev_t> gSondes;
+// The devices where a file of hers was made to probe them in this run, each with the mount probed
+// (its mount id; 0 where the system tells none): a device number may come back with another mount
+// (a share mounted again, forced to another owner), which is probed anew.
+std::map<dev_t, std::uint64_t> gSondes;
+// The devices of a kind that may force its owners whose folder took no probe (a share she may
+// not write): whose a file there is, nothing tells.
+std::set<dev_t> gSansSonde;
+
+// The mount that aChemin of aDossier lies on (AT_EMPTY_PATH: aDossier itself), 0 when the system
+// does not tell.
+std::uint64_t montageDe(int aDossier, const char *aChemin, int aOptions)
+{
+    struct statx etat
+    {};
+    if (::statx(aDossier, aChemin, aOptions | AT_STATX_DONT_SYNC, STATX_MNT_ID, &etat) != 0 ||
+        (etat.stx_mask & STATX_MNT_ID) == 0)
+        return 0;
+    return etat.stx_mnt_id;
+}
 
 } // namespace
 
@@ -65,6 +85,7 @@ void inscritProprietaireASoi(const struct stat &aEtat, TProprietairesMontage aMo
              QString::number(proprietaire));
     const std::lock_guard verrou(gMutexProprietaires);
     gInscrits[aEtat.st_dev] = proprietaire;
+    gSansSonde.erase(aEtat.st_dev);
     if (proprietaire == ::geteuid() && aMontage == TProprietairesMontage::inconnus)
         gPresumes.insert(aEtat.st_dev);
     else
@@ -179,7 +200,8 @@ TProprietairesMontage proprietairesMontageSmb(const QByteArray &aMontages, dev_t
 bool estPartageProprietaireUnique(dev_t aPeripherique)
 {
     const std::lock_guard verrou(gMutexProprietaires);
-    return gInscrits.count(aPeripherique) != 0 || gUniques.count(aPeripherique) != 0;
+    return gInscrits.count(aPeripherique) != 0 || gUniques.count(aPeripherique) != 0 ||
+           gSansSonde.count(aPeripherique) != 0;
 }
 
 bool estSurPartageProprietaireUnique(const QString &aChemin)
@@ -192,7 +214,7 @@ bool estSurPartageProprietaireUnique(const QString &aChemin)
 bool estProprietaireUniquePresume(dev_t aPeripherique)
 {
     const std::lock_guard verrou(gMutexProprietaires);
-    return gPresumes.count(aPeripherique) != 0;
+    return gPresumes.count(aPeripherique) != 0 || gSansSonde.count(aPeripherique) != 0;
 }
 
 bool refusDuPartage(int aFichier, int aErreur)
@@ -212,9 +234,15 @@ int creeFichierEssai(const QString &aDossier, QByteArray &aChemin)
 namespace {
 
 // The probes of her runs killed before they removed theirs (effaceSiASoi), older than a minute.
+// On a share that shows one owner, whose a probe is nothing tells: they stay.
 void supprimeEssaisAbandonnes(const QString &aDossier)
 {
     const TDossierOuvert dossier = ouvreDossierTel(aDossier);
+    struct stat etat
+    {};
+    if (!dossier.FDescripteur.estOuvert() || ::fstat(dossier.FDescripteur.get(), &etat) != 0 ||
+        estPartageProprietaireUnique(etat.st_dev))
+        return;
     const QDateTime avant = QDateTime::currentDateTimeUtc().addSecs(-60);
     for (const QFileInfo &f : QDir(aDossier).entryInfoList({PREFIXE_ESSAI_ECRITURE + QLatin1Char('*')},
                                                            QDir::Files | QDir::Hidden | QDir::System))
@@ -226,8 +254,14 @@ void supprimeEssaisAbandonnes(const QString &aDossier)
 
 void retireFichierEssai(const QByteArray &aChemin, const QString &aDossier, std::future<void> *aSuppression)
 {
-    const auto retire = [aChemin, aDossier] {
-        ::unlink(aChemin.constData());
+    // The very file made, as it stood once made: another put at its name since stays.
+    struct stat fait
+    {};
+    const bool vu = ::lstat(aChemin.constData(), &fait) == 0;
+    const auto retire = [aChemin, aDossier, vu, fait] {
+        const QFileInfo info(QFile::decodeName(aChemin));
+        if (vu)
+            (void)effaceSiMeme(ouvreDossierTel(info.absolutePath()), info.fileName(), TFichierVu::de(fait));
         supprimeEssaisAbandonnes(aDossier);
     };
     if (aSuppression)
@@ -242,20 +276,33 @@ void inscritFichierFait(int aFichier, const QString &aDossier)
     {};
     if (::fstat(aFichier, &etat) != 0)
         return;
+    const std::uint64_t montage = montageDe(aFichier, "", AT_EMPTY_PATH);
+    {
+        // Another mount at a device number probed before: what was known of the earlier one goes.
+        const std::lock_guard verrou(gMutexProprietaires);
+        if (const auto sonde = gSondes.find(etat.st_dev); sonde != gSondes.end() && sonde->second != montage) {
+            gInscrits.erase(etat.st_dev);
+            gPresumes.erase(etat.st_dev);
+            gSansSonde.erase(etat.st_dev);
+        }
+    }
     inscritProprietaireASoi(etat, proprietairesMontage(aFichier, aDossier));
     const std::lock_guard verrou(gMutexProprietaires);
-    gSondes.insert(etat.st_dev);
+    gSondes[etat.st_dev] = montage;
 }
 
 int sondeProprietaires(const QString &aDossier, std::future<void> *aSuppression)
 {
+    const QByteArray dossierEncode = QFile::encodeName(aDossier);
     struct stat dossier
     {};
-    if (::stat(QFile::encodeName(aDossier).constData(), &dossier) != 0)
+    if (::stat(dossierEncode.constData(), &dossier) != 0)
         return errno;
+    // As the folder stands now: a share mounted there since the last probe is another mount.
+    const std::uint64_t montage = montageDe(AT_FDCWD, dossierEncode.constData(), 0);
     {
         const std::lock_guard verrou(gMutexProprietaires);
-        if (gSondes.count(dossier.st_dev) != 0)
+        if (const auto sonde = gSondes.find(dossier.st_dev); sonde != gSondes.end() && sonde->second == montage)
             return 0;
     }
     QByteArray chemin;
@@ -263,6 +310,14 @@ int sondeProprietaires(const QString &aDossier, std::future<void> *aSuppression)
     if (fd < 0) {
         const int erreur = errno;
         ZK_TRACE(QStringLiteral("Dossier \"%1\" non sondé").arg(aDossier), messageErreurSysteme(erreur));
+        // Looked at once per mount: a mount that may force its owners and takes no file of hers
+        // says nothing of whose its files are.
+        const TDescripteur ouvert(::open(dossierEncode.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const bool imposable = ouvert.estOuvert() && proprietaireImposable(ouvert.get());
+        const std::lock_guard verrou(gMutexProprietaires);
+        gSondes[dossier.st_dev] = montage;
+        if (imposable && gInscrits.count(dossier.st_dev) == 0)
+            gSansSonde.insert(dossier.st_dev);
         return erreur;
     }
     inscritFichierFait(fd, aDossier);
@@ -284,6 +339,7 @@ void oublieProprietairesASoi()
     gInscrits.clear();
     gPresumes.clear();
     gSondes.clear();
+    gSansSonde.clear();
 }
 
 } // namespace zk

@@ -1,11 +1,17 @@
 #include "src/classes/copies/AuteurCopie.h"
 
+#include "zk/src/CopieEcrite.h"
 #include "zk/src/Descripteur.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/ProprietaireASoi.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,12 +22,41 @@ namespace {
 
 const QString PARTAGE_SANS_NOM = QStringLiteral("un compte que ce partage ne nomme pas");
 
-// Whether the file at aChemin, still the file aEtat describes (no link followed), holds the bytes of
-// aEmpreinte.
-bool fichierALesOctets(const QString &aChemin, const struct stat &aEtat, const zk::TEmpreinteOctets &aEmpreinte)
+// What the bytes of a file said against a digest, by the very file (its last change, which nobody
+// sets back, included): a listing, a rotation or a look that judges again reads nothing again.
+using TCleOctets = std::tuple<quint64, quint64, qint64, qint64, qint64, qint64, QByteArray>;
+std::mutex mutexOctets;
+std::map<TCleOctets, bool> octetsJuges;
+constexpr std::size_t OCTETS_JUGES_MAXIMUM = 4096;
+
+bool octetsSiens(const struct stat &aEtat, const zk::TEmpreinteOctets &aEmpreinte, const TALesOctets &aALesOctets)
 {
-    const zk::TDescripteur fichier(::open(QFile::encodeName(aChemin).constData(),
-                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const zk::TFichierVu vu = zk::TFichierVu::de(aEtat);
+    // A file system that tells no change says nothing that a rewrite in place would alter.
+    if (vu.FChangementNs == 0)
+        return aALesOctets(aEmpreinte);
+    const TCleOctets cle{vu.FPeripherique,  vu.FInode,          vu.FTaille,        vu.FEcritureNs,
+                         vu.FChangementNs, aEmpreinte.FTaille, aEmpreinte.FSha256};
+    {
+        const std::lock_guard verrou(mutexOctets);
+        if (const auto it = octetsJuges.find(cle); it != octetsJuges.end())
+            return it->second;
+    }
+    const bool siens = aALesOctets(aEmpreinte);
+    const std::lock_guard verrou(mutexOctets);
+    if (octetsJuges.size() >= OCTETS_JUGES_MAXIMUM)
+        octetsJuges.clear();
+    octetsJuges.emplace(cle, siens);
+    return siens;
+}
+
+// Whether aNom of aDossier, still the file aEtat describes (no link followed), holds the bytes of
+// aEmpreinte.
+bool fichierALesOctets(const zk::TDossierOuvert &aDossier, const QString &aNom, const struct stat &aEtat,
+                       const zk::TEmpreinteOctets &aEmpreinte)
+{
+    const zk::TDescripteur fichier(::openat(aDossier.FDescripteur.get(), QFile::encodeName(aNom).constData(),
+                                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat ouvert
     {};
     return fichier.estOuvert() && ::fstat(fichier.get(), &ouvert) == 0 && ouvert.st_dev == aEtat.st_dev &&
@@ -30,15 +65,28 @@ bool fichierALesOctets(const QString &aChemin, const struct stat &aEtat, const z
 
 } // namespace
 
-zk::TAuteurCopie auteurCopie(const struct stat &aEtat, const QString &aChemin, const TNotesPersonnelles &aNotes,
+const TNotesPersonnelles &TNotesAuBesoin::notes() const
+{
+    if (FNotes)
+        return *FNotes;
+    if (!FLues)
+        FLues = FEmplacements ? lisNotesPersonnelles(*FEmplacements) : TNotesPersonnelles{};
+    return *FLues;
+}
+
+zk::TAuteurCopie auteurCopie(const struct stat &aEtat, const QString &aChemin, const TNotesAuBesoin &aNotes,
                              const TALesOctets &aALesOctets)
 {
+    const QFileInfo info(aChemin);
+    // Its folder as it stands now: a share mounted there since the last probe is probed anew.
+    (void)zk::sondeProprietaires(info.absolutePath());
     if (!zk::estPartageProprietaireUnique(aEtat.st_dev))
         return zk::TAuteurCopie::deProprietaire(aEtat);
-    const TCopieSelonNotes selon =
-        aNotes.jugeCopie(QFileInfo(aChemin).fileName(), aEtat, [&](const zk::TEmpreinteOctets &aEmpreinte) {
-            return aALesOctets ? aALesOctets(aEmpreinte) : fichierALesOctets(aChemin, aEtat, aEmpreinte);
-        });
+    const TALesOctets lis = aALesOctets ? aALesOctets : [&](const zk::TEmpreinteOctets &aEmpreinte) {
+        return fichierALesOctets(zk::ouvreDossierTel(info.absolutePath()), info.fileName(), aEtat, aEmpreinte);
+    };
+    const TCopieSelonNotes selon = aNotes.notes().jugeCopie(
+        info.fileName(), aEtat, [&](const zk::TEmpreinteOctets &aEmpreinte) { return octetsSiens(aEtat, aEmpreinte, lis); });
     switch (selon) {
     case TCopieSelonNotes::sienne:
         return zk::TAuteurCopie::soi();
@@ -50,35 +98,57 @@ zk::TAuteurCopie auteurCopie(const struct stat &aEtat, const QString &aChemin, c
     return zk::TAuteurCopie::inconnu();
 }
 
-void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const TNotesPersonnelles &aNotes)
+zk::TJugeAuteur jugeAuteur(const TNotesAuBesoin &aNotes)
 {
-    if (aCopie.FPeripherique == 0 && aCopie.FInode == 0)
-        return;
-    // The very file read: what was checked, not what the name holds now.
-    struct stat etat
-    {};
-    etat.st_mode = S_IFREG;
-    etat.st_dev = static_cast<dev_t>(aCopie.FPeripherique);
-    etat.st_ino = static_cast<ino_t>(aCopie.FInode);
-    etat.st_size = static_cast<off_t>(aCopie.FTaille);
-    const qint64 ms = aCopie.FDerniereEcriture.toMSecsSinceEpoch();
-    etat.st_mtim.tv_sec = static_cast<time_t>(ms / 1000);
-    etat.st_mtim.tv_nsec = static_cast<long>((ms % 1000) * 1000000);
-    if (!zk::estPartageProprietaireUnique(etat.st_dev))
-        return;
-    const bool octetsLus = aCopie.FOctets.size() == aCopie.FTaille;
-    aCopie.FAuteur = auteurCopie(etat, aChemin, aNotes, [&](const zk::TEmpreinteOctets &aEmpreinte) {
-        return octetsLus ? zk::TEmpreinteOctets::de(aCopie.FOctets) == aEmpreinte
-                         : fichierALesOctets(aChemin, etat, aEmpreinte);
-    });
+    // Its own copy: her notes of an emplacement are read once, at the first copy that needs them.
+    auto notes = std::make_shared<TNotesAuBesoin>(aNotes);
+    return [notes](int aFichier, const struct stat &aEtat, const QString &aChemin, const QByteArray *aOctets) {
+        return auteurCopie(aEtat, aChemin, *notes, [&](const zk::TEmpreinteOctets &aEmpreinte) {
+            return aOctets ? aOctets->size() == aEmpreinte.FTaille && zk::TEmpreinteOctets::de(*aOctets) == aEmpreinte
+                           : zk::aLesOctets(aFichier, aEmpreinte);
+        });
+    };
 }
 
-void attribueAuteurCopie(zk::TCopieRelue &aCopie, const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
+TCopieJugee jugeCopie(const zk::TDossierOuvert &aDossier, const QString &aNom, const TNotesAuBesoin &aNotes)
 {
-    if ((aCopie.FPeripherique == 0 && aCopie.FInode == 0) ||
-        !zk::estPartageProprietaireUnique(static_cast<dev_t>(aCopie.FPeripherique)))
-        return;
-    attribueAuteurCopie(aCopie, aChemin, lisNotesPersonnelles(aEmplacements));
+    TCopieJugee jugee;
+    struct stat etat
+    {};
+    if (!aDossier.FDescripteur.estOuvert() || !zk::estNomDansDossier(aNom) ||
+        ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(aNom).constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
+        return jugee;
+    jugee.FTrouvee = true;
+    jugee.FType = etat.st_mode & S_IFMT;
+    jugee.FVu = zk::TFichierVu::de(etat);
+    jugee.FAuteur = auteurCopie(etat, aDossier.chemin(aNom), aNotes, [&](const zk::TEmpreinteOctets &aEmpreinte) {
+        return fichierALesOctets(aDossier, aNom, etat, aEmpreinte);
+    });
+    return jugee;
+}
+
+TCopieJugee jugeCopie(const QString &aChemin, const TNotesAuBesoin &aNotes)
+{
+    const QFileInfo info(aChemin);
+    return jugeCopie(zk::ouvreDossierTel(info.absolutePath()), info.fileName(), aNotes);
+}
+
+QString effaceCopieJugee(const zk::TDossierOuvert &aDossier, const QString &aNom, const TCopieJugee &aJugee)
+{
+    if (!aJugee.FTrouvee)
+        return QString();
+    if (aJugee.FType == S_IFLNK)
+        return QStringLiteral("c'est un lien symbolique");
+    if (aJugee.FType != S_IFREG)
+        return QStringLiteral("ce n'est pas un fichier ordinaire");
+    if (const QString raison = zk::raisonAuteur(aJugee.FAuteur); !raison.isEmpty())
+        return raison;
+    return zk::effaceSiMeme(aDossier, aNom, aJugee.FVu);
+}
+
+QString effaceCopieASoi(const zk::TDossierOuvert &aDossier, const QString &aNom, const TNotesAuBesoin &aNotes)
+{
+    return effaceCopieJugee(aDossier, aNom, jugeCopie(aDossier, aNom, aNotes));
 }
 
 QString nommeAuteurCopie(const zk::TAuteurCopie &aAuteur)

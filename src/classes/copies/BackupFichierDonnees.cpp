@@ -11,7 +11,6 @@
 #include "zk/src/Exception.h"
 #include "zk/src/FichierASoi.h"
 #include "zk/src/IdentiteFichier.h"
-#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -25,51 +24,61 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace thrx {
 
 namespace {
 
-// The backups of the folder opened that are provably hers, oldest first: the names of a
-// backup's form that are hers and not folders. In a folder that her group shares, the files of
-// another account are neither counted nor deleted: planted names never push hers out.
-QStringList backupsDuDossier(const zk::TDossierOuvert &aDossier)
+// A link of hers at a backup's name (off a share that shows one owner, where its owner tells): it
+// counts, and goes itself, never what it leads to.
+bool estLienASoi(const TCopieJugee &aJugee)
+{
+    return aJugee.FTrouvee && aJugee.FType == S_IFLNK && aJugee.FAuteur.estSoi();
+}
+
+// The backups of the folder opened that are provably hers, oldest first, each as judged: the names
+// of a backup's form that are hers by the rule of whose a copy is (AuteurCopie.h). In a folder that
+// her group shares, the files of another account are neither counted nor deleted; on a share that
+// shows one owner, neither are those her notes do not name with her bytes: planted names and
+// another account's newer backups never push hers out.
+std::vector<std::pair<QString, TCopieJugee>> backupsDuDossier(const zk::TDossierOuvert &aDossier,
+                                                               const TNotesAuBesoin &aNotes)
 {
     QStringList noms = zk::listeDossierOuvert(aDossier);
-    noms.removeIf([&aDossier](const QString &nom) {
-        if (!estCopie(nom, &TDescriptionGenreCopie::FTournee))
-            return true;
-        struct stat etat{};
-        const int lu = ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
-                                 AT_SYMLINK_NOFOLLOW);
-        return lu != 0 || S_ISDIR(etat.st_mode) || !zk::estProprietaireASoi(etat);
-    });
+    noms.removeIf([](const QString &nom) { return !estCopie(nom, &TDescriptionGenreCopie::FTournee); });
     std::sort(noms.begin(), noms.end());
-    return noms;
+    std::vector<std::pair<QString, TCopieJugee>> backups;
+    for (const QString &nom : std::as_const(noms))
+        if (TCopieJugee jugee = jugeCopie(aDossier, nom, aNotes); jugee.estASoi() || estLienASoi(jugee))
+            backups.emplace_back(nom, std::move(jugee));
+    return backups;
 }
 
 } // namespace
 
 void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
-                       const QStringList &aEpargnees)
+                       const TEmplacementsFichiers &aEmplacements, const QStringList &aEpargnees)
 {
-    QStringList backups = backupsDuDossier(aDossier);
-    for (qsizetype i = 0; i < backups.size(); ++i)
-        ZK_TRACE(QStringLiteral("Fichier %1 : %2").arg(i + 1).arg(backups.at(i)));
-    ZK_TRACE(u"Nombre de fichiers actuellement dans le répertoire de sauvegarde", backups.size());
+    std::vector<std::pair<QString, TCopieJugee>> backups = backupsDuDossier(aDossier, TNotesAuBesoin(aEmplacements));
+    for (std::size_t i = 0; i < backups.size(); ++i)
+        ZK_TRACE(QStringLiteral("Fichier %1 : %2").arg(i + 1).arg(backups.at(i).first));
+    ZK_TRACE(u"Nombre de fichiers actuellement dans le répertoire de sauvegarde", static_cast<qint64>(backups.size()));
     ZK_TRACE(u"Nombre maximum de fichiers de sauvegarde autorisé", NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE);
-    if (backups.size() <= NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE)
+    if (backups.size() <= static_cast<std::size_t>(NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE))
         return;
-    const qsizetype aEffacer = backups.size() - (NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
+    const std::size_t aEffacer = backups.size() - (NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
     for (const QString &epargnee : aEpargnees)
-        backups.removeOne(QFileInfo(epargnee).fileName());
-    for (qsizetype i = 0; i < aEffacer && i < backups.size(); ++i) {
-        const QString chemin = aRepertoire + backups.at(i);
+        std::erase_if(backups, [nom = QFileInfo(epargnee).fileName()](const auto &b) { return b.first == nom; });
+    for (std::size_t i = 0; i < aEffacer && i < backups.size(); ++i) {
+        const auto &[nom, jugee] = backups.at(i);
+        const QString chemin = aRepertoire + nom;
         ZK_TRACE(u"On doit effacer", chemin);
-        if (const QString raison = zk::effaceDansDossier(aDossier, backups.at(i)); !raison.isEmpty())
+        const QString raison =
+            estLienASoi(jugee) ? zk::effaceSiMeme(aDossier, nom, jugee.FVu) : effaceCopieJugee(aDossier, nom, jugee);
+        if (!raison.isEmpty())
             throw zk::Exception(
                 QStringLiteral("Impossible d'effacer l'ancienne sauvegarde \"%1\"\u00A0: %2").arg(chemin, raison));
     }
@@ -82,7 +91,7 @@ QString dansRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements, TRo
     const zk::TDossierOuvert dossier = ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::avec);
     ZK_TRACE(QStringLiteral("On se place dans le répertoire \"%1\"").arg(repertoire));
     if (aRotation == TRotationSauvegardes::avant)
-        tourneDansDossier(dossier, repertoire, {});
+        tourneDansDossier(dossier, repertoire, aEmplacements, {});
     return aCopie(repertoire, dossier);
 }
 
@@ -131,7 +140,7 @@ void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QString
 {
     ZK_TRACE_ROUTINE("tourneSauvegardes");
     tourneDansDossier(ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::sans),
-                      renvoieRepertoireSauvegarde(aEmplacements), aEpargnees);
+                      renvoieRepertoireSauvegarde(aEmplacements), aEmplacements, aEpargnees);
 }
 
 QString renvoieNomFichierEndommage(const QDateTime &aDerniereEcriture)

@@ -63,14 +63,16 @@ using TCopieDansDossier = std::function<QString(const QString &aRepertoire, cons
 QString dansRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements, TRotationSauvegardes aRotation,
                                  const TCopieDansDossier &aCopie);
 
-// Deletes the oldest backups beyond the limit: with more than NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE,
-// the oldest go until one less remain. The files of aEpargnees (full or bare names) are never
-// deleted. Fails with a zk::Exception when the folder cannot be listed or a backup deleted.
+// Deletes the oldest backups beyond the limit: with more than NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE
+// of hers (by the rule of whose a copy is, AuteurCopie.h: another account's are neither counted nor
+// deleted), the oldest go until one less remain, each only while it is the very file judged. The
+// files of aEpargnees (full or bare names) are never deleted. Fails with a zk::Exception when the
+// folder cannot be listed or a backup deleted.
 void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QStringList &aEpargnees = {});
-// The same in the backup folder aDossier, already opened and checked (aRepertoire: its path as the
-// user names it, ending with "/").
+// The same in the backup folder aDossier of aEmplacements, already opened and checked (aRepertoire:
+// its path as the user names it, ending with "/").
 void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
-                       const QStringList &aEpargnees);
+                       const TEmplacementsFichiers &aEmplacements, const QStringList &aEpargnees);
 
 // The bare name under which a data file that could not be read, last written at
 // aDerniereEcriture, is kept before a restore replaces it: "endommage_" then a backup's

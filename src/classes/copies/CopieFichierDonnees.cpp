@@ -160,7 +160,12 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
                               QDir::Files | QDir::CaseSensitive, QDir::Name | QDir::Reversed);
     // Read once for the whole list: on a share that shows one owner, they say which copies are hers.
     const TNotesPersonnelles notes = lisNotesPersonnelles(aEmplacements);
+    // Her backups folder given as the data folder itself: the data file is no copy to restore.
+    const QFileInfo donnees(renvoieNomFichierDonnees(aEmplacements));
     for (const QFileInfo &f : fichiers) {
+        if (f.absoluteFilePath() == donnees.absoluteFilePath() ||
+            (!donnees.canonicalFilePath().isEmpty() && f.canonicalFilePath() == donnees.canonicalFilePath()))
+            continue;
         // A damaged file kept before a restore is no backup to restore.
         if (const TDescriptionGenreCopie *d = descriptionCopie(f.fileName()); d && !d->FListeeParRestauration)
             continue;

@@ -98,7 +98,7 @@ void fixeCrochetRelectureSauvegarde(TCrochetRelectureSauvegarde aCrochet)
 namespace {
 
 zk::TCopieRelue relisSauvegardeDansLieu(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
-                                        zk::TLectureOctets aLecture)
+                                        zk::TLectureOctets aLecture, const zk::TJugeAuteur &aJuge)
 {
     if (const TCrochetRelectureSauvegarde crochet = crochetRelecture.load())
         crochet(aChemin);
@@ -106,16 +106,16 @@ zk::TCopieRelue relisSauvegardeDansLieu(const QString &aChemin, const TEmplaceme
     const QString dossier = QDir::cleanPath(info.absolutePath());
     for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements))
         if (QDir(lieu.chemin()).absolutePath() == dossier)
-            return zk::relisCopie(lieu, info.fileName(), aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+            return zk::relisCopie(lieu, info.fileName(), aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER, aJuge);
     zk::TCopieRelue copie;
     // In a folder made when the fixed ones were refused: that folder qualifies first.
     if (const QString nom = QFileInfo(dossier).dir().dirName(); estNomDossierImprevisible(nom)) {
         const zk::TDossierPrive lieu = lieuImprevisible(nom, aEmplacements);
         if (QDir(lieu.chemin()).absolutePath() == dossier) {
             copie.FRaison = raisonDossierImprevisible(nom);
-            return copie.estSure()
-                       ? zk::relisCopie(lieu, info.fileName(), aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
-                       : copie;
+            return copie.estSure() ? zk::relisCopie(lieu, info.fileName(), aLecture,
+                                                    zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER, aJuge)
+                                   : copie;
         }
     }
     copie.FRaison = QStringLiteral("\"%1\"\u00A0: ce dossier n'est pas un dossier de sauvegarde")
@@ -128,15 +128,13 @@ zk::TCopieRelue relisSauvegardeDansLieu(const QString &aChemin, const TEmplaceme
 zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
                                 zk::TLectureOctets aLecture)
 {
-    zk::TCopieRelue copie = relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture);
-    attribueAuteurCopie(copie, aChemin, aEmplacements);
-    return copie;
+    return relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture, jugeAuteur(TNotesAuBesoin(aEmplacements)));
 }
 
 QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
 {
     // Whose it is says nothing of whether it may be read back: her notes are not read for it.
-    return relisSauvegardeDansLieu(aChemin, aEmplacements, zk::TLectureOctets::sans).FRaison;
+    return relisSauvegardeDansLieu(aChemin, aEmplacements, zk::TLectureOctets::sans, zk::jugeParProprietaire()).FRaison;
 }
 
 namespace {
@@ -147,30 +145,25 @@ bool aCoteDesDonnees(const QString &aChemin, const TEmplacementsFichiers &aEmpla
     return QDir(QFileInfo(aChemin).absolutePath()) == QDir(renvoieRepertoireDonnees(aEmplacements));
 }
 
-// Whose aCopie, read back from aChemin, is: from aNotes when given (the look's one reading of
-// them), else from her notes read for it.
-void attribueSelon(zk::TCopieRelue &aCopie, const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
-                   const TNotesPersonnelles *aNotes)
+// Her notes as the look read them once (aNotes), else as they stand.
+TNotesAuBesoin notesSelon(const TEmplacementsFichiers &aEmplacements, const TNotesPersonnelles *aNotes)
 {
-    if (aNotes)
-        attribueAuteurCopie(aCopie, aChemin, *aNotes);
-    else
-        attribueAuteurCopie(aCopie, aChemin, aEmplacements);
+    return aNotes ? TNotesAuBesoin(*aNotes) : TNotesAuBesoin(aEmplacements);
 }
 
 // aChemin read back wherever the start finds copies: beside the data file, checked against
 // whoever may write the data file; elsewhere as a backup or an emergency copy (relisSauvegarde).
+// Whose it is, from aNotes when given (the look's one reading of them), else from her notes.
 zk::TCopieRelue relisCopieTrouvee(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
                                   const TNotesPersonnelles *aNotes, zk::TLectureOctets aLecture)
 {
     const QFileInfo info(aChemin);
-    zk::TCopieRelue copie =
-        aCoteDesDonnees(aChemin, aEmplacements)
-            ? zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), renvoieEcrivainsDonnees(aEmplacements),
-                                        aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
-            : relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture);
-    attribueSelon(copie, aChemin, aEmplacements, aNotes);
-    return copie;
+    const zk::TJugeAuteur juge = jugeAuteur(notesSelon(aEmplacements, aNotes));
+    return aCoteDesDonnees(aChemin, aEmplacements)
+               ? zk::relisCopieDansDossier(info.absolutePath(), info.fileName(),
+                                           renvoieEcrivainsDonnees(aEmplacements), aLecture,
+                                           zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER, juge)
+               : relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture, juge);
 }
 
 zk::TCopieRelue relisCopieTrouvee(const QString &aChemin, const TReleveDemarrage &aReleve, zk::TLectureOctets aLecture)
@@ -182,11 +175,8 @@ zk::TCopieRelue relisCopieOfferteSelon(const QString &aChemin, const TEmplacemen
                                        const TNotesPersonnelles *aNotes, zk::TLectureOctets aLecture)
 {
     if (aCoteDesDonnees(aChemin, aEmplacements) &&
-        !estTemporaireDesDonnees(QFileInfo(aChemin).fileName(), aEmplacements)) {
-        zk::TCopieRelue copie = relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture);
-        attribueSelon(copie, aChemin, aEmplacements, aNotes);
-        return copie;
-    }
+        !estTemporaireDesDonnees(QFileInfo(aChemin).fileName(), aEmplacements))
+        return relisSauvegardeDansLieu(aChemin, aEmplacements, aLecture, jugeAuteur(notesSelon(aEmplacements, aNotes)));
     return relisCopieTrouvee(aChemin, aEmplacements, aNotes, aLecture);
 }
 
@@ -609,9 +599,15 @@ QString auteurDerniereEcriture(const QString &aChemin, const TNotesPersonnelles 
     }
     if (aEcriture)
         *aEcriture = QFileInfo(aChemin).lastModified();
+    // The file her links lead to, its folder probed as it stands now: a share mounted there since
+    // the last probe is judged as such.
+    const QString reel = QFileInfo(aChemin).canonicalFilePath();
     struct stat etat
     {};
-    if (zk::estSurPartageProprietaireUnique(aChemin) || ::stat(QFile::encodeName(aChemin).constData(), &etat) != 0)
+    if (reel.isEmpty() || ::stat(QFile::encodeName(reel).constData(), &etat) != 0)
+        return nommeAuteurCopie(zk::TAuteurCopie::inconnu());
+    (void)zk::sondeProprietaires(QFileInfo(reel).absolutePath());
+    if (zk::estPartageProprietaireUnique(etat.st_dev))
         return nommeAuteurCopie(zk::TAuteurCopie::inconnu());
     struct stat dossier
     {};

@@ -58,16 +58,16 @@ public:
         // Without a reader of years, none is taken for one: cleaned as any leftover.
         if (!FReleve.FLisible)
             return true;
-        zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, aAdmis, zk::TLectureOctets::avec,
-                                               zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+        // On a share that shows one owner, no note names a temporary file: a whole year there may be
+        // anybody's, so it stays, offered as such, never kept as hers.
+        const zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, aAdmis, zk::TLectureOctets::avec,
+                                                     zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER,
+                                                     jugeAuteur(FReleve.FNotes));
         if (!relue.estSure() || !FReleve.FLisible(aDossier.chemin(aNom), relue.FOctets))
             return true;
         const zk::TEmpreinteOctets empreinte = zk::TEmpreinteOctets::de(relue.FOctets);
         if (octetsDesDonnees(empreinte))
             return true;
-        // On a share that shows one owner, no note names a temporary file: a whole year there may be
-        // anybody's, so it stays, offered as such, never kept as hers.
-        attribueAuteurCopie(relue, aDossier.chemin(aNom), FReleve.FNotes);
         if (!relue.estASoi()) {
             ZK_TRACE(u"Travail entier d'une sauvegarde interrompue d'un autre compte laissé en place", aDossier.chemin(aNom));
             return false;
@@ -136,18 +136,19 @@ private:
 };
 
 // Removes from aDossier (named aChemin, ending with "/"), whose names are aNoms, the temporary
-// files whose target's name passes aCible, hers only (zk::effaceSiASoi: another account's file or
-// a link stays), once aPeutPartir(name) says so; adds the removed ones to aSupprimes and takes
-// them out of aNoms.
+// files whose target's name passes aCible, hers only (effaceCopieASoi, by aNotes: another account's
+// file or a link stays, and on a share that shows one owner, where no note names a temporary file,
+// every one), once aPeutPartir(name) says so; adds the removed ones to aSupprimes and takes them out
+// of aNoms.
 template <typename F, typename P>
 void supprimeTemporaires(const zk::TDossierOuvert &aDossier, const QString &aChemin, QStringList &aNoms, F aCible,
-                         P aPeutPartir, QStringList &aSupprimes)
+                         P aPeutPartir, const TNotesPersonnelles &aNotes, QStringList &aSupprimes)
 {
     aNoms.removeIf([&](const QString &aNom) {
         const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(aNom);
         if (cible.isEmpty() || !aCible(cible) || !aPeutPartir(aNom))
             return false;
-        if (const QString raison = zk::effaceSiASoi(aDossier, aNom); !raison.isEmpty()) {
+        if (const QString raison = effaceCopieASoi(aDossier, aNom, aNotes); !raison.isEmpty()) {
             ZK_TRACE(QStringLiteral("Fichier temporaire laissé en place \"%1\" : %2").arg(aChemin + aNom, raison));
             return false;
         }
@@ -173,7 +174,7 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, TTravauxCoupes &aTra
                 return !estTemporaireDeCopieOfferte(aNom) ||
                        aTravaux.peutPartir(lieu.FDossier, aNom, lieu.FLieu.FAdmis);
             },
-            aSupprimes);
+            aReleve.FNotes, aSupprimes);
         aTravaux.listeCopiesGardees();
     }
 }
@@ -185,10 +186,10 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, TTravauxCoupes &aTra
 std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, const QString &aNom,
                                         const TEmplacementsFichiers &aEmplacements, const TNotesPersonnelles &aNotes)
 {
-    zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, renvoieEcrivainsDonnees(aEmplacements),
-                                           zk::TLectureOctets::avec, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
     // On a share that shows one owner, hers only as her notes say.
-    attribueAuteurCopie(relue, aDossier.chemin(aNom), aNotes);
+    const zk::TCopieRelue relue =
+        zk::relisCopie(aDossier, aNom, renvoieEcrivainsDonnees(aEmplacements), zk::TLectureOctets::avec,
+                       zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER, jugeAuteur(aNotes));
     if (relue.estSure() && relue.estASoi())
         return relue;
     // A sure copy's reason names no file: the trace names it.
@@ -229,24 +230,26 @@ void borneCopiesSecoursRefusees(TReleveDemarrage &aReleve, QStringList &aSupprim
         TLieuReleve *FLieu;
         QString FNom;
         QDateTime FDate;
+        // The very file judged: what goes is that file, or nothing.
+        TCopieJugee FJugee;
     };
     std::vector<TRefusee> refusees;
     for (TLieuReleve &lieu : aReleve.FLieux) {
         if (!lieu.FRaison.isEmpty())
             continue;
         for (const QString &nom : std::as_const(lieu.FNoms)) {
-            struct stat etat
-            {};
-            if (!estNomFichierSecours(nom) ||
-                ::fstatat(lieu.FDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
-                          AT_SYMLINK_NOFOLLOW) != 0 ||
-                !S_ISREG(etat.st_mode))
+            if (!estNomFichierSecours(nom))
                 continue;
             const QString chemin = lieu.FChemin + nom;
             // Her « Non » first: on a share that shows one owner, whose a copy is reads its bytes.
-            if (!estRefuseeAuReleve(aReleve, chemin) || !auteurCopie(etat, chemin, aReleve.FNotes).estSoi())
+            if (!estRefuseeAuReleve(aReleve, chemin))
                 continue;
-            refusees.push_back({&lieu, nom, dateCopieCroyable(nom, zk::derniereEcritureDe(etat))});
+            const TCopieJugee jugee = jugeCopie(lieu.FDossier, nom, aReleve.FNotes);
+            if (!jugee.estASoi())
+                continue;
+            refusees.push_back({&lieu, nom,
+                                dateCopieCroyable(nom, jugee.FVu.derniereEcriture()),
+                                jugee});
         }
     }
     if (refusees.size() <= static_cast<std::size_t>(NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES))
@@ -257,7 +260,7 @@ void borneCopiesSecoursRefusees(TReleveDemarrage &aReleve, QStringList &aSupprim
     refusees.resize(refusees.size() - NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES);
     for (const TRefusee &r : refusees) {
         const QString chemin = r.FLieu->FChemin + r.FNom;
-        if (const QString raison = zk::effaceSiASoi(r.FLieu->FDossier, r.FNom); !raison.isEmpty()) {
+        if (const QString raison = effaceCopieJugee(r.FLieu->FDossier, r.FNom, r.FJugee); !raison.isEmpty()) {
             ZK_TRACE(QStringLiteral("Copie de secours refusée laissée en place \"%1\" : %2").arg(chemin, raison));
             continue;
         }
@@ -333,7 +336,7 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
             [&](const QString &aNom) {
                 return !sauvegardeDesDonnees(it.key(), aNom) || travaux.peutPartir(dossier, aNom, ecrivainsDonnees);
             },
-            supprimes);
+            aReleve.FNotes, supprimes);
         travaux.listeCopiesGardees();
     }
     // The autosave's file, then the copies kept beside the data file until the backups take

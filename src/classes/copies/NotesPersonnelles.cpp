@@ -78,6 +78,8 @@ const QByteArray CLES_VALEURS[] = {"donnees",
 // lock file does so between her runs.
 std::mutex mutexNotes;
 std::atomic<TCrochetLectureNotes> crochetLectureNotes{nullptr};
+std::mutex mutexQuandNonEcrites;
+std::function<void(const QString &)> quandNonEcrites;
 
 // The data file's path as she gave it: absolute, never resolved.
 QString cheminDonneesDonne(const TEmplacementsFichiers &aEmplacements)
@@ -180,7 +182,8 @@ QString cheminRetenu(const QString &aDonne)
     {};
     if (::lstat(QFile::encodeName(lieuNotes().chemin() + nom).constData(), &etat) != 0 && errno == ENOENT)
         return QString();
-    const zk::TCopieRelue copie = zk::relisCopie(lieuNotes(), nom, zk::TLectureOctets::avec, TAILLE_MAXIMALE_CHEMIN);
+    const zk::TCopieRelue copie =
+        zk::relisCopie(lieuNotes(), nom, zk::TLectureOctets::avec, TAILLE_MAXIMALE_CHEMIN, zk::jugeParProprietaire());
     QString raison = copie.raisonPasASoi();
     QString retenu;
     if (raison.isEmpty()) {
@@ -322,17 +325,23 @@ std::optional<TCopieNotee> copieLue(const QByteArray &aLigne)
     return copie;
 }
 
+// A « Non » noted: four fields by a version that kept no digest, five with the digest of its bytes.
 std::optional<TRefusNote> refusLu(const QByteArray &aLigne)
 {
-    const auto c = champs(aLigne, {4});
+    const auto c = champs(aLigne, {4, 5});
     if (!c)
         return std::nullopt;
     bool peripherique = false;
     bool inode = false;
     TRefusNote refus{texteDeLigne(c->at(0)), texteDeLigne(c->at(3)), c->at(1).toULongLong(&peripherique),
-                     c->at(2).toULongLong(&inode)};
+                     c->at(2).toULongLong(&inode), {}};
     if (refus.FChemin.isEmpty() || !peripherique || !inode)
         return std::nullopt;
+    if (c->size() == 5) {
+        refus.FEmpreinte = zk::TEmpreinteOctets::deTexte(QByteArray::fromPercentEncoding(c->at(4)));
+        if (!refus.FEmpreinte.estConnue())
+            return std::nullopt;
+    }
     return refus;
 }
 
@@ -422,9 +431,13 @@ QByteArray octetsDe(const TNotesPersonnelles &aNotes, const QString &aDonnees)
             valeur += ':' + c.FEmpreinte.texte().toPercentEncoding();
         ligne("copie", valeur);
     }
-    for (const TRefusNote &r : aNotes.FRefus)
-        ligne("refus", texteEnLigne(r.FChemin) + ':' + QByteArray::number(r.FPeripherique) + ':' +
-                           QByteArray::number(r.FInode) + ':' + texteEnLigne(r.FDate));
+    for (const TRefusNote &r : aNotes.FRefus) {
+        QByteArray valeur = texteEnLigne(r.FChemin) + ':' + QByteArray::number(r.FPeripherique) + ':' +
+                            QByteArray::number(r.FInode) + ':' + texteEnLigne(r.FDate);
+        if (r.FEmpreinte.estConnue())
+            valeur += ':' + r.FEmpreinte.texte().toPercentEncoding();
+        ligne("refus", valeur);
+    }
     ecrisLignesCopieAilleurs(aNotes.FCopieAilleurs, ligne);
     if (aNotes.FDateSauvegarde.isValid())
         ligne("dateSauvegarde", aNotes.FDateSauvegarde.toString(Qt::ISODateWithMs).toLatin1());
@@ -450,7 +463,8 @@ TLectureNotes lisFichierNotes(const QString &aNom, const QString &aDonnees)
     }
     zk::TCopieRelue copie;
     try {
-        copie = zk::relisCopie(lieuNotes(), aNom, zk::TLectureOctets::avec, TAILLE_MAXIMALE_NOTES);
+        copie = zk::relisCopie(lieuNotes(), aNom, zk::TLectureOctets::avec, TAILLE_MAXIMALE_NOTES,
+                               zk::jugeParProprietaire());
     } catch (const std::bad_alloc &) {
         lecture.FRaison = zk::messageErreurSysteme(ENOMEM);
         return lecture;
@@ -508,10 +522,8 @@ public:
     QString prends(const zk::TDossierOuvert &aDossier, const QString &aNom)
     {
         const QString verrou = PREFIXE_VERROU + aNom;
-        FFichier = zk::TDescripteur(::openat(aDossier.FDescripteur.get(), QFile::encodeName(verrou).constData(),
-                                             O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
-        if (!FFichier.estOuvert())
-            return zk::raisonSurChemin(aDossier.chemin(verrou), zk::messageErreurSysteme(errno));
+        if (const QString raison = ouvre(aDossier, verrou); !raison.isEmpty())
+            return raison;
         QElapsedTimer attente;
         attente.start();
         for (;;) {
@@ -534,16 +546,73 @@ public:
     }
 
 private:
+    // The lock aVerrou of aDossier opened, a regular file of hers: any other entry at its name (a
+    // file another account planted while her folder was open to others, a link, a pipe) would hold
+    // her notes or lead elsewhere, so it is set aside, never followed nor removed, and hers made in
+    // its place. Why it cannot be, empty when open.
+    QString ouvre(const zk::TDossierOuvert &aDossier, const QString &aVerrou)
+    {
+        const int dossier = aDossier.FDescripteur.get();
+        const QByteArray nom = QFile::encodeName(aVerrou);
+        for (int essai = 0; essai < 3; ++essai) {
+            struct stat etat
+            {};
+            if (::fstatat(dossier, nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) == 0 && !estVerrouASoi(etat)) {
+                const QByteArray aPart =
+                    nom + ".mis_de_cote." + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '.' +
+                    QByteArray::number(essai);
+                if (::renameat(dossier, nom.constData(), dossier, aPart.constData()) != 0 && errno != ENOENT)
+                    return zk::raisonSurChemin(aDossier.chemin(aVerrou), zk::messageErreurSysteme(errno));
+                ZK_TRACE(u"Verrou des notes personnelles qui n'était pas le sien mis de côté",
+                         aDossier.chemin(QFile::decodeName(aPart)));
+            }
+            FFichier = zk::TDescripteur(
+                ::openat(dossier, nom.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
+            if (!FFichier.estOuvert()) {
+                if (errno == ELOOP || errno == ENXIO || errno == EISDIR)
+                    continue; // put there since: set aside at the next try
+                return zk::raisonSurChemin(aDossier.chemin(aVerrou), zk::messageErreurSysteme(errno));
+            }
+            if (::fstat(FFichier.get(), &etat) == 0 && estVerrouASoi(etat))
+                return QString();
+            FFichier = zk::TDescripteur();
+        }
+        return zk::raisonSurChemin(aDossier.chemin(aVerrou),
+                                   QStringLiteral("un autre fichier y est remis sans cesse à la place du verrou"));
+    }
+    static bool estVerrouASoi(const struct stat &aEtat)
+    {
+        return S_ISREG(aEtat.st_mode) && aEtat.st_uid == ::geteuid() && aEtat.st_nlink == 1;
+    }
+
     zk::TDescripteur FFichier;
 };
 
-// Whether aEtat (fstat or lstat) and aRefus name the same file, not written since: the same
-// name on the same device and inode, whatever path reaches it.
-bool memeFichierRefuse(const TRefusNote &aRefus, const QString &aChemin, const struct stat &aEtat)
+// Whether aEtat (fstat or lstat), at aChemin, is the file of aRefus, not written since: the same
+// bare name and last write, and the bytes she refused (aALesOctets, asked only then), on whatever
+// mount; a « Non » noted without its bytes, by the device and inode it noted.
+bool memeFichierRefuse(const TRefusNote &aRefus, const QString &aChemin, const struct stat &aEtat,
+                       const std::function<bool(const zk::TEmpreinteOctets &)> &aALesOctets)
 {
-    return aRefus.FPeripherique == static_cast<quint64>(aEtat.st_dev) &&
-           aRefus.FInode == static_cast<quint64>(aEtat.st_ino) && aRefus.FDate == dateDe(aEtat) &&
-           QFileInfo(aRefus.FChemin).fileName() == QFileInfo(aChemin).fileName();
+    if (!S_ISREG(aEtat.st_mode) || aRefus.FDate != dateDe(aEtat) ||
+        QFileInfo(aRefus.FChemin).fileName() != QFileInfo(aChemin).fileName())
+        return false;
+    if (!aRefus.FEmpreinte.estConnue())
+        return aRefus.FPeripherique == static_cast<quint64>(aEtat.st_dev) &&
+               aRefus.FInode == static_cast<quint64>(aEtat.st_ino);
+    return aRefus.FEmpreinte.FTaille == static_cast<qint64>(aEtat.st_size) && aALesOctets(aRefus.FEmpreinte);
+}
+
+// Whether the file at aChemin (no link followed), still the file aEtat describes, holds the bytes
+// of aEmpreinte.
+bool cheminALesOctets(const QString &aChemin, const struct stat &aEtat, const zk::TEmpreinteOctets &aEmpreinte)
+{
+    const zk::TDescripteur fichier(::open(QFile::encodeName(aChemin).constData(),
+                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat ouvert
+    {};
+    return fichier.estOuvert() && ::fstat(fichier.get(), &ouvert) == 0 && ouvert.st_dev == aEtat.st_dev &&
+           ouvert.st_ino == aEtat.st_ino && zk::aLesOctets(fichier.get(), aEmpreinte);
 }
 
 } // namespace
@@ -554,28 +623,36 @@ TNotesPersonnelles::jugeCopie(const QString &aNom, const struct stat &aEtat,
 {
     if (!S_ISREG(aEtat.st_mode))
         return TCopieSelonNotes::aucune;
-    const auto note = std::find_if(FCopies.cbegin(), FCopies.cend(), [&](const TCopieNotee &c) {
-        return c.FNom == aNom && c.FPeripherique == static_cast<quint64>(aEtat.st_dev) &&
-               c.FInode == static_cast<quint64>(aEtat.st_ino);
-    });
+    // Her year placed elsewhere at a failed close, at the data file's name: hers while it holds her bytes.
+    const zk::TEmpreinteOctets &ailleurs = FCopieAilleurs.FEmpreinte;
+    if (FCopieAilleurs.estNotee() && QFileInfo(FCopieAilleurs.FChemin).fileName() == aNom && ailleurs.estConnue() &&
+        ailleurs.FTaille == static_cast<qint64>(aEtat.st_size) && aALesOctets(ailleurs))
+        return TCopieSelonNotes::sienne;
+    const auto note =
+        std::find_if(FCopies.cbegin(), FCopies.cend(), [&](const TCopieNotee &c) { return c.FNom == aNom; });
     // Noted by a version that kept no digest: nothing says that its bytes are still hers.
     if (note == FCopies.cend() || !note->FEmpreinte.estConnue())
         return TCopieSelonNotes::aucune;
     const TCopieNotee maintenant = copieDe(aNom, aEtat);
-    if (maintenant.FTaille != note->FTaille || maintenant.FEcritureMs != note->FEcritureMs)
-        return TCopieSelonNotes::modifiee;
     // Its size and dates may be set back by hand: only its bytes say it is hers.
-    return aALesOctets(note->FEmpreinte) ? TCopieSelonNotes::sienne : TCopieSelonNotes::modifiee;
+    if (maintenant.FTaille == note->FTaille && maintenant.FEcritureMs == note->FEcritureMs &&
+        aALesOctets(note->FEmpreinte))
+        return TCopieSelonNotes::sienne;
+    return maintenant.FInode == note->FInode ? TCopieSelonNotes::modifiee : TCopieSelonNotes::aucune;
 }
 
 bool TNotesPersonnelles::aRefuse(const QString &aChemin) const
 {
+    const QString chemin = QFileInfo(aChemin).absoluteFilePath();
     struct stat etat
     {};
-    if (!etatDe(QFileInfo(aChemin).absoluteFilePath(), etat))
+    if (!etatDe(chemin, etat))
         return false;
-    return std::any_of(FRefus.cbegin(), FRefus.cend(),
-                       [&](const TRefusNote &r) { return memeFichierRefuse(r, aChemin, etat); });
+    return std::any_of(FRefus.cbegin(), FRefus.cend(), [&](const TRefusNote &r) {
+        return memeFichierRefuse(r, chemin, etat, [&](const zk::TEmpreinteOctets &aEmpreinte) {
+            return cheminALesOctets(chemin, etat, aEmpreinte);
+        });
+    });
 }
 
 QString renvoieNomFichierNotes(const TEmplacementsFichiers &aEmplacements)
@@ -632,9 +709,18 @@ bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
         ZK_TRACE(u"Notes personnelles non écrites", e.message());
         if (aRaison)
             *aRaison = e.message();
+        const std::lock_guard quand(mutexQuandNonEcrites);
+        if (quandNonEcrites)
+            quandNonEcrites(e.message());
         return false;
     }
     return true;
+}
+
+void fixeQuandNotesNonEcrites(std::function<void(const QString &aRaison)> aQuand)
+{
+    const std::lock_guard quand(mutexQuandNonEcrites);
+    quandNonEcrites = std::move(aQuand);
 }
 
 void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
@@ -655,8 +741,9 @@ void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossie
 void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier, const QString &aNom)
 {
     // Hers, as she just placed it: its bytes as read from that very file.
-    const zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, zk::TEcrivains::utilisateurCourant(),
-                                                 zk::TLectureOctets::avec, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+    const zk::TCopieRelue relue =
+        zk::relisCopie(aDossier, aNom, zk::TEcrivains::utilisateurCourant(), zk::TLectureOctets::avec,
+                       zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER, zk::jugeParProprietaire());
     if (!relue.estSure()) {
         ZK_TRACE(u"Copie non notée", relue.FRaison);
         return;
@@ -675,18 +762,24 @@ void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const QString &aC
 bool noteRefus(const TEmplacementsFichiers &aEmplacements, const QString &aChemin)
 {
     const QString chemin = QFileInfo(aChemin).absoluteFilePath();
+    // Its bytes read from the very file looked at: a « Non » stands for what she was offered.
+    const zk::TDescripteur fichier(::open(QFile::encodeName(chemin).constData(),
+                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat etat
     {};
-    if (!etatDe(chemin, etat)) {
+    if (!fichier.estOuvert() || ::fstat(fichier.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ZK_TRACE(u"Refus non noté : le fichier n'est plus là", chemin);
         return false;
     }
-    const TRefusNote refus{chemin, dateDe(etat), static_cast<quint64>(etat.st_dev), static_cast<quint64>(etat.st_ino)};
+    const TRefusNote refus{chemin, dateDe(etat), static_cast<quint64>(etat.st_dev), static_cast<quint64>(etat.st_ino),
+                           zk::empreinteDe(fichier.get(), zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER)};
     return modifieNotesPersonnelles(aEmplacements, [&](TNotesPersonnelles &aNotes) {
+        const QString nom = QFileInfo(chemin).fileName();
         std::erase_if(aNotes.FRefus, [&](const TRefusNote &r) {
             return r.FChemin == refus.FChemin ||
-                   (r.FPeripherique == refus.FPeripherique && r.FInode == refus.FInode &&
-                    QFileInfo(r.FChemin).fileName() == QFileInfo(chemin).fileName());
+                   (QFileInfo(r.FChemin).fileName() == nom &&
+                    ((r.FPeripherique == refus.FPeripherique && r.FInode == refus.FInode) ||
+                     (r.FEmpreinte.estConnue() && r.FEmpreinte == refus.FEmpreinte)));
         });
         aNotes.FRefus.push_back(refus);
         borne(aNotes.FRefus, REFUS_NOTES);

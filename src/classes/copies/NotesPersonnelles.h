@@ -41,7 +41,9 @@ namespace thrx {
 
 // A copy she wrote: its bare name, the file as it stood once written (device, inode, size, last
 // write to the millisecond), and the bytes she wrote there (unknown: noted by a version that kept
-// none).
+// none). What says it is hers is its name with its size, last write and bytes: a share mounted
+// again gets another device number, and some give other inode numbers; those two only tell her
+// file written since from another file put at its name.
 struct TCopieNotee
 {
     QString FNom;
@@ -56,26 +58,30 @@ struct TCopieNotee
 
 // What her notes say of a file at a copy's name, as it stands now (TNotesPersonnelles::jugeCopie).
 enum class TCopieSelonNotes : std::uint8_t {
-    // Not a regular file, no note names that very file (its name, device and inode), or the note
-    // that names it keeps no digest of her bytes (an older version's): nothing says she wrote it.
+    // Not a regular file, no note names a copy of hers at that name, or the note keeps no digest
+    // of her bytes (an older version's), or the file there is another one (another inode, other
+    // bytes): nothing says she wrote it.
     aucune,
-    // The file she wrote: its size and last write (to the millisecond) those noted, and its bytes
-    // those she wrote.
+    // The file she wrote: its name, size and last write (to the millisecond) those noted, and its
+    // bytes those she wrote, on whatever mount.
     sienne,
-    // The file she wrote, its digest noted, written since by somebody: its size or last write is
-    // not the one noted, or, both set back, its bytes are not those she wrote. Never hers any more.
+    // The file she wrote (its inode the one noted), its digest noted, written since by somebody: its
+    // size or last write is not the one noted, or, both set back, its bytes are not those she
+    // wrote. Never hers any more.
     modifiee,
 };
 
-// Her « Non » to the offer of a file: its path, and that file as it stood (its device and inode,
-// its last write to the millisecond). The same file, not written since, is offered no more,
-// whatever path reaches it.
+// Her « Non » to the offer of a file: its path, that file as it stood (its last write to the
+// millisecond, its device and inode) and the bytes it held (unknown: noted by a version that kept
+// none, which the device and inode then tell). The same file, not written since, is offered no
+// more, whatever path or mount reaches it.
 struct TRefusNote
 {
     QString FChemin;
     QString FDate;
     quint64 FPeripherique = 0;
     quint64 FInode = 0;
+    zk::TEmpreinteOctets FEmpreinte;
 
     bool operator==(const TRefusNote &) const = default;
 };
@@ -98,7 +104,8 @@ struct TNotesPersonnelles
     // names the file.
     TCopieSelonNotes jugeCopie(const QString &aNom, const struct stat &aEtat,
                                const std::function<bool(const zk::TEmpreinteOctets &)> &aALesOctets) const;
-    // Whether aChemin is a file she refused, as it stands now (not written since).
+    // Whether aChemin is a file she refused, as it stands now (not written since, its bytes those
+    // she refused).
     bool aRefuse(const QString &aChemin) const;
 
     bool operator==(const TNotesPersonnelles &) const = default;
@@ -122,6 +129,10 @@ void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet);
 // than a few seconds among the reasons.
 bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
                               const std::function<void(TNotesPersonnelles &)> &aChange, QString *aRaison = nullptr);
+
+// Called with the reason (in French) each time her notes could not be written, from the thread that
+// tried (none by default): a copy written then is not noted, so that where she will read it is told.
+void fixeQuandNotesNonEcrites(std::function<void(const QString &aRaison)> aQuand);
 
 // The copy that aNom of the folder aDossier is now (never through a link), noted as one she wrote,
 // holding aOctets: the bytes she wrote there.

@@ -114,8 +114,11 @@ std::optional<TEtatSession> lisEtatSessionFichier(const QString &aFichier, const
         return std::nullopt;
     };
     // Opened once beside the data file, checked as opened, read from the same descriptor.
-    const zk::TCopieRelue copie = zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), aAdmis,
-                                                            zk::TLectureOctets::avec, TAILLE_MAXIMALE_SESSION);
+    // Her record by its owner: a file named after her account, which says nothing where anybody may
+    // write it (suiviEcritParTous).
+    const zk::TCopieRelue copie =
+        zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), aAdmis, zk::TLectureOctets::avec,
+                                  TAILLE_MAXIMALE_SESSION, zk::jugeParProprietaire());
     if (!copie.estSure()) {
         // What stood at the name, as looked at first: a link, another account's file.
         if (aPasASoi && vu && !copie.estASoi())
