@@ -400,21 +400,25 @@ private:
 // In the hour repeated when summer time ends, a copy's name, which names local time, means the
 // instant of its write, in either pass of that hour: her emergency copy taken ten minutes after her
 // data file's last save, both in the same pass, is offered, dated by its write, and its name is
-// believed. The name alone reads as the first pass.
+// believed, a minute later as the next day, once the clocks went back. The name alone reads as the
+// first pass.
 TEST_F(CopiesDeSecours, LHeureRepeteeNeDateJamaisUneCopieAvantSonEcriture)
 {
     const FuseauHoraire europe("CET-1CEST,M3.5.0,M10.5.0/3");
     // The clocks go back from 03:00 summer time (01:00 UTC) to 02:00 winter time.
-    for (const auto &[nom, passe, decalage] : {std::tuple{"the first pass (summer time)", QTime(0, 20), 7200},
-                                               std::tuple{"the second pass (winter time)", QTime(1, 20), 3600}})
-        essaieLigne(nom, [&, passe = passe, decalage = decalage] {
+    for (const auto &[nom, passe, decalage, apres] :
+         {std::tuple{"the first pass (summer time), a minute later", QTime(0, 20), 7200, 60},
+          std::tuple{"the first pass (summer time), the next day", QTime(0, 20), 7200, 86400},
+          std::tuple{"the second pass (winter time), a minute later", QTime(1, 20), 3600, 60},
+          std::tuple{"the second pass (winter time), the next day", QTime(1, 20), 3600, 86400}})
+        essaieLigne(nom, [&, passe = passe, decalage = decalage, apres = apres] {
             videLieux();
             // 02:20, then 02:30, in that pass.
             const QDateTime sauvegarde = QDateTime(QDate(2026, 10, 25), passe, Qt::UTC).toLocalTime();
             const QDateTime prise = sauvegarde.addSecs(600);
             ASSERT_EQ(prise.time(), QTime(2, 30));
             ASSERT_EQ(prise.offsetFromUtc(), decalage);
-            const zk::THorlogeFixee horloge(prise.addSecs(60));
+            const zk::THorlogeFixee horloge(prise.addSecs(apres));
             ecrisDonnees(sauvegarde);
             const QString copieNom = renvoieNomFichierSecours(prise);
             ASSERT_TRUE(copieNom.contains(QStringLiteral("2026_10_25_02_30_00"))) << copieNom.toStdString();
@@ -1652,7 +1656,7 @@ TEST_F(CopiesDeSecours, LaCopieAilleursDuSuiviCompteQuandSesNotesNEnDisentRien)
 
 // Who saved the data file since her copy elsewhere: in a sticky folder another account saves in
 // place, so the owner of a file its group may write names only who made it, never its last writer;
-// her notes still know her own bytes.
+// her notes still know her own bytes, and only those: a later save of other bytes is not hers.
 TEST_F(CopiesDeSecours, DansUnDossierCollantLeProprietaireNeDitPasQuiAEnregistre)
 {
     TCopieAilleurs copie;
@@ -1664,21 +1668,23 @@ TEST_F(CopiesDeSecours, DansUnDossierCollantLeProprietaireNeDitPasQuiAEnregistre
         const char *nom;
         mode_t dossier;
         mode_t fichier;
-        bool sesOctets;
+        // The bytes of her last save as her notes know them (none: no save noted).
+        const char *octetsNotes;
         const char *auteur;
     };
     const Cas cas[] = {
-        {"dossier à elle seule", 0700, 0600, false, "vous"},
-        {"dossier collant, fichier que le groupe peut écrire", 01770, 0660, false, "une autre séance du programme"},
-        {"dossier collant, ses notes connaissent ces octets", 01770, 0660, true, "vous"},
-        {"dossier collant, fichier à elle seule", 01770, 0600, false, "vous"},
-        {"dossier du groupe sans collant", 02770, 0660, false, "vous"},
+        {"dossier à elle seule", 0700, 0600, nullptr, "vous"},
+        {"dossier collant, fichier que le groupe peut écrire", 01770, 0660, nullptr, "une autre séance du programme"},
+        {"dossier collant, ses notes connaissent ces octets", 01770, 0660, "donnees", "vous"},
+        {"dossier collant, enregistré depuis par un collègue", 01770, 0660, "ses donnees", "une autre séance du programme"},
+        {"dossier collant, fichier à elle seule", 01770, 0600, nullptr, "vous"},
+        {"dossier du groupe sans collant", 02770, 0660, nullptr, "vous"},
     };
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
             QFile::remove(renvoieNomFichierNotes(FEmplacements));
-            if (c.sesOctets)
-                ASSERT_TRUE(noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("donnees")));
+            if (c.octetsNotes)
+                ASSERT_TRUE(noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de(c.octetsNotes)));
             ASSERT_TRUE(mode(dossier, c.dossier));
             ASSERT_TRUE(mode(donnees(), c.fichier));
             const TDonneesDepuisCopieAilleurs depuis =

@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -686,7 +687,148 @@ TEST_F(NotesPersonnelles, LeurNomNeChangePasQuandLePartageEstAbsent)
     ASSERT_TRUE(QDir().mkpath(partage + QStringLiteral("/vs2025")));
     ASSERT_TRUE(QFile::remove(partage + QStringLiteral("/vs")));
     ASSERT_TRUE(QFile::link(QStringLiteral("vs2025"), partage + QStringLiteral("/vs")));
-    EXPECT_EQ(thrx::renvoieNomFichierNotes(parLePartage),
-              thrx::renvoieNomFichierNotes(TEmplacementsFichiers(partage + QStringLiteral("/vs2025"))));
+    const QString nom2025 = thrx::renvoieNomFichierNotes(TEmplacementsFichiers(partage + QStringLiteral("/vs2025")));
+    EXPECT_EQ(thrx::renvoieNomFichierNotes(parLePartage), nom2025);
     EXPECT_FALSE(thrx::lisNotesPersonnelles(parLePartage).FCopieAilleurs.estNotee());
+    // Her start there kept the path it leads to now: with the share away, her notes keep that name.
+    {
+        const ModesRespectes modes;
+        ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0), 0);
+        EXPECT_EQ(thrx::renvoieNomFichierNotes(parLePartage), nom2025);
+        ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0700), 0);
+    }
+}
+
+// A share mounted again gets another device number, and some give other inode numbers: her copy is
+// still hers by its name, size, last write and bytes; other bytes at its name are her file written
+// since (its inode the one noted) or another file. Her « Non » holds the same way; one noted by an
+// older version, without its bytes, by the device and inode it noted.
+TEST_F(NotesPersonnelles, UnNouveauMontageNeChangeNiSesCopiesNiSesRefus)
+{
+    const QString dossier = FDossier.chemin(QStringLiteral("copies"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString copie = dossier + QStringLiteral("/2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(copie, "copie");
+    thrx::noteCopieASoi(FEmplacements, copie);
+    struct stat etat
+    {};
+    ASSERT_EQ(::lstat(QFile::encodeName(copie).constData(), &etat), 0);
+    const auto juge = [&](dev_t aPeripherique, ino_t aInode) {
+        struct stat vu = etat;
+        vu.st_dev = aPeripherique;
+        vu.st_ino = aInode;
+        return thrx::lisNotesPersonnelles(FEmplacements)
+            .jugeCopie(QFileInfo(copie).fileName(), vu,
+                       [&](const zk::TEmpreinteOctets &aOctets) { return zk::fichierALesOctets(copie, aOctets); });
+    };
+    const struct
+    {
+        const char *nom;
+        dev_t peripherique;
+        ino_t inode;
+        const char *octets;
+        TCopieSelonNotes attendu;
+    } cas[] = {
+        {"le même montage", etat.st_dev, etat.st_ino, "copie", TCopieSelonNotes::sienne},
+        {"un autre numéro de périphérique", etat.st_dev + 7, etat.st_ino, "copie", TCopieSelonNotes::sienne},
+        {"d'autres numéros d'inode aussi", etat.st_dev + 7, etat.st_ino + 3, "copie", TCopieSelonNotes::sienne},
+        {"récrite depuis, même inode", etat.st_dev + 7, etat.st_ino, "cOPIE", TCopieSelonNotes::modifiee},
+        {"un autre fichier à son nom", etat.st_dev + 7, etat.st_ino + 3, "cOPIE", TCopieSelonNotes::aucune},
+    };
+    for (const auto &c : cas)
+        essaieLigne(c.nom, [&] {
+            reecritSurPlace(copie, c.octets);
+            EXPECT_EQ(juge(c.peripherique, c.inode), c.attendu);
+        });
+
+    const QString refusee = dossier + QStringLiteral("/secours_2026_03_29_10_00_01_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(refusee, "refusée");
+    ASSERT_TRUE(thrx::noteRefus(FEmplacements, refusee));
+    const auto ailleurs = [&](bool aSansOctets) {
+        ASSERT_TRUE(thrx::modifieNotesPersonnelles(FEmplacements, [&](TNotesPersonnelles &aNotes) {
+            for (thrx::TRefusNote &r : aNotes.FRefus) {
+                r.FPeripherique += 7;
+                if (aSansOctets)
+                    r.FEmpreinte = {};
+            }
+        }));
+    };
+    ailleurs(false);
+    EXPECT_TRUE(thrx::lisNotesPersonnelles(FEmplacements).aRefuse(refusee)) << "her « Non » lost with the mount";
+    reecritSurPlace(refusee, "REFUSÉE");
+    EXPECT_FALSE(thrx::lisNotesPersonnelles(FEmplacements).aRefuse(refusee)) << "other bytes, dated back";
+    reecritSurPlace(refusee, "refusée");
+    ailleurs(true);
+    EXPECT_FALSE(thrx::lisNotesPersonnelles(FEmplacements).aRefuse(refusee));
+}
+
+// What stands at the name of her notes' lock and is not a regular file of hers (a link, a pipe,
+// another account's file planted while her folder was open to others) would hold her notes: it is
+// set aside, never followed, and her note is written at once. A note that cannot be written is told
+// to whoever listens, with why.
+TEST_F(NotesPersonnelles, LeVerrouDeSesNotesEstLeSien)
+{
+    ASSERT_TRUE(thrx::noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("premiere")));
+    const QString verrou = dossierNotes() + QStringLiteral("/.verrou_") + QFileInfo(fichierNotes()).fileName();
+    const QString cible = FDossier.chemin(QStringLiteral("cible"));
+    enum class Quoi { lien, tube, fichierDUnAutre };
+    for (const auto &[nom, quoi] : {std::pair{"un lien", Quoi::lien}, std::pair{"un tube", Quoi::tube},
+                                    std::pair{"le fichier d'un autre compte", Quoi::fichierDUnAutre}})
+        essaieLigne(nom, [&, nom = nom, quoi = quoi] {
+            QFile::remove(verrou);
+            for (const QString &f : QDir(dossierNotes()).entryList({QStringLiteral(".verrou_*")}, QDir::AllEntries |
+                                                                   QDir::Hidden | QDir::System))
+                QFile::remove(dossierNotes() + QLatin1Char('/') + f);
+            ecrireOctets(cible, "cible");
+            // Held by whoever planted it: a lock of his that nobody may take from him.
+            int tenu = -1;
+            switch (quoi) {
+            case Quoi::lien:
+                ASSERT_TRUE(QFile::link(cible, verrou));
+                tenu = ::open(QFile::encodeName(cible).constData(), O_RDWR | O_CLOEXEC);
+                break;
+            case Quoi::tube:
+                ASSERT_EQ(::mkfifo(QFile::encodeName(verrou).constData(), 0666), 0);
+                break;
+            case Quoi::fichierDUnAutre:
+                ecrireOctets(verrou, "");
+                ASSERT_EQ(::chmod(QFile::encodeName(verrou).constData(), 0666), 0);
+                if (!donneAUnAutreUtilisateur(verrou))
+                    return ligneSautee(nom, RAISON_SANS_AUTRE_COMPTE);
+                tenu = ::open(QFile::encodeName(verrou).constData(), O_RDWR | O_CLOEXEC);
+                break;
+            }
+            if (tenu >= 0)
+                ASSERT_EQ(::flock(tenu, LOCK_EX | LOCK_NB), 0);
+            QElapsedTimer duree;
+            duree.start();
+            EXPECT_TRUE(thrx::noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de(nom)));
+            EXPECT_LT(duree.elapsed(), 4000) << "her note waited for the planted lock";
+            if (tenu >= 0)
+                ::close(tenu);
+            EXPECT_EQ(thrx::lisNotesPersonnelles(FEmplacements).FEmpreinteSauvegarde, zk::TEmpreinteOctets::de(nom));
+            EXPECT_EQ(lireOctets(cible), QByteArray("cible"));
+            struct stat etat
+            {};
+            ASSERT_EQ(::lstat(QFile::encodeName(verrou).constData(), &etat), 0);
+            EXPECT_TRUE(S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid());
+            // What was planted is set aside, as it was.
+            EXPECT_EQ(QDir(dossierNotes())
+                          .entryList({QStringLiteral(".verrou_*.mis_de_cote.*")},
+                                     QDir::AllEntries | QDir::Hidden | QDir::System)
+                          .size(),
+                      1);
+        });
+
+    QStringList dites;
+    thrx::fixeQuandNotesNonEcrites([&dites](const QString &aRaison) { dites << aRaison; });
+    struct Oubli
+    {
+        ~Oubli() { thrx::fixeQuandNotesNonEcrites({}); }
+    } oubli;
+    // Notes of a later version are never replaced: the note is not written, and that is said.
+    ecrireOctets(fichierNotes(), "horaxis-notes 9\n");
+    EXPECT_FALSE(thrx::noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("apres")));
+    ASSERT_EQ(dites.size(), 1);
+    EXPECT_TRUE(dites.constFirst().contains(QStringLiteral("version plus récente"))) << dites.constFirst().toStdString();
 }

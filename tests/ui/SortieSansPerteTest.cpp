@@ -1487,6 +1487,37 @@ TEST_F(SortieSansPerte, AnnulerRepeteNeGardeQueLaDerniereCopie)
     suivant->close();
 }
 
+// The session's copy is replaced by the next one only while it is the very file the session wrote:
+// a file put at its name since (on a share where every account may write it) stays.
+TEST_F(SortieSansPerte, LaCopieDeLaSeanceNeRemplaceQueCelleQuElleAEcrite)
+{
+    ecritFichierFactice();
+    ASSERT_TRUE(QDir().mkpath(dossierSauvegardes()));
+    auto f = lance();
+    f->show();
+    ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(
+        fichierDonnees(), anneeIntitulee(QStringLiteral("Autre année"), fichierDonneesFacticeLeger())));
+    const auto copies = [this] {
+        return QDir(dossierSauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files, QDir::Name);
+    };
+    const auto enregistre = [&](const QString &aTitre) {
+        modifieTitrePlanningActif(*f, aTitre);
+        BoitesSuccessives boites(BOITE_FICHIER_CHANGE, {[](QMessageBox &b) { cliqueBouton(b, ANNULER); }});
+        f->menus().sauverLesDonnees();
+        EXPECT_EQ(boites.vues(), 1U);
+    };
+    enregistre(QStringLiteral("Travail 1"));
+    const QStringList premiere = copies();
+    ASSERT_EQ(premiere.size(), 1);
+    const QString posee = dossierSauvegardes() + premiere.constFirst();
+    ASSERT_TRUE(QFile::remove(posee));
+    ecrireOctets(posee, "posée à son nom depuis");
+    enregistre(QStringLiteral("Travail 2"));
+    EXPECT_EQ(copies().size(), 2) << copies().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(lireOctets(posee), QByteArray("posée à son nom depuis"));
+    f->fermeture().fermetureDemandeeParLeSysteme(SIGTERM);
+}
+
 // No place takes her copy (the backup folder open to others, the state and temporary folders not
 // folders): the box says so, its default button saves her work elsewhere, and « Ouvrir le fichier
 // présent » drops it only after a second question.

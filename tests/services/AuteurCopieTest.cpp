@@ -1,0 +1,168 @@
+// Whose a copy is, and what removing one removes: the very file judged, never one put at its name
+// since; a share mounted on her folder after it was probed is judged as the share it is; what she is
+// told of a copy she declined speaks of the bound of hers only when it is hers.
+#include "src/classes/ModesFonctionnement.h"
+#include "src/classes/copies/AuteurCopie.h"
+#include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopieFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
+#include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
+#include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NotesPersonnelles.h"
+#include "tests/support/MontageUnSeulProprietaire.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/src/CopieEcrite.h"
+#include "zk/src/CopieRelue.h"
+#include "zk/src/DossierPrive.h"
+#include "zk/src/ProprietaireASoi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+const QString COPIE = QStringLiteral("secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+
+} // namespace
+
+// Each removal judges a file, then removes it: a file put at its name in between (renamed onto it,
+// or written anew) is not the file judged, and stays, with why. Gone meanwhile, it is no failure.
+TEST(AuteurCopie, CeQuiEstEffaceEstLeFichierJuge)
+{
+    const DossierTemporaire dossier;
+    const QString copie = dossier.chemin(COPIE);
+    const QString autre = dossier.chemin(QStringLiteral("autre"));
+    const zk::TDossierOuvert ouvert = zk::ouvreDossierTel(dossier.racine());
+    const thrx::TNotesPersonnelles aucune;
+    enum class Entre { rien, renommage, recree, disparu };
+    for (const auto &[nom, entre] :
+         {std::pair{"rien entre les deux", Entre::rien}, std::pair{"un autre fichier renommé à son nom", Entre::renommage},
+          std::pair{"un fichier écrit de nouveau à son nom", Entre::recree},
+          std::pair{"disparu entre les deux", Entre::disparu}})
+        essaieLigne(nom, [&, entre = entre] {
+            ecrireOctets(copie, "la sienne");
+            const thrx::TCopieJugee jugee = thrx::jugeCopie(ouvert, COPIE, aucune);
+            ASSERT_TRUE(jugee.estASoi());
+            const zk::TCopieRelue relue = zk::relisCopie(ouvert, COPIE, zk::TEcrivains::utilisateurCourant(),
+                                                         zk::TLectureOctets::avec, 100, zk::jugeParProprietaire());
+            ASSERT_TRUE(relue.estASoi());
+            switch (entre) {
+            case Entre::rien:
+                break;
+            case Entre::renommage:
+                ecrireOctets(autre, "la sienne");
+                ASSERT_EQ(::rename(QFile::encodeName(autre).constData(), QFile::encodeName(copie).constData()), 0);
+                break;
+            case Entre::recree:
+                ASSERT_TRUE(QFile::remove(copie));
+                ecrireOctets(copie, "la sienne");
+                break;
+            case Entre::disparu:
+                ASSERT_TRUE(QFile::remove(copie));
+                break;
+            }
+            const bool meme = entre == Entre::rien || entre == Entre::disparu;
+            using TEfface = std::function<QString()>;
+            for (const auto &[par, efface] :
+                 {std::pair{"jugée", TEfface([&] { return thrx::effaceCopieJugee(ouvert, COPIE, jugee); })},
+                  std::pair{"relue", TEfface([&] { return zk::effaceSiASoi(ouvert, COPIE, &relue); })}}) {
+                SCOPED_TRACE(par);
+                const QString dit = efface();
+                EXPECT_EQ(dit.isEmpty(), meme) << dit.toStdString();
+                EXPECT_EQ(QFileInfo::exists(copie), !meme);
+                if (!meme)
+                    EXPECT_EQ(lireOctets(copie), QByteArray("la sienne"));
+            }
+            QFile::remove(copie);
+        });
+}
+
+// Her backups folder probed at the start, then a share that shows one owner for every file, hers,
+// mounted there during the run (on demand, or back after it was away): the files there are judged
+// as that share's, never hers by their owner. His backup is nobody's she can name, so the restore
+// list says so; hers, which her notes name, is still hers.
+TEST(AuteurCopie, UnPartageMonteApresLeSondageEstJugeCommeTel)
+{
+    const DossierTemporaire racine;
+    const VariableEnvironnement etat("XDG_STATE_HOME", racine.chemin(QStringLiteral("etat")));
+    const thrx::TEmplacementsFichiers emplacements(racine.chemin(QStringLiteral("donnees")));
+    ASSERT_TRUE(thrx::creeRepertoireDonnees(emplacements));
+    ASSERT_TRUE(thrx::creeRepertoireSauvegarde(emplacements));
+    ecrireOctets(thrx::renvoieNomFichierDonnees(emplacements), "donnees");
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    } oubli;
+    const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(emplacements);
+    ASSERT_EQ(zk::sondeProprietaires(sauvegardes), 0);
+    const QString serveur = racine.chemin(QStringLiteral("serveur"));
+    ASSERT_TRUE(QDir().mkpath(serveur));
+    const QString sienne = thrx::renvoieNomFichierBackup(QDateTime::currentDateTime().addDays(-3));
+    ecrireOctets(serveur + QLatin1Char('/') + sienne, "sa sauvegarde à lui");
+    const MontageUnSeulProprietaire montage(serveur, sauvegardes, ::geteuid(), ::getegid());
+    if (!montage.raison().isEmpty())
+        GTEST_SKIP() << montage.raison().toStdString();
+    const QString saSauvegarde = thrx::backupFichierDonnees(thrx::renvoieNomFichierDonnees(emplacements),
+                                                            thrx::TModesFonctionnement::tmfNormal, emplacements);
+    std::map<QString, QString> auteurs;
+    for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(emplacements))
+        auteurs[QFileInfo(s.FChemin).fileName()] = thrx::libelleAuteurCopie(s.FAuteur);
+    EXPECT_EQ(auteurs[sienne].toStdString(), "compte inconnu");
+    EXPECT_EQ(auteurs[QFileInfo(saSauvegarde).fileName()].toStdString(), "vous");
+    struct stat vu
+    {};
+    ASSERT_EQ(::lstat(QFile::encodeName(sauvegardes + sienne).constData(), &vu), 0);
+    EXPECT_TRUE(zk::estPartageProprietaireUnique(vu.st_dev));
+}
+
+// What she is told of a copy she declined that stays: the bound of the emergency copies she
+// declined only of one of hers, the only ones it deletes.
+TEST(AuteurCopie, LaBorneDesCopiesRefuseesNeParleQueDesSiennes)
+{
+    const QString borne = QStringLiteral("Les %1 dernières copies de secours que vous avez refusées sont gardées")
+                              .arg(thrx::NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES);
+    for (const auto &[nom, auteur, dite] :
+         {std::tuple{"la sienne", zk::TAuteurCopie::soi(), true},
+          std::tuple{"celle d'un collègue", zk::TAuteurCopie::autreCompte(4242), false},
+          std::tuple{"celle que rien ne nomme", zk::TAuteurCopie::inconnu(), false},
+          std::tuple{"la sienne récrite depuis", zk::TAuteurCopie::modifiee(), false}})
+        essaieLigne(nom, [&, auteur = auteur, dite = dite] {
+            thrx::TTravailPerdu perdu;
+            perdu.FDepuis = QDateTime(QDate(2026, 3, 29), QTime(10, 0));
+            perdu.FDepuisEnregistrement = true;
+            perdu.FCopieRefusee = QStringLiteral("/sauvegardes/") + COPIE;
+            perdu.FAuteurCopieRefusee = auteur;
+            const QString message = thrx::messageTravailPerdu(perdu);
+            EXPECT_EQ(message.contains(borne), dite) << message.toStdString();
+        });
+}
+
+// Her backups folder given as the data folder itself: the data file is no copy to restore, and
+// the list does not name it.
+TEST(AuteurCopie, LeFichierDeDonneesNEstPasUneSauvegarde)
+{
+    const DossierTemporaire racine;
+    const VariableEnvironnement etat("XDG_STATE_HOME", racine.chemin(QStringLiteral("etat")));
+    const QString dossier = racine.chemin(QStringLiteral("donnees"));
+    const thrx::TEmplacementsFichiers emplacements(dossier, dossier);
+    ASSERT_TRUE(thrx::creeRepertoireDonnees(emplacements));
+    ecrireOctets(thrx::renvoieNomFichierDonnees(emplacements), "donnees");
+    const QString sauvegarde = thrx::backupFichierDonnees(thrx::renvoieNomFichierDonnees(emplacements),
+                                                          thrx::TModesFonctionnement::tmfNormal, emplacements);
+    QStringList listees;
+    for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(emplacements))
+        listees << s.FChemin;
+    EXPECT_EQ(listees, QStringList{sauvegarde});
+}
