@@ -218,23 +218,40 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
         bool notee; // her record names her autosave
         bool siennePresente;
         const char *offerte; // "sienne", "collegue" or ""
+        // On a share that shows one owner for every file: the colleague's copy nobody names.
+        bool partage = false;
     };
     const Cas cas[] = {
         {"her autosave noted, the colleague's newer emergency copy", true, true, "sienne"},
         {"her record names nothing, no copy of hers: the colleague's, named", false, false, "collegue"},
+        {"on a share that shows one owner, her autosave noted, a newer copy nobody names", true, true, "sienne",
+         true},
+        {"on that share, nothing of hers: the newer copy, nobody's", false, false, "collegue", true},
     };
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    } oubli;
+    struct stat partage
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(dossierDonnees).constData(), &partage), 0);
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
             videLieux();
+            zk::oublieProprietairesASoi();
+            if (c.partage)
+                zk::fixeProprietaireUnique(partage.st_dev, ::geteuid());
             QFile::remove(sienne);
             if (c.siennePresente) {
                 ecrireOctets(sienne, "sienne");
                 QFile f(sienne);
                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
                 ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-120), QFileDevice::FileModificationTime));
+                f.close();
+                noteCopieASoi(FEmplacements, sienne);
             }
             ecrireOctets(collegue, "collegue");
-            if (!donneAUnCollegue(collegue))
+            if (!c.partage && !donneAUnCollegue(collegue))
                 return preparationRefusee(c.nom);
             {
                 QFile f(collegue);
@@ -254,8 +271,9 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
                                      : QByteArray(c.offerte) == "collegue" ? collegue
                                                                            : QString();
             ASSERT_EQ(recente ? recente->FChemin.toStdString() : std::string(), attendue.toStdString());
-            EXPECT_EQ(recente->FAuteur,
-                      attendue == sienne ? zk::TAuteurCopie::soi() : zk::TAuteurCopie::autreCompte(lui));
+            EXPECT_EQ(recente->FAuteur, attendue == sienne ? zk::TAuteurCopie::soi()
+                                        : c.partage        ? zk::TAuteurCopie::inconnu()
+                                                           : zk::TAuteurCopie::autreCompte(lui));
             if (attendue != sienne)
                 return;
             // Offered: nothing to tell. Refused at this start: told, with where it stays.

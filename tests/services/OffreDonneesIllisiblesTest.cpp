@@ -227,6 +227,7 @@ TEST(OffreDonneesIllisibles, LaCopieEntiereLaPlusRecenteEstProposeeAvecSonEcriva
 
 // On a share that shows one owner, anybody may write her record beside the data file: a save
 // noted there after her copy never hides it. Her notes, which only she writes, say when she saved.
+// Her copy rewritten since by somebody, its size and date kept, is named, never as written by her.
 TEST(OffreDonneesIllisibles, SurUnPartageSeulesSesNotesDatentSonDernierEnregistrement)
 {
     struct Cas
@@ -235,10 +236,12 @@ TEST(OffreDonneesIllisibles, SurUnPartageSeulesSesNotesDatentSonDernierEnregistr
         bool enregistreAuSuivi;  // a save noted in the record beside the data file, after her copy
         bool enregistreAuxNotes; // her own save noted in her notes, after her copy
         bool proposee;
+        bool reecrite = false; // her copy rewritten in place since, dated back
     };
     const Cas cas[] = {
         {"a save forged in her record: her copy still offered", true, false, true},
         {"her own save noted after the copy: nothing offered", false, true, false},
+        {"her copy rewritten since by somebody: named, not as hers", false, false, true, true},
     };
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
@@ -249,6 +252,8 @@ TEST(OffreDonneesIllisibles, SurUnPartageSeulesSesNotesDatentSonDernierEnregistr
             ASSERT_TRUE(partage.inscrit());
             const QString sienne = lieux.copieSienneNotee(QDateTime::currentDateTime().addSecs(-120));
             ASSERT_FALSE(sienne.isEmpty());
+            if (c.reecrite)
+                reecritSurPlace(sienne, "SON TRAVAIL ENTIER");
             TSuiviSession suivi(renvoieNomFichierSession(emplacements));
             suivi.demarre();
             suivi.noteModification();
@@ -266,7 +271,10 @@ TEST(OffreDonneesIllisibles, SurUnPartageSeulesSesNotesDatentSonDernierEnregistr
             }
             ASSERT_EQ(entieres.size(), 1U);
             EXPECT_EQ(entieres.front().FChemin, sienne);
-            EXPECT_TRUE(entieres.front().FAuteur.estSoi());
+            EXPECT_EQ(entieres.front().FAuteur,
+                      c.reecrite ? zk::TAuteurCopie::modifiee() : zk::TAuteurCopie::soi());
+            const QString texte = texteCopieEntiere(entieres.front());
+            EXPECT_EQ(texte.contains(QStringLiteral("écrite par vous")), !c.reecrite) << texte.toStdString();
         });
 }
 
