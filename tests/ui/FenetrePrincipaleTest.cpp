@@ -8,6 +8,7 @@
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/LectureCopies.h"
+#include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SauvegardeAutomatique.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
@@ -717,6 +718,29 @@ TEST_F(FenetrePrincipaleTest, UneConsultationNEcritRienDansLeDossier)
             f.reset();
             EXPECT_EQ(ecarts(avant, releve(dossierDonnees())), QStringList());
         });
+}
+
+// Her notes that cannot be written (a later version's, which this one never replaces): her data are
+// saved all the same, and the status bar says that her notes were not written, and why.
+TEST_F(FenetrePrincipaleTest, DesNotesNonEcritesSontDitesDansLaBarreDEtat)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    ASSERT_FALSE(f->visionneuse());
+    f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
+    QLabel *panneau = f->panneauNotesPersonnelles();
+    EXPECT_TRUE(panneau->isHidden());
+    const QString notes = thrx::renvoieNomFichierNotes(f->emplacements());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(notes).absolutePath()));
+    ecrireOctets(notes, "horaxis-notes 9\n");
+    modifieTitrePlanningActif(*f, QStringLiteral("Sauvé sans notes"));
+    f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé sans notes"));
+    ASSERT_TRUE(QTest::qWaitFor([panneau] { return !panneau->isHidden(); }, 60000))
+        << "the status bar saying that her notes were not written";
+    EXPECT_EQ(panneau->text(), QStringLiteral("Notes personnelles non écrites"));
+    EXPECT_TRUE(panneau->toolTip().contains(QStringLiteral("version plus récente"))) << panneau->toolTip().toStdString();
+    enregistre(*f, QStringLiteral("notes_personnelles_non_ecrites.png"));
 }
 
 // With -ta, what stands at the actions journal's name and is not a file of hers (her own link, or
