@@ -7,6 +7,7 @@ run the rest of the line, then the real compiler."""
 import concurrent.futures
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -61,14 +62,19 @@ def environnement(ajouts, outils):
     return env
 
 
-def essaie(racine, outils, i, options, env_configure, env_construction):
-    """The configure's result, or the build's with the calls it recorded."""
-    projet = os.path.join(racine, "%d a:b,c" % i, "essai")
+def ecrit_projet(projet):
     ecrit(projet, {
         "CMakeLists.txt": 'cmake_minimum_required(VERSION 3.25)\nproject(Essai LANGUAGES C)\ninclude("%s")\n'
                           "add_executable(essai essai.c)\n" % MODULE,
-        "essai.c": "int main(void) { return 0; }\n",
+        "essai.c": '#include "essai.h"\nint main(void) { return ESSAI; }\n',
+        "essai.h": "#define ESSAI 0\n",
     })
+
+
+def essaie(racine, outils, i, options, env_configure, env_construction):
+    """The configure's result, or the build's with the calls it recorded."""
+    projet = os.path.join(racine, "%d a:b,c" % i, "essai")
+    ecrit_projet(projet)
     construction = os.path.join(projet, "build")
     commande = ["cmake", "-S", projet, "-B", construction, "-G", "Ninja",
                 "-DCMAKE_C_COMPILER=" + os.path.join(outils, "cc-essai"),
@@ -111,6 +117,25 @@ class Lanceur(unittest.TestCase):
                         self.assertEqual(appel["tunables"], tunables, appel)
                     # The cache's settings, to any launcher of the compile where there is a cache.
                     self.assertEqual(appels[0]["base"], None if "-DCCACHE_PROGRAM=" in options else projet)
+
+    def test_le_cache_sert_sous_deux_points(self):
+        """The real compiler cache, below a folder whose name holds a colon: a compile made again
+        hits what the first one stored."""
+        with tempfile.TemporaryDirectory() as racine:
+            projet = os.path.join(racine, "a b:c,d", "essai")
+            ecrit_projet(projet)
+            construction = os.path.join(projet, "build")
+            env = dict(os.environ, CCACHE_DIR=os.path.join(racine, "cache"))
+            r = subprocess.run(["cmake", "-S", projet, "-B", construction, "-G", "Ninja", "-DCMAKE_C_COMPILER=cc",
+                                "-DCCACHE_PROGRAM=" + shutil.which("ccache")], env=env, capture_output=True, text=True)
+            self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+            for commande in (["cmake", "--build", construction], ["ninja", "-C", construction, "-t", "clean"],
+                             ["cmake", "--build", construction]):
+                r = subprocess.run(commande, env=env, capture_output=True, text=True)
+                self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+            r = subprocess.run(["ccache", "--print-stats"], env=env, capture_output=True, text=True)
+            compteurs = dict(ligne.split("\t") for ligne in r.stdout.splitlines())
+            self.assertEqual((compteurs["cache_miss"], compteurs["direct_cache_hit"]), ("1", "1"), r.stdout)
 
 
 if __name__ == "__main__":
