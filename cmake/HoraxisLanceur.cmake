@@ -14,11 +14,12 @@ find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # Paths are taken relative to the project's root, so that a fresh clone in another folder
   # hits the cache that an earlier clone filled. The depend mode reads the compiler's own list
-  # of includes instead of running the preprocessor once more on every miss; but ccache cuts
-  # that list at a colon, so that below a path holding one nothing it stored ever hit again:
-  # there the preprocessor gives the list.
+  # of includes instead of running the preprocessor once more on every miss. But ccache cuts
+  # that list at a colon (nothing it stored there ever hit again), and keeps it absolute where
+  # a space is escaped in it: another clone that hit it then followed the headers of this one,
+  # not its own. Below a path that holds either, the preprocessor gives the list.
   set(_depend CCACHE_DEPEND=true)
-  if("${CMAKE_SOURCE_DIR}${CMAKE_BINARY_DIR}" MATCHES ":")
+  if("${CMAKE_SOURCE_DIR}${CMAKE_BINARY_DIR}" MATCHES "[ :]")
     set(_depend CCACHE_NODEPEND=true)
   endif()
   set(_reglages CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true ${_depend}

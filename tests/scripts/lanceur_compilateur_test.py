@@ -3,7 +3,8 @@
 colon and a comma: a builder's own launcher and GLIBC_TUNABLES are kept, with the allocator's
 settings added; without them, every compile goes through the compiler cache. Fake launchers, a
 fake compiler cache and a fake compiler record each call (its arguments, its environment) and
-run the rest of the line, then the real compiler."""
+run the rest of the line, then the real compiler. Then the real compiler cache, shared by
+clones in awkward folders, serves each clone with its own headers."""
 import concurrent.futures
 import json
 import os
@@ -56,7 +57,7 @@ CAS = [
 
 
 def environnement(ajouts, outils):
-    env = {k: v for k, v in os.environ.items() 
+    env = {k: v for k, v in os.environ.items()
            if k not in ("GLIBC_TUNABLES", "CMAKE_C_COMPILER_LAUNCHER", "CCACHE_BASEDIR")}
     env.update({k: v.replace("outils", outils) for k, v in ajouts.items()})
     return env
@@ -118,24 +119,37 @@ class Lanceur(unittest.TestCase):
                     # The cache's settings, to any launcher of the compile where there is a cache.
                     self.assertEqual(appels[0]["base"], None if "-DCCACHE_PROGRAM=" in options else projet)
 
-    def test_le_cache_sert_sous_deux_points(self):
-        """The real compiler cache, below a folder whose name holds a colon: a compile made again
-        hits what the first one stored."""
+    def test_le_cache_sert_chaque_clone(self):
+        """The real compiler cache, shared by clones below a space, a colon and neither, in that
+        order: in each, a compile made again hits, and Ninja follows the clone's own header, not
+        that of the clone which filled the cache."""
         with tempfile.TemporaryDirectory() as racine:
-            projet = os.path.join(racine, "a b:c,d", "essai")
-            ecrit_projet(projet)
-            construction = os.path.join(projet, "build")
             env = dict(os.environ, CCACHE_DIR=os.path.join(racine, "cache"))
-            r = subprocess.run(["cmake", "-S", projet, "-B", construction, "-G", "Ninja", "-DCMAKE_C_COMPILER=cc",
-                                "-DCCACHE_PROGRAM=" + shutil.which("ccache")], env=env, capture_output=True, text=True)
-            self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
-            for commande in (["cmake", "--build", construction], ["ninja", "-C", construction, "-t", "clean"],
-                             ["cmake", "--build", construction]):
+
+            def lance(*commande):
                 r = subprocess.run(commande, env=env, capture_output=True, text=True)
                 self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
-            r = subprocess.run(["ccache", "--print-stats"], env=env, capture_output=True, text=True)
-            compteurs = dict(ligne.split("\t") for ligne in r.stdout.splitlines())
-            self.assertEqual((compteurs["cache_miss"], compteurs["direct_cache_hit"]), ("1", "1"), r.stdout)
+                return r.stdout
+
+            def succes():
+                compteurs = dict(ligne.split("\t") for ligne in lance("ccache", "--print-stats").splitlines())
+                return int(compteurs["direct_cache_hit"]) + int(compteurs["preprocessed_cache_hit"])
+
+            for nom in ("a b", "a:b", "ab"):
+                with self.subTest(nom):
+                    projet = os.path.join(racine, nom, "essai")
+                    ecrit_projet(projet)
+                    construction = os.path.join(projet, "build")
+                    lance("cmake", "-S", projet, "-B", construction, "-G", "Ninja", "-DCMAKE_C_COMPILER=cc",
+                          "-DCCACHE_PROGRAM=" + shutil.which("ccache"))
+                    lance("cmake", "--build", construction)
+                    lance("ninja", "-C", construction, "-t", "clean")
+                    avant = succes()
+                    lance("cmake", "--build", construction)
+                    self.assertEqual(succes(), avant + 1)
+                    suivis = [os.path.normpath(os.path.join(construction, ligne.strip()))
+                              for ligne in lance("ninja", "-C", construction, "-t", "deps").splitlines()[1:]]
+                    self.assertIn(os.path.join(projet, "essai.h"), suivis)
 
 
 if __name__ == "__main__":
