@@ -77,7 +77,8 @@ const char *const VARIABLE_PROPRIETAIRE = "HORAXIS_TEST_PARTAGE_PROPRIETAIRE";
 // "copie" or "milieu": a save of the data file in place stops once its copy is whole, or in the
 // middle of its write; "synchro" or "synchroCopie": a save of the data file stops just before the
 // sync of its temporary file, or of its copy's (a save in place), every byte written there; then
-// it waits ("ATTENTE") to be killed.
+// it waits ("ATTENTE") to be killed. "poseeACote": once a save in place has its copy whole, another
+// file is renamed onto that copy's name (as any account may on a share), and the save goes on.
 const char *const VARIABLE_ARRET = "HORAXIS_TEST_PARTAGE_ARRET";
 // "non": the start's offer of a copy is answered « Non » (« Oui » by default).
 const char *const VARIABLE_OFFRE = "HORAXIS_TEST_PARTAGE_OFFRE";
@@ -165,6 +166,14 @@ TEST(DossierPartageEnfant, DISABLED_Programme)
             zk::TFichierAtomique::fixeCrochetAvantEcritureSurPlace(attends);
         else if (arret == QStringLiteral("milieu"))
             zk::TFichierAtomique::fixeCrochetPendantEcritureSurPlace(attends);
+        else if (arret == QStringLiteral("poseeACote"))
+            zk::TFichierAtomique::fixeCrochetAvantEcritureSurPlace([](const zk::TFichierAtomique &aFichier) {
+                const QString copie = aFichier.copieSurPlace();
+                const QString posee = copie + QStringLiteral(".posee");
+                ecrireOctets(posee, "posée à son nom");
+                if (::rename(QFile::encodeName(posee).constData(), QFile::encodeName(copie).constData()) != 0)
+                    dit(QStringLiteral("POSEE impossible"));
+            });
         else if (arret == QStringLiteral("synchro"))
             zk::TFichierAtomique::fixeCrochetAvantValidation([](const zk::TFichierAtomique &aFichier) {
                 if (QFileInfo(aFichier.cible()).fileName() == QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"))
@@ -843,6 +852,24 @@ TEST(DossierPartage, DeuxComptesChacunASonTourDansUnDossierCollant)
             encore.termine(SIGTERM);
             EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Encore son planning");
         });
+    // A file put at the name of her save's copy while the data file is written in place: her save
+    // removes its own copy only, and that file stays.
+    essaieLigne("un fichier posé au nom de la copie d'une écriture sur place", [&] {
+        const gid_t groupe = autreGroupe();
+        const DossierDuGroupe d(groupe, 03770);
+        const Identite elle{autreUtilisateur(), groupe};
+        const Identite lui{*second, groupe};
+        auto variables = variablesDuGroupe(groupe, elle, lui, QStringLiteral("Son planning"), false);
+        variables.insert(QString::fromLatin1(VARIABLE_ARRET), QStringLiteral("poseeACote"));
+        const Compte sien = Seance(d.dossier, {}, variables, elle).lis();
+        EXPECT_EQ(sien.code, 0) << sien.dit();
+        EXPECT_EQ(titrePlanningActifFichier(d.donnees()).toStdString(), "Son planning");
+        QStringList posees;
+        for (const QString &nom : QDir(d.sauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files))
+            if (lireOctets(d.sauvegardes() + nom) == "posée à son nom")
+                posees << nom;
+        EXPECT_FALSE(posees.isEmpty()) << "the file put at her copy's name was removed with it";
+    });
     // A data file his group may only read: his start says at once why, and only shows the data.
     essaieLigne("un fichier de données qu'il ne peut pas écrire", [&] {
         const gid_t groupe = autreGroupe();
