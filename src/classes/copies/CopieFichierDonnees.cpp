@@ -11,6 +11,7 @@
 #include "src/classes/copies/LienDonnees.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 
+#include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/FichierASoi.h"
@@ -293,11 +294,13 @@ void retireSiRepris(const QString &aSource, const TEmplacementsFichiers &aEmplac
     const TDescriptionGenreCopie *genre = descriptionCopie(source.fileName());
     if (!genre || !genre->FAnnoncee || QDir(source.absolutePath()) != QDir(renvoieRepertoireDonnees(aEmplacements)))
         return;
-    if (QFile fichier(aSource); fichier.remove())
+    // Hers only, by the rule of whose a copy is, and the very file judged.
+    if (const QString raison =
+            effaceCopieASoi(zk::ouvreDossierTel(source.absolutePath()), source.fileName(), TNotesAuBesoin(aEmplacements));
+        raison.isEmpty())
         ZK_TRACE(u"Fichier mis de côté repris, puis effacé", aSource);
     else
-        ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier repris \"%1\"").arg(aSource),
-                 fichier.errorString());
+        ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier repris \"%1\"").arg(aSource), raison);
 }
 
 } // namespace
