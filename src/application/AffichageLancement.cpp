@@ -17,6 +17,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,7 +147,9 @@ QString raisonServeurXInjoignable(const QString &aNom, int aDelaiMs)
     if (::pipe2(tube, O_CLOEXEC) != 0)
         return QString();
     // The child tells its status and ends; one that has not told it by the deadline is killed, and
-    // the kernel takes back all it held.
+    // the kernel takes back all it held. The bound runs from here: the fork is part of the wait.
+    const QDeadlineTimer limite(aDelaiMs);
+    const pid_t appelant = ::getpid();
     const pid_t enfant = ::fork();
     if (enfant < 0) {
         ::close(tube[0]);
@@ -155,17 +158,17 @@ QString raisonServeurXInjoignable(const QString &aNom, int aDelaiMs)
     }
     if (enfant == 0) {
         ::close(tube[0]);
-        // Bounded by itself too: a child whose parent went meanwhile never stays behind.
-        if (aDelaiMs >= 0) {
-            ::signal(SIGALRM, SIG_DFL);
-            ::alarm(static_cast<unsigned>(aDelaiMs / 1000 + 2));
-        }
+        // Ended with the thread that waits for it, by a signal that nothing blocks or ignores: a mask
+        // and an ignored signal survive exec, so a launcher's would keep an alarm from ever ending
+        // it. One whose caller went before this is no longer its child.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != appelant)
+            ::_exit(1);
         const int erreur = erreurConnexionX(nom);
         const bool ecrit = ::write(tube[1], &erreur, sizeof erreur) == static_cast<ssize_t>(sizeof erreur);
         ::_exit(ecrit ? 0 : 1);
     }
     ::close(tube[1]);
-    const QDeadlineTimer limite(aDelaiMs);
     int erreur = 0;
     bool repondu = false;
     bool expire = false;

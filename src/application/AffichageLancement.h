@@ -51,8 +51,9 @@ TAffichageLancement affichageLancement(const TOptionsAffichageQt &aOptionsQt, co
 
 // Why the X server of the display aNom cannot be reached, in French, to follow « : »; empty when
 // it answers. A connection tried as Qt's X platform tries it (its authority included), then closed,
-// in a process of its own that is ended when the server has not answered within aDelaiMs: a server
-// that accepts the connection and never answers holds it for ever.
+// in a process of its own that is ended when the server has not answered within aDelaiMs (counted
+// from the call), or when its caller ends: a server that accepts the connection and never answers
+// holds it for ever.
 QString raisonServeurXInjoignable(const QString &aNom, int aDelaiMs = DELAI_REPONSE_SERVEUR_X_MS);
 
 } // namespace thrx

@@ -26,6 +26,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -525,7 +527,8 @@ TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
 
 // The program on a display whose X server takes the connection and never answers (frozen): it
 // says so in French within seconds, status 1, and writes nothing; killed meanwhile, it leaves no
-// process behind.
+// process behind, even started with the alarm signal blocked and ignored (as a launcher may leave
+// them: both survive exec).
 TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
 {
     const QString programme = qEnvironmentVariable("HORAXIS_PROGRAMME");
@@ -565,38 +568,65 @@ TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
     EXPECT_EQ(QDir(maison.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 
     // Killed while it waits (a session that ends), it leaves nothing behind: the process that tries
-    // the server ends by itself.
-    QProcess tue;
-    tue.setProcessEnvironment(environnementProgramme(maison.racine(), {"DISPLAY=" + serveur.affichage()}));
-    tue.setWorkingDirectory(maison.racine());
-    tue.start(programme, {QStringLiteral("-RepertoireRacine"), donnees});
-    ASSERT_TRUE(tue.waitForStarted(testsupport::ProcessusEnfant::DELAI_MS));
-    const auto enfants = [&tue] {
-        QList<qint64> liste;
-        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-            // After the command's name in parentheses: the state, then the parent's id.
-            const QByteArray champs = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
-            const QList<QByteArray> apres = champs.mid(champs.lastIndexOf(')') + 2).split(' ');
-            if (apres.size() > 1 && apres.at(1).toLongLong() == tue.processId())
-                liste << pid.toLongLong();
-        }
-        return liste;
+    // the server ends with it.
+    const auto alarmeBloqueeEtIgnoree = [] {
+        sigset_t alarme;
+        sigemptyset(&alarme);
+        sigaddset(&alarme, SIGALRM);
+        sigprocmask(SIG_BLOCK, &alarme, nullptr);
+        std::signal(SIGALRM, SIG_IGN);
     };
-    QList<qint64> essai;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(essai = enfants()).isEmpty(); }, testsupport::ProcessusEnfant::DELAI_MS))
-        << "le processus qui essaie le serveur X jamais vu";
-    ::kill(static_cast<pid_t>(tue.processId()), SIGKILL);
-    tue.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS);
-    // Gone, or a zombie that nobody here reaps.
-    const auto fini = [](qint64 aPid) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(aPid));
-        if (!stat.open(QIODevice::ReadOnly))
-            return true;
-        const QByteArray champs = stat.readAll();
-        return champs.mid(champs.lastIndexOf(')') + 2, 1) == "Z";
-    };
-    for (const qint64 pid : essai)
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fini(pid); }, thrx::DELAI_REPONSE_SERVEUR_X_MS + 10000))
-            << "le processus " << pid << " qui essaie le serveur X reste après son programme";
+    const std::vector<std::pair<const char *, std::function<void()>>> lanceurs{
+        {"lancé tel quel", {}}, {"SIGALRM bloqué et ignoré par son lanceur", alarmeBloqueeEtIgnoree}};
+    for (const auto &lanceur : lanceurs)
+        testsupport::essaieLigne(lanceur.first, [&] {
+            QProcess tue;
+            tue.setProcessEnvironment(environnementProgramme(maison.racine(), {"DISPLAY=" + serveur.affichage()}));
+            tue.setWorkingDirectory(maison.racine());
+            if (lanceur.second)
+                tue.setChildProcessModifier(lanceur.second);
+            tue.start(programme, {QStringLiteral("-RepertoireRacine"), donnees});
+            ASSERT_TRUE(tue.waitForStarted(testsupport::ProcessusEnfant::DELAI_MS));
+            // The fields of /proc/<pid>/stat after the command's name in parentheses: the state, then
+            // the parent's id.
+            const auto etat = [](qint64 aPid) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(aPid));
+                const QByteArray champs = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+                return champs.isEmpty() ? QList<QByteArray>() : champs.mid(champs.lastIndexOf(')') + 2).split(' ');
+            };
+            const auto enfants = [&] {
+                QList<qint64> liste;
+                for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                    const QList<QByteArray> champs = etat(pid.toLongLong());
+                    if (champs.size() > 1 && champs.at(1).toLongLong() == tue.processId())
+                        liste << pid.toLongLong();
+                }
+                return liste;
+            };
+            QList<qint64> essai;
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !(essai = enfants()).isEmpty(); }, testsupport::ProcessusEnfant::DELAI_MS))
+                << "le processus qui essaie le serveur X jamais vu";
+            if (lanceur.second) {
+                // The mask and the disposition reached the program, as the row says.
+                QFile statut(QStringLiteral("/proc/%1/status").arg(tue.processId()));
+                ASSERT_TRUE(statut.open(QIODevice::ReadOnly));
+                const QByteArray texte = statut.readAll();
+                for (const char *champ : {"SigBlk:\t", "SigIgn:\t"}) {
+                    const qsizetype debut = texte.indexOf(champ) + qsizetype(std::strlen(champ));
+                    const qulonglong masque = texte.mid(debut, 16).toULongLong(nullptr, 16);
+                    EXPECT_NE(masque & (1ULL << (SIGALRM - 1)), 0U) << champ;
+                }
+            }
+            ::kill(static_cast<pid_t>(tue.processId()), SIGKILL);
+            tue.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS);
+            // Gone, or a zombie that nobody here reaps.
+            const auto fini = [&etat](qint64 aPid) {
+                const QList<QByteArray> champs = etat(aPid);
+                return champs.isEmpty() || champs.constFirst() == "Z";
+            };
+            for (const qint64 pid : essai)
+                EXPECT_TRUE(QTest::qWaitFor([&] { return fini(pid); }, 10000))
+                    << "le processus " << pid << " qui essaie le serveur X reste après son programme";
+        });
 }
