@@ -1,5 +1,8 @@
 #include "src/application/AffichageLancement.h"
 
+#include "zk/BuildInfo.h"
+#include "zk/src/FormatFrancais.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -8,15 +11,18 @@
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QStaticPlugin>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +55,31 @@ int erreurConnexionX(const QByteArray &aNom)
     const int erreur = xcb_connection_has_error(connexion);
     xcb_disconnect(connexion);
     return erreur;
+}
+
+// "une seconde", "2,5 secondes": a bound in words, the French way (below 2, singular).
+QString dureeEnSecondes(int aMs)
+{
+    if (aMs == 1000)
+        return QStringLiteral("une seconde");
+    const int decimales = aMs % 1000 == 0 ? 0 : aMs % 100 == 0 ? 1 : aMs % 10 == 0 ? 2 : 3;
+    return QStringLiteral("%1 %2").arg(zk::formateDecimal(aMs / 1000.0, decimales),
+                                       aMs < 2000 ? QStringLiteral("seconde") : QStringLiteral("secondes"));
+}
+
+// What is said of a server that has not answered within aDelaiMs, with how to give it longer.
+QString raisonSansReponse(int aDelaiMs)
+{
+    const QString duree = dureeEnSecondes(aDelaiMs);
+    if (aDelaiMs >= DELAI_MAX_SERVEUR_X_MS)
+        return QStringLiteral("son serveur X n'a pas répondu en %1 (il est peut-être suspendu ou bloqué)").arg(duree);
+    // Four times the default, or twice what was given, in whole seconds.
+    const int plus =
+        std::min(DELAI_MAX_SERVEUR_X_MS / 1000, std::max(4 * DELAI_REPONSE_SERVEUR_X_MS, 2 * aDelaiMs) / 1000);
+    return QStringLiteral("son serveur X n'a pas répondu en %1 (il est peut-être suspendu ou bloqué\u00A0; sur une "
+                          "liaison lente, donnez-lui plus de temps\u00A0: %2=%3 %4)")
+        .arg(duree, QString::fromLatin1(VARIABLE_DELAI_X), QString::number(plus),
+             QString::fromLatin1(zk::buildinfo::nomProgramme));
 }
 
 } // namespace
@@ -135,6 +166,33 @@ TAffichageLancement affichageLancement(const TOptionsAffichageQt &aOptionsQt, co
     return affichage;
 }
 
+TDelaiServeurX delaiServeurX(const QProcessEnvironment &aEnvironnement)
+{
+    TDelaiServeurX delai;
+    const QString variable = QString::fromLatin1(VARIABLE_DELAI_X);
+    if (!aEnvironnement.contains(variable))
+        return delai;
+    const QString valeur = aEnvironnement.value(variable);
+    const QString texte = valeur.trimmed();
+    // Digits, with a decimal comma or point: no sign, no exponent, no « inf ».
+    static const QRegularExpression forme(QStringLiteral("^[0-9]+([.,][0-9]+)?$"));
+    bool lu = forme.match(texte).hasMatch();
+    const double ms = lu ? QString(texte).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lu) * 1000 : 0.0;
+    if (lu && ms <= DELAI_MAX_SERVEUR_X_MS && std::lround(ms) > 0) {
+        delai.FMs = static_cast<int>(std::lround(ms));
+        return delai;
+    }
+    const QString faute = texte.isEmpty()
+                              ? QStringLiteral("La variable %1 est vide").arg(variable)
+                              : QStringLiteral("La valeur « %1 » de la variable %2 n'est pas un nombre de secondes "
+                                               "accepté")
+                                    .arg(valeur, variable);
+    delai.FErreur = QStringLiteral("%1\u00A0: elle donne le temps laissé au serveur X pour répondre, plus de 0 et au "
+                                   "plus %2 secondes (par exemple %3=20)")
+                        .arg(faute, QString::number(DELAI_MAX_SERVEUR_X_MS / 1000), variable);
+    return delai;
+}
+
 QString raisonServeurXInjoignable(const QString &aNom, int aDelaiMs)
 {
     // An empty name would send the library to DISPLAY.
@@ -146,7 +204,9 @@ QString raisonServeurXInjoignable(const QString &aNom, int aDelaiMs)
     if (::pipe2(tube, O_CLOEXEC) != 0)
         return QString();
     // The child tells its status and ends; one that has not told it by the deadline is killed, and
-    // the kernel takes back all it held.
+    // the kernel takes back all it held. The bound runs from here: the fork is part of the wait.
+    const QDeadlineTimer limite(aDelaiMs);
+    const pid_t appelant = ::getpid();
     const pid_t enfant = ::fork();
     if (enfant < 0) {
         ::close(tube[0]);
@@ -155,17 +215,17 @@ QString raisonServeurXInjoignable(const QString &aNom, int aDelaiMs)
     }
     if (enfant == 0) {
         ::close(tube[0]);
-        // Bounded by itself too: a child whose parent went meanwhile never stays behind.
-        if (aDelaiMs >= 0) {
-            ::signal(SIGALRM, SIG_DFL);
-            ::alarm(static_cast<unsigned>(aDelaiMs / 1000 + 2));
-        }
+        // Ended with the thread that waits for it, by a signal that nothing blocks or ignores: a mask
+        // and an ignored signal survive exec, so a launcher's would keep an alarm from ever ending
+        // it. One whose caller went before this is no longer its child.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != appelant)
+            ::_exit(1);
         const int erreur = erreurConnexionX(nom);
         const bool ecrit = ::write(tube[1], &erreur, sizeof erreur) == static_cast<ssize_t>(sizeof erreur);
         ::_exit(ecrit ? 0 : 1);
     }
     ::close(tube[1]);
-    const QDeadlineTimer limite(aDelaiMs);
     int erreur = 0;
     bool repondu = false;
     bool expire = false;
@@ -189,12 +249,8 @@ QString raisonServeurXInjoignable(const QString &aNom, int aDelaiMs)
         ::kill(enfant, SIGKILL);
     while (::waitpid(enfant, nullptr, 0) < 0 && errno == EINTR) {
     }
-    if (expire) {
-        const int secondes = std::max(1, (aDelaiMs + 999) / 1000);
-        return QStringLiteral("son serveur X ne répond pas (aucune réponse en %1\u00A0: il est peut-être suspendu ou "
-                              "bloqué)")
-            .arg(secondes == 1 ? QStringLiteral("une seconde") : QStringLiteral("%1 secondes").arg(secondes));
-    }
+    if (expire)
+        return raisonSansReponse(aDelaiMs);
     if (!repondu)
         return QStringLiteral("la connexion à son serveur X a échoué");
     switch (erreur) {

@@ -16,8 +16,11 @@
 namespace thrx {
 
 // How long the X server of a display may take to answer the connection: a live one answers at
-// once, one reached through ssh -X over a slow link within a second or two.
+// once, one reached through ssh -X over a slow link within a second or two. A slower link gets
+// longer from the variable below, up to the maximum.
 inline constexpr int DELAI_REPONSE_SERVEUR_X_MS = 5000;
+inline constexpr int DELAI_MAX_SERVEUR_X_MS = 600000;
+inline constexpr char VARIABLE_DELAI_X[] = "HORAXIS_DELAI_X";
 
 struct TAffichageLancement
 {
@@ -49,10 +52,21 @@ using TModulePlateforme =
 TAffichageLancement affichageLancement(const TOptionsAffichageQt &aOptionsQt, const QProcessEnvironment &aEnvironnement,
                                        const TModulePlateforme &aModule = modulePlateformeTrouve);
 
+// The bound that VARIABLE_DELAI_X gives the X server in aEnvironnement, in seconds ("20", "2,5" or
+// "2.5"), else DELAI_REPONSE_SERVEUR_X_MS; FErreur says in French why its value is refused: empty,
+// not a number, not above 0 or above the maximum.
+struct TDelaiServeurX
+{
+    int FMs = DELAI_REPONSE_SERVEUR_X_MS;
+    QString FErreur;
+};
+TDelaiServeurX delaiServeurX(const QProcessEnvironment &aEnvironnement);
+
 // Why the X server of the display aNom cannot be reached, in French, to follow « : »; empty when
 // it answers. A connection tried as Qt's X platform tries it (its authority included), then closed,
-// in a process of its own that is ended when the server has not answered within aDelaiMs: a server
-// that accepts the connection and never answers holds it for ever.
+// in a process of its own that is ended when the server has not answered within aDelaiMs (counted
+// from the call), or when its caller ends: a server that accepts the connection and never answers
+// holds it for ever.
 QString raisonServeurXInjoignable(const QString &aNom, int aDelaiMs = DELAI_REPONSE_SERVEUR_X_MS);
 
 } // namespace thrx

@@ -120,7 +120,11 @@ std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArgume
     QString raisonX;
     bool joignable = affichage.FNature == TAffichageLancement::TNature::autre;
     if (affichage.FNature == TAffichageLancement::TNature::x11) {
-        raisonX = aEssaiServeurX(affichage.FNomX);
+        // Read where it acts, before anything is tried, and refused as a wrong value of the line is.
+        const TDelaiServeurX delai = delaiServeurX(aEnvironnement);
+        if (!delai.FErreur.isEmpty())
+            return TReponseSansFenetre{2, QString(), QStringLiteral("%1\u00A0: %2.\n").arg(programme, delai.FErreur)};
+        raisonX = aEssaiServeurX(affichage.FNomX, delai.FMs);
         joignable = raisonX.isEmpty();
     }
     // With a display, the run's own check says a line it does not understand in a box too: she may

@@ -29,18 +29,19 @@ struct TReponseSansFenetre
     QString FErreurs;
 };
 
-// Why the X server of a display cannot be reached (French), empty when it answers.
-using TEssaiServeurX = std::function<QString(const QString &aNom)>;
+// Why the X server of a display cannot be reached (French) within aDelaiMs, empty when it answers.
+using TEssaiServeurX = std::function<QString(const QString &aNom, int aDelaiMs)>;
 
 // The answer to a line that needs no window (-version, -help), to a line it does not understand
 // when no display could show a box, and the end of a start with no display to open the window on
 // (no display named, no platform chosen, platforms whose modules Qt lacks (aModule), or an X
-// display whose server does not answer aEssaiServeurX, with no other platform after it); nothing
-// when the run goes on. aArguments are main's, Qt's own options included.
-std::optional<TReponseSansFenetre> reponseSansFenetre(
-    const QStringList &aArguments, const QProcessEnvironment &aEnvironnement,
-    const TEssaiServeurX &aEssaiServeurX = [](const QString &aNom) { return raisonServeurXInjoignable(aNom); },
-    const TModulePlateforme &aModule = modulePlateformeTrouve);
+// display whose server does not answer aEssaiServeurX, with no other platform after it), and the
+// refusal of a bound for that server (VARIABLE_DELAI_X) it cannot read; nothing when the run goes
+// on. aArguments are main's, Qt's own options included.
+std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArguments,
+                                                      const QProcessEnvironment &aEnvironnement,
+                                                      const TEssaiServeurX &aEssaiServeurX = raisonServeurXInjoignable,
+                                                      const TModulePlateforme &aModule = modulePlateformeTrouve);
 
 // Writes aReponse on aSortie (flushed) and aErreurs, and answers the exit status: aReponse's, or
 // 1 with the French reason on aErreurs when its output could not be written.

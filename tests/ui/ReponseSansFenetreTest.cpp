@@ -1,7 +1,8 @@
 // What the program answers before its application object: the version and the help, with or
 // without a display, and their output that cannot be written; without a display it can reach (none
 // named, platforms whose modules Qt lacks, or an X server that does not answer, frozen ones
-// included), a line it does not understand, and that it needs a graphical session. Then the real
+// included, or slow ones within the bound HORAXIS_DELAI_X gives), a line it does not understand, a
+// bound it cannot read, and that it needs a graphical session. Then the real
 // program, started with no display at all, a dead one, a frozen one or a closed Wayland session's.
 #include "src/application/ExecutionProgramme.h"
 
@@ -10,7 +11,9 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/BuildInfo.h"
+#include "zk/src/classes/TAleatoire.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,9 +27,24 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <optional>
+#include <poll.h>
+#include <string_view>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,6 +126,137 @@ private:
     QString FAffichage;
     QString FRaison;
     QProcess FServeur;
+};
+
+// An X server of its own on a free display from aDepuis on (its abstract socket, which libxcb tries
+// first): it answers each connection's setup with one screen aRetardMs after taking it, as a server
+// reached over a slow link. Its thread serves while the test waits on the trial; raison() says why
+// it could not listen.
+class ServeurXLent
+{
+public:
+    explicit ServeurXLent(int aRetardMs, int aDepuis = 80) : FRetardMs(aRetardMs)
+    {
+        if (::pipe2(FArret, O_CLOEXEC) != 0) {
+            FRaison = QStringLiteral("pas de tube");
+            return;
+        }
+        // The display is taken by the bind: another run may take the same free one meanwhile.
+        for (int essais = 0; essais < 20 && FEcoute < 0; ++essais) {
+            FAffichage = affichageLibre(aDepuis);
+            aDepuis = FAffichage.mid(1).toInt() + 1;
+            const QByteArray nom = QByteArrayLiteral("/tmp/.X11-unix/X") + FAffichage.mid(1).toLatin1();
+            sockaddr_un adresse{};
+            adresse.sun_family = AF_UNIX;
+            // sun_path[0] stays 0: the abstract name, no file.
+            std::memcpy(adresse.sun_path + 1, nom.constData(), static_cast<std::size_t>(nom.size()));
+            const auto taille = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + nom.size());
+            FEcoute = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (FEcoute >= 0 && (::bind(FEcoute, reinterpret_cast<const sockaddr *>(&adresse), taille) != 0 ||
+                                 ::listen(FEcoute, 16) != 0)) {
+                FRaison = QString::fromLocal8Bit(std::strerror(errno));
+                ::close(FEcoute);
+                FEcoute = -1;
+            }
+        }
+        if (FEcoute < 0)
+            return;
+        FRaison.clear();
+        FFil = std::thread([this] { sert(); });
+    }
+    ~ServeurXLent()
+    {
+        if (FFil.joinable()) {
+            const char fin = 0;
+            (void)!::write(FArret[1], &fin, 1);
+            FFil.join();
+        }
+        for (const int d : {FEcoute, FArret[0], FArret[1]})
+            if (d >= 0)
+                ::close(d);
+    }
+    ServeurXLent(const ServeurXLent &) = delete;
+    ServeurXLent &operator=(const ServeurXLent &) = delete;
+
+    const QString &affichage() const { return FAffichage; }
+    const QString &raison() const { return FRaison; }
+
+private:
+    // The setup's answer, in this machine's byte order, which libxcb asks for: protocol 11, one
+    // screen, no format, no vendor.
+    static QByteArray accueil()
+    {
+        xcb_setup_t accueil{};
+        accueil.status = 1;
+        accueil.protocol_major_version = 11;
+        accueil.length = (sizeof(xcb_setup_t) + sizeof(xcb_screen_t) - 8) / 4;
+        accueil.resource_id_base = 0x00200000;
+        accueil.resource_id_mask = 0x001fffff;
+        accueil.maximum_request_length = 0xffff;
+        accueil.roots_len = 1;
+        accueil.bitmap_format_scanline_unit = 32;
+        accueil.bitmap_format_scanline_pad = 32;
+        accueil.min_keycode = 8;
+        accueil.max_keycode = 255;
+        xcb_screen_t ecran{};
+        ecran.root = 0x100;
+        ecran.width_in_pixels = 320;
+        ecran.height_in_pixels = 240;
+        ecran.root_depth = 24;
+        return QByteArray(reinterpret_cast<const char *>(&accueil), sizeof accueil) +
+               QByteArray(reinterpret_cast<const char *>(&ecran), sizeof ecran);
+    }
+
+    void sert()
+    {
+        struct Connexion
+        {
+            int FDescripteur;
+            QDeadlineTimer FReponse;
+        };
+        std::vector<Connexion> enAttente;
+        // Answered, kept open to the end: a close with the client's request unread would reset it.
+        std::vector<int> repondues;
+        const QByteArray reponse = accueil();
+        for (;;) {
+            qint64 prochaine = -1;
+            for (const Connexion &c : enAttente)
+                prochaine =
+                    prochaine < 0 ? c.FReponse.remainingTime() : std::min(prochaine, c.FReponse.remainingTime());
+            pollfd attentes[2] = {{FArret[0], POLLIN, 0}, {FEcoute, POLLIN, 0}};
+            if (::poll(attentes, 2, static_cast<int>(prochaine)) < 0 && errno != EINTR)
+                break;
+            if (attentes[0].revents != 0)
+                break;
+            if ((attentes[1].revents & POLLIN) != 0) {
+                const int d = ::accept4(FEcoute, nullptr, nullptr, SOCK_CLOEXEC);
+                if (d >= 0)
+                    enAttente.push_back({d, QDeadlineTimer(FRetardMs)});
+            }
+            for (auto c = enAttente.begin(); c != enAttente.end();) {
+                if (!c->FReponse.hasExpired()) {
+                    ++c;
+                    continue;
+                }
+                // A client killed meanwhile is no failure of the server.
+                (void)::send(c->FDescripteur, reponse.constData(), static_cast<std::size_t>(reponse.size()),
+                             MSG_NOSIGNAL);
+                repondues.push_back(c->FDescripteur);
+                c = enAttente.erase(c);
+            }
+        }
+        for (const Connexion &c : enAttente)
+            ::close(c.FDescripteur);
+        for (const int d : repondues)
+            ::close(d);
+    }
+
+    int FRetardMs;
+    QString FAffichage;
+    QString FRaison = QStringLiteral("aucun affichage libre");
+    int FEcoute = -1;
+    int FArret[2] = {-1, -1};
+    std::thread FFil;
 };
 
 // The environment of the program as a console gives it: nothing of the test's but the sanitizers'
@@ -292,7 +441,7 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
     };
     for (const Cas &c : cas)
         testsupport::essaieLigne(c.nom, [&] {
-            const auto essaiX = [](const QString &aNom) {
+            const auto essaiX = [](const QString &aNom, int) {
                 return aNom == QLatin1String(":0") ? QString()
                                                    : SANS_SERVEUR_X + QStringLiteral(", ou il refuse ce compte");
             };
@@ -347,13 +496,17 @@ TEST(ReponseSansFenetre, EssaiDuServeurX)
     EXPECT_EQ(thrx::raisonServeurXInjoignable(serveur.affichage() + QStringLiteral(".3")),
               QStringLiteral("son serveur X n'a pas cet écran"));
     serveur.gele();
-    for (const int delai : {1000, 2500})
-        testsupport::essaieLigne("gelé, " + std::to_string(delai) + " ms", [&] {
+    const std::vector<std::pair<int, QString>> delais{{1000, "une seconde"}, {2500, "2,5 secondes"}};
+    for (const auto &ligne : delais)
+        testsupport::essaieLigne("gelé, " + std::to_string(ligne.first) + " ms", [&] {
+            const int delai = ligne.first;
             QElapsedTimer duree;
             duree.start();
             const QString raison = thrx::raisonServeurXInjoignable(serveur.affichage(), delai);
-            EXPECT_TRUE(raison.startsWith(QStringLiteral("son serveur X ne répond pas (aucune réponse en ")))
-                << raison.toStdString();
+            EXPECT_EQ(raison, QStringLiteral("son serveur X n'a pas répondu en %1 (il est peut-être suspendu ou "
+                                             "bloqué\u00A0; sur une liaison lente, donnez-lui plus de "
+                                             "temps\u00A0: HORAXIS_DELAI_X=20 Horaxis)")
+                                  .arg(ligne.second));
             EXPECT_GE(duree.elapsed(), delai);
             // The attempt ends at its bound, its process killed (a loaded machine may be slow to say so).
             EXPECT_LT(duree.elapsed(), delai + 5000);
@@ -361,6 +514,132 @@ TEST(ReponseSansFenetre, EssaiDuServeurX)
     // Thawed, it answers again: the connections left behind by the killed attempts harm nothing.
     serveur.degele();
     EXPECT_EQ(thrx::raisonServeurXInjoignable(serveur.affichage()), QString());
+}
+
+// HORAXIS_DELAI_X, the bound given to a slow X server, in seconds: read where the X server is tried
+// and handed to the trial; a value it cannot read is refused before anything is tried, status 2, as
+// a wrong value of the line is. Nothing else reads it.
+TEST(ReponseSansFenetre, DelaiDuServeurX)
+{
+    struct Cas
+    {
+        const char *nom;
+        QStringList variables;
+        int delaiMs; // handed to the trial; 0: none tried
+        QString erreurs = {};
+        std::optional<int> code = std::nullopt;
+    };
+    const auto refus = [](const QString &aFaute) {
+        return QStringLiteral("Horaxis\u00A0: %1\u00A0: elle donne le temps laissé au serveur X pour répondre, plus "
+                              "de 0 et au plus 600 secondes (par exemple HORAXIS_DELAI_X=20).\n")
+            .arg(aFaute);
+    };
+    const auto valeurRefusee = [&refus](const QString &aValeur) {
+        return refus(
+            QStringLiteral("La valeur « %1 » de la variable HORAXIS_DELAI_X n'est pas un nombre de secondes accepté")
+                .arg(aValeur));
+    };
+    const QString x = QStringLiteral("DISPLAY=:0");
+    std::vector<Cas> cas{
+        {"sans la variable", {x}, 5000},
+        {"entier", {x, "HORAXIS_DELAI_X=20"}, 20000},
+        {"virgule", {x, "HORAXIS_DELAI_X=2,5"}, 2500},
+        {"point", {x, "HORAXIS_DELAI_X=2.5"}, 2500},
+        {"espaces autour", {x, "HORAXIS_DELAI_X= 7 "}, 7000},
+        {"le plus long", {x, "HORAXIS_DELAI_X=600"}, 600000},
+        {"une milliseconde", {x, "HORAXIS_DELAI_X=0,001"}, 1},
+        {"zéros devant", {x, "HORAXIS_DELAI_X=007"}, 7000},
+        {"vide", {x, "HORAXIS_DELAI_X="}, 0, refus("La variable HORAXIS_DELAI_X est vide"), 2},
+        {"blanche", {x, "HORAXIS_DELAI_X=  "}, 0, refus("La variable HORAXIS_DELAI_X est vide"), 2},
+    };
+    for (const char *v : {"0", "0,0", "0,0004", "-3", "+3", "abc", "1e3", "inf", "nan", "601", "600,001", "5 s",
+                          "2,5,1", ",5", "5.", "99999999999999999999999999999999", "\u0665"})
+        cas.push_back({v,
+                       {x, QStringLiteral("HORAXIS_DELAI_X=") + QString::fromUtf8(v)},
+                       0,
+                       valeurRefusee(QString::fromUtf8(v)),
+                       2});
+    // Where no X server is tried, it is not read: the version, another platform, no display.
+    cas.push_back({"version", {x, "HORAXIS_DELAI_X=abc"}, 0, {}, 0});
+    cas.push_back({"offscreen", {x, "HORAXIS_DELAI_X=abc", "QT_QPA_PLATFORM=offscreen"}, 0});
+    cas.push_back({"sans affichage", {"HORAXIS_DELAI_X=abc"}, 0, "il n'en trouve aucune", 1});
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            int delaiRecu = 0;
+            const auto essaiX = [&delaiRecu](const QString &, int aDelaiMs) {
+                delaiRecu = aDelaiMs;
+                return QString();
+            };
+            const QStringList arguments =
+                std::string_view(c.nom) == "version" ? QStringList{"Horaxis", "--version"} : QStringList{"Horaxis"};
+            const auto module = [](const QString &aNom, const QString &, const QProcessEnvironment &) {
+                return aNom == QLatin1String("xcb") || aNom == QLatin1String("offscreen");
+            };
+            const auto r = thrx::reponseSansFenetre(arguments, environnement(c.variables), essaiX, module);
+            EXPECT_EQ(delaiRecu, c.delaiMs);
+            ASSERT_EQ(r.has_value(), c.code.has_value()) << (r ? r->FErreurs.toStdString() : std::string());
+            if (!r)
+                return;
+            EXPECT_EQ(r->FCode, *c.code);
+            if (*c.code == 2) {
+                EXPECT_EQ(r->FErreurs, c.erreurs);
+                EXPECT_EQ(r->FSortie, QString());
+            } else {
+                EXPECT_TRUE(r->FErreurs.contains(c.erreurs)) << r->FErreurs.toStdString();
+            }
+        });
+    // Any value is a bound the trial gets, above 0 and at most 600 s, that the number written gives,
+    // or refused, status 2, its value quoted: never another bound, never the default.
+    zk::TAleatoire::fixeGraine(11);
+    const QString signes = QStringLiteral("0123456789,.- e");
+    for (int i = 0; i < 2000; ++i) {
+        QString valeur;
+        for (int n = zk::TAleatoire::entreBornes(0, 6); n > 0; --n)
+            valeur += signes.at(zk::TAleatoire::entier(static_cast<int>(signes.size())));
+        testsupport::essaieLigne(QStringLiteral("« %1 »").arg(valeur), [&] {
+            int delaiRecu = 0;
+            const auto essaiX = [&delaiRecu](const QString &, int aDelaiMs) {
+                delaiRecu = aDelaiMs;
+                return QString();
+            };
+            const auto r = thrx::reponseSansFenetre(
+                {"Horaxis"}, environnement({x, "HORAXIS_DELAI_X=" + valeur}), essaiX,
+                [](const QString &, const QString &, const QProcessEnvironment &) { return true; });
+            if (r) {
+                EXPECT_EQ(r->FCode, 2);
+                EXPECT_EQ(delaiRecu, 0);
+                EXPECT_TRUE(r->FErreurs.contains(valeur.trimmed().isEmpty() ? QStringLiteral("est vide")
+                                                                            : "« " + valeur + " »"))
+                    << r->FErreurs.toStdString();
+                return;
+            }
+            EXPECT_GT(delaiRecu, 0);
+            EXPECT_LE(delaiRecu, 600000);
+            bool lu = false;
+            const double secondes = QString(valeur).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&lu);
+            EXPECT_TRUE(lu);
+            EXPECT_NEAR(delaiRecu, secondes * 1000, 0.5);
+        });
+    }
+}
+
+// A server that answers later than the bound (a slow link) is refused, with how to give it longer;
+// with the bound that HORAXIS_DELAI_X lengthens, the run goes on.
+TEST(ReponseSansFenetre, ServeurXLent)
+{
+    const ServeurXLent serveur(800);
+    ASSERT_EQ(serveur.raison(), QString());
+    const QString affichage = "DISPLAY=" + serveur.affichage();
+    const auto r = thrx::reponseSansFenetre({"Horaxis"}, environnement({affichage, "HORAXIS_DELAI_X=0,3"}));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->FCode, 1);
+    EXPECT_TRUE(r->FErreurs.contains(
+        QStringLiteral("que nomme DISPLAY\u00A0: son serveur X n'a pas répondu en 0,3 seconde (il est peut-être "
+                       "suspendu ou bloqué\u00A0; sur une liaison lente, donnez-lui plus de temps\u00A0: "
+                       "HORAXIS_DELAI_X=20 Horaxis).\n")))
+        << r->FErreurs.toStdString();
+    const auto plusLong = thrx::reponseSansFenetre({"Horaxis"}, environnement({affichage, "HORAXIS_DELAI_X=4"}));
+    EXPECT_FALSE(plusLong.has_value()) << (plusLong ? plusLong->FErreurs.toStdString() : std::string());
 }
 
 // Whether Qt finds a platform's module as its application object would, its name in any case.
@@ -524,8 +803,9 @@ TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
 }
 
 // The program on a display whose X server takes the connection and never answers (frozen): it
-// says so in French within seconds, status 1, and writes nothing; killed meanwhile, it leaves no
-// process behind.
+// says so in French at its bound (HORAXIS_DELAI_X, here one second), status 1, and writes nothing;
+// killed meanwhile, it leaves no process behind, even started with the alarm signal blocked and
+// ignored (as a launcher may leave them: both survive exec).
 TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
 {
     const QString programme = qEnvironmentVariable("HORAXIS_PROGRAMME");
@@ -538,14 +818,15 @@ TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
     serveur.gele();
     const testsupport::DossierTemporaire maison;
     const QString donnees = maison.chemin(QStringLiteral("donnees"));
+    const QString affichage = "DISPLAY=" + serveur.affichage();
     QProcess p;
-    p.setProcessEnvironment(environnementProgramme(maison.racine(), {"DISPLAY=" + serveur.affichage()}));
+    p.setProcessEnvironment(environnementProgramme(maison.racine(), {affichage, "HORAXIS_DELAI_X=1"}));
     p.setWorkingDirectory(maison.racine());
     QElapsedTimer duree;
     duree.start();
     p.start(programme, {QStringLiteral("-RepertoireRacine"), donnees});
     // Its bound, and the start of a sanitized program on a loaded machine.
-    const int attente = thrx::DELAI_REPONSE_SERVEUR_X_MS + 15000;
+    const int attente = 1000 + 15000;
     if (!p.waitForFinished(attente)) {
         testsupport::EcheancesTest::depassee();
         p.kill();
@@ -553,11 +834,12 @@ TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
         FAIL() << "toujours en cours après " << attente
                << " ms ; ses erreurs : " << p.readAllStandardError().toStdString();
     }
+    EXPECT_GE(duree.elapsed(), 1000);
     const QString erreurs = QString::fromUtf8(p.readAllStandardError());
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << erreurs.toStdString();
     EXPECT_EQ(p.exitCode(), 1) << erreurs.toStdString();
     EXPECT_TRUE(erreurs.contains(QStringLiteral("il ne peut pas joindre l'affichage « %1 »\nque nomme DISPLAY\u00A0: "
-                                                "son serveur X ne répond pas")
+                                                "son serveur X n'a pas répondu en une seconde (")
                                      .arg(serveur.affichage())))
         << erreurs.toStdString();
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString());
@@ -565,38 +847,65 @@ TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
     EXPECT_EQ(QDir(maison.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 
     // Killed while it waits (a session that ends), it leaves nothing behind: the process that tries
-    // the server ends by itself.
-    QProcess tue;
-    tue.setProcessEnvironment(environnementProgramme(maison.racine(), {"DISPLAY=" + serveur.affichage()}));
-    tue.setWorkingDirectory(maison.racine());
-    tue.start(programme, {QStringLiteral("-RepertoireRacine"), donnees});
-    ASSERT_TRUE(tue.waitForStarted(testsupport::ProcessusEnfant::DELAI_MS));
-    const auto enfants = [&tue] {
-        QList<qint64> liste;
-        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-            // After the command's name in parentheses: the state, then the parent's id.
-            const QByteArray champs = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
-            const QList<QByteArray> apres = champs.mid(champs.lastIndexOf(')') + 2).split(' ');
-            if (apres.size() > 1 && apres.at(1).toLongLong() == tue.processId())
-                liste << pid.toLongLong();
-        }
-        return liste;
+    // the server ends with it. Its bound is long: it is still waiting when killed.
+    const auto alarmeBloqueeEtIgnoree = [] {
+        sigset_t alarme;
+        sigemptyset(&alarme);
+        sigaddset(&alarme, SIGALRM);
+        sigprocmask(SIG_BLOCK, &alarme, nullptr);
+        std::signal(SIGALRM, SIG_IGN);
     };
-    QList<qint64> essai;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(essai = enfants()).isEmpty(); }, testsupport::ProcessusEnfant::DELAI_MS))
-        << "le processus qui essaie le serveur X jamais vu";
-    ::kill(static_cast<pid_t>(tue.processId()), SIGKILL);
-    tue.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS);
-    // Gone, or a zombie that nobody here reaps.
-    const auto fini = [](qint64 aPid) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(aPid));
-        if (!stat.open(QIODevice::ReadOnly))
-            return true;
-        const QByteArray champs = stat.readAll();
-        return champs.mid(champs.lastIndexOf(')') + 2, 1) == "Z";
-    };
-    for (const qint64 pid : essai)
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fini(pid); }, thrx::DELAI_REPONSE_SERVEUR_X_MS + 10000))
-            << "le processus " << pid << " qui essaie le serveur X reste après son programme";
+    const std::vector<std::pair<const char *, std::function<void()>>> lanceurs{
+        {"lancé tel quel", {}}, {"SIGALRM bloqué et ignoré par son lanceur", alarmeBloqueeEtIgnoree}};
+    for (const auto &lanceur : lanceurs)
+        testsupport::essaieLigne(lanceur.first, [&] {
+            QProcess tue;
+            tue.setProcessEnvironment(environnementProgramme(maison.racine(), {affichage, "HORAXIS_DELAI_X=600"}));
+            tue.setWorkingDirectory(maison.racine());
+            if (lanceur.second)
+                tue.setChildProcessModifier(lanceur.second);
+            tue.start(programme, {QStringLiteral("-RepertoireRacine"), donnees});
+            ASSERT_TRUE(tue.waitForStarted(testsupport::ProcessusEnfant::DELAI_MS));
+            // The fields of /proc/<pid>/stat after the command's name in parentheses: the state, then
+            // the parent's id.
+            const auto etat = [](qint64 aPid) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(aPid));
+                const QByteArray champs = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+                return champs.isEmpty() ? QList<QByteArray>() : champs.mid(champs.lastIndexOf(')') + 2).split(' ');
+            };
+            const auto enfants = [&] {
+                QList<qint64> liste;
+                for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                    const QList<QByteArray> champs = etat(pid.toLongLong());
+                    if (champs.size() > 1 && champs.at(1).toLongLong() == tue.processId())
+                        liste << pid.toLongLong();
+                }
+                return liste;
+            };
+            QList<qint64> essai;
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !(essai = enfants()).isEmpty(); }, testsupport::ProcessusEnfant::DELAI_MS))
+                << "le processus qui essaie le serveur X jamais vu";
+            if (lanceur.second) {
+                // The mask and the disposition reached the program, as the row says.
+                QFile statut(QStringLiteral("/proc/%1/status").arg(tue.processId()));
+                ASSERT_TRUE(statut.open(QIODevice::ReadOnly));
+                const QByteArray texte = statut.readAll();
+                for (const char *champ : {"SigBlk:\t", "SigIgn:\t"}) {
+                    const qsizetype debut = texte.indexOf(champ) + qsizetype(std::strlen(champ));
+                    const qulonglong masque = texte.mid(debut, 16).toULongLong(nullptr, 16);
+                    EXPECT_NE(masque & (1ULL << (SIGALRM - 1)), 0U) << champ;
+                }
+            }
+            ::kill(static_cast<pid_t>(tue.processId()), SIGKILL);
+            tue.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS);
+            // Gone, or a zombie that nobody here reaps.
+            const auto fini = [&etat](qint64 aPid) {
+                const QList<QByteArray> champs = etat(aPid);
+                return champs.isEmpty() || champs.constFirst() == "Z";
+            };
+            for (const qint64 pid : essai)
+                EXPECT_TRUE(QTest::qWaitFor([&] { return fini(pid); }, 10000))
+                    << "le processus " << pid << " qui essaie le serveur X reste après son programme";
+        });
 }
