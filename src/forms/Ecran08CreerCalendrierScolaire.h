@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace zk {
 class TFormHelper;
@@ -42,6 +43,7 @@ public:
     zk::TFormHelper *helper() const { return FHelper; }
     TFrameCalendrierScolaire *frame() const { return FFrameCalendrierAnnuel; }
     // Shown while the calendar, made from the five dates, holds no holidays but the summer.
+    QScrollArea *zoneAvis() const { return FZoneAvis; }
     QLabel *avisVacances() const { return FAvisVacances; }
     // Shown, with the button that adds them, while a calendar made by hand lacks public holidays
     // of its school weeks.
@@ -53,6 +55,8 @@ public:
 private:
     zk::TFormHelper *FHelper;
     TFrameCalendrierScolaire *FFrameCalendrierAnnuel = nullptr;
+    // The notices, in an area that scrolls them where the window is too low.
+    QScrollArea *FZoneAvis = nullptr;
     QLabel *FAvisVacances = nullptr;
     QWidget *FAvisJoursFeries = nullptr;
     QLabel *FTexteJoursFeries = nullptr;

@@ -29,6 +29,7 @@
 
 using testsupport::MondeDialogues;
 using testsupport::TDialogue;
+using testsupport::essaieLigne;
 
 namespace {
 
