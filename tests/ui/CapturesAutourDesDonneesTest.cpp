@@ -3,6 +3,7 @@
 // box, the technical and developer information, the resolution alert, the new-version offer.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/modele/EmpreinteMotDePasse.h"
@@ -157,6 +158,47 @@ TEST_F(CapturesAutourDesDonnees, RestaurerUneCopieModifiee)
                                                   TModificationsNonEnregistrees::sans, form.auteurSelectionne());
     EXPECT_TRUE(question.contains(QStringLiteral(", modifié depuis que vous l'avez écrit\u00A0?")))
         << question.toStdString();
+}
+
+// Her backup, in the folder she chose for them, rewritten in place by somebody while her list is
+// open: the list named the folder as she named it; once the row is selected, its cell says what the
+// text under the list says, never « vous ».
+TEST_F(CapturesAutourDesDonnees, RestaurerRejugeLaLigneChoisie)
+{
+    const TEmplacementsFichiers emplacements(FDossier.chemin(QStringLiteral("donnees")),
+                                             FDossier.chemin(QStringLiteral("Copies du CPE")));
+    sauve(FDonnees, renvoieNomFichierDonnees(emplacements));
+    const QString dossier = renvoieRepertoireSauvegarde(emplacements);
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    struct stat etat
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
+    const PartageASonCompte partage(etat.st_dev);
+    const QString sienne = QDir(dossier).filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 2), QTime(17, 30))));
+    TDonneesProgramme siennes{zk::enTDateTime(QDate(2025, 9, 2), QTime(8, 0))};
+    sauve(siennes, sienne);
+    noteCopieASoi(emplacements, sienne);
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, emplacements, nullptr);
+    form.show();
+    QTableWidget &g = *form.grille();
+    ASSERT_EQ(g.rowCount(), 1);
+    EXPECT_EQ(form.lblNombreFichiers()->text(),
+              QStringLiteral("1 seul fichier de sauvegarde trouvé dans le dossier «\u00A0%1\u00A0»").arg(dossier));
+    EXPECT_EQ(g.item(0, 3)->text(), QStringLiteral("vous"));
+    // Other bytes, as long, in the very file.
+    QByteArray octets = testsupport::lireOctets(sienne);
+    octets.back() = static_cast<char>(octets.back() ^ 0x01);
+    testsupport::reecritSurPlace(sienne, octets);
+    g.setCurrentCell(0, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(form.lblAutreCompte()->text(), QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a "
+                                                            "été modifiée depuis que vous l'avez écrite."));
+    EXPECT_EQ(g.item(0, 3)->text(), libelleAuteurCopie(form.auteurSelectionne()));
+    EXPECT_EQ(g.item(0, 3)->text(), QStringLiteral("inconnu (modifiée)"));
+    EXPECT_TRUE(g.item(0, 3)->font().bold());
+    EXPECT_TRUE(g.item(0, 3)->toolTip().contains(QStringLiteral("Sauvegarde modifiée depuis que vous l'avez écrite")))
+        << g.item(0, 3)->toolTip().toStdString();
+    enregistre(form, QStringLiteral("ecran04_restaurer_rejugee.png"));
 }
 
 TEST_F(CapturesAutourDesDonnees, CopierEtRecuperer)
