@@ -196,8 +196,16 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     // dialog scrolls it into view).
     FGrille->resizeColumnToContents(4);
     FGrille->setColumnWidth(4, std::max(FGrille->columnWidth(4), LARGEUR_COLONNE_GENRE));
-    // So does whose it is, « inconnu (modifiée) » included.
+    // So does whose it is, « inconnu (modifiée) » included, which a backup of hers may read once
+    // selected (rewritten since the list was made).
+    // Measured as the list measures its cells, on a row put there for the time of it.
+    const int mesure = FGrille->rowCount();
+    FGrille->insertRow(mesure);
+    auto *modifiee = new QTableWidgetItem;
+    montreAuteur(*modifiee, zk::TAuteurCopie::modifiee());
+    FGrille->setItem(mesure, 3, modifiee);
     FGrille->resizeColumnToContents(3);
+    FGrille->removeRow(mesure);
     FGrille->setColumnWidth(3, std::max(FGrille->columnWidth(3), LARGEUR_COLONNE_COMPTE));
     int largeurColonnes = 0;
     for (int c = 1; c < FGrille->columnCount(); ++c)

@@ -198,6 +198,8 @@ TEST_F(CapturesAutourDesDonnees, RestaurerRejugeLaLigneChoisie)
     EXPECT_TRUE(g.item(0, 3)->font().bold());
     EXPECT_TRUE(g.item(0, 3)->toolTip().contains(QStringLiteral("Sauvegarde modifiée depuis que vous l'avez écrite")))
         << g.item(0, 3)->toolTip().toStdString();
+    // Whole in its column, which was made for « vous ».
+    EXPECT_GE(g.columnWidth(3), static_cast<const QAbstractItemView &>(g).sizeHintForColumn(3));
     enregistre(form, QStringLiteral("ecran04_restaurer_rejugee.png"));
 }
 
