@@ -37,8 +37,8 @@
 #include "zk/src/gui/TBoiteMessage.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>

@@ -105,9 +105,9 @@ void montreAuteur(QTableWidgetItem &aCellule, const zk::TAuteurCopie &aAuteur)
     QFont police = aCellule.font();
     police.setBold(!aAuteur.estSoi());
     aCellule.setFont(police);
-    aCellule.setToolTip(aAuteur.estSoi() ? QString()
-                                         : widgets::infobulleTexteBrut(QStringLiteral("Sauvegarde ") +
-                                                                       ecriteParAutreCompte(aAuteur)));
+    aCellule.setToolTip(
+        aAuteur.estSoi() ? QString()
+                         : widgets::infobulleTexteBrut(QStringLiteral("Sauvegarde ") + ecriteParAutreCompte(aAuteur)));
 }
 
 // How many backups the list holds, and the folder where they were looked for, as she named it (the
@@ -145,8 +145,8 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     auto *gauche = new QVBoxLayout;
     FDisposition->addLayout(gauche, 0);
     // The folder's path breaks at its separators, within the list's width.
-    FLblNombreFichiers = new zk::TLabelChemins(libelleSauvegardesTrouvees(
-        static_cast<int>(FSauvegardes.size()), renvoieRepertoireSauvegarde(aEmplacements)));
+    FLblNombreFichiers = new zk::TLabelChemins(
+        libelleSauvegardesTrouvees(static_cast<int>(FSauvegardes.size()), renvoieRepertoireSauvegarde(aEmplacements)));
     FLblNombreFichiers->setObjectName(QStringLiteral("lblNombreFichiers"));
     gauche->addWidget(FLblNombreFichiers);
 
@@ -197,8 +197,8 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FGrille->resizeColumnToContents(4);
     FGrille->setColumnWidth(4, std::max(FGrille->columnWidth(4), LARGEUR_COLONNE_GENRE));
     // So does whose it is, « inconnu (modifiée) » included, which a backup of hers may read once
-    // selected (rewritten since the list was made).
-    // Measured as the list measures its cells, on a row put there for the time of it.
+    // selected (rewritten since the list was made): measured as the list measures its cells, on a
+    // row put there for the time of it.
     const int mesure = FGrille->rowCount();
     FGrille->insertRow(mesure);
     auto *modifiee = new QTableWidgetItem;

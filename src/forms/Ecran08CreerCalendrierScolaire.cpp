@@ -21,8 +21,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QStyle>
 #include <QStringList>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -206,7 +206,7 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
     FBtnAjouterJoursFeries->setObjectName(QStringLiteral("btnAjouterJoursFeries"));
     ligne->addWidget(FTexteJoursFeries, 1);
     ligne->addWidget(FBtnAjouterJoursFeries, 0, Qt::AlignVCenter);
-    FZoneAvis = new TZoneAvis(this);
+    auto *zone = new TZoneAvis(this);
     auto *avis = new QWidget;
     avis->setObjectName(QStringLiteral("pnlAvis"));
     avis->setAutoFillBackground(false);
@@ -215,7 +215,8 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
     colonne->setSpacing(0);
     colonne->addWidget(FAvisVacances);
     colonne->addWidget(FAvisJoursFeries);
-    static_cast<TZoneAvis *>(FZoneAvis)->setWidget(avis);
+    zone->setWidget(avis);
+    FZoneAvis = zone;
     if (auto *fenetre = qobject_cast<QBoxLayout *>(layout()))
         fenetre->insertWidget(0, FZoneAvis);
     disposition->addWidget(FFrameCalendrierAnnuel);

@@ -42,8 +42,9 @@ public:
 
     zk::TFormHelper *helper() const { return FHelper; }
     TFrameCalendrierScolaire *frame() const { return FFrameCalendrierAnnuel; }
-    // Shown while the calendar, made from the five dates, holds no holidays but the summer.
+    // The area that holds the two notices below, shown while one of them is.
     QScrollArea *zoneAvis() const { return FZoneAvis; }
+    // Shown while the calendar, made from the five dates, holds no holidays but the summer.
     QLabel *avisVacances() const { return FAvisVacances; }
     // Shown, with the button that adds them, while a calendar made by hand lacks public holidays
     // of its school weeks.

@@ -52,9 +52,8 @@ QString TFormImporterBarrettes::libellePlanning(const QString &aTitre, int aJour
         return aInternat ? QStringLiteral("%1 (Aucune barrette d'externat et aucune barrette de nuit)").arg(aTitre)
                          : QStringLiteral("%1 (Aucune barrette)").arg(aTitre);
     if (!aInternat)
-        return QStringLiteral("%1 - %2").arg(aTitre,
-                                             compte(aJours, QStringLiteral("Aucune barrette"),
-                                                    QStringLiteral("barrette"), QStringLiteral("barrettes")));
+        return QStringLiteral("%1 - %2").arg(aTitre, compte(aJours, QStringLiteral("Aucune barrette"),
+                                                            QStringLiteral("barrette"), QStringLiteral("barrettes")));
     return QStringLiteral("%1 (%2 - %3)")
         .arg(aTitre,
              compte(aJours, QStringLiteral("Aucune barrette d'externat"), QStringLiteral("barrette d'externat"),

@@ -228,9 +228,11 @@ private:
         for (const QString &f : fautesDeLaBoite(*boite))
             FFautes << QStringLiteral("%1 (%2) : %3").arg(nom, FContexte, f);
         if (boite->screen()->size().width() <= 600)
-            FImages[QStringLiteral("%1_%2").arg(nom, FContexte).replace(
-                QRegularExpression(QStringLiteral("\\W+"), QRegularExpression::UseUnicodePropertiesOption),
-                QStringLiteral("_"))] = imageEcran(*boite);
+            FImages[QStringLiteral("%1_%2")
+                        .arg(nom, FContexte)
+                        .replace(
+                            QRegularExpression(QStringLiteral("\\W+"), QRegularExpression::UseUnicodePropertiesOption),
+                            QStringLiteral("_"))] = imageEcran(*boite);
         const QString bouton = FReponse(texte);
         for (QAbstractButton *b : boite->findChildren<QAbstractButton *>())
             if (!bouton.isEmpty() && b->isVisible() && b->text().remove(u'&') == bouton) {
@@ -290,8 +292,8 @@ protected:
 TEST_F(BoitesEntieres, LesBoitesDuPremierMatinSurChaquePlaceDeLaFenetre)
 {
     DossierTemporaire dossier;
-    const QString donnees = dossierDonneesFactice(dossier.racine(), QStringLiteral("donnees"),
-                                                  fichierDonneesFacticeLeger(false));
+    const QString donnees =
+        dossierDonneesFactice(dossier.racine(), QStringLiteral("donnees"), fichierDonneesFacticeLeger(false));
     auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
     f->fermeture().setRedemarreur([](const QStringList &) { return true; });
     f->fermeture().attendSauvegardeDemarrage();

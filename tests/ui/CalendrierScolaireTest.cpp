@@ -857,7 +857,8 @@ TEST_F(TelechargementFrame, UnEchecPuisUnSucces)
     m.ajoute(m.repond(QMessageBox::Ok));
     lance(*f);
     ASSERT_TRUE(attendsQue([&] { return crees == 1; }, 60000))
-        << "le calendrier créé, après " << m.faites() << " boîtes : " << m.textes().join(QStringLiteral(" / ")).toStdString();
+        << "le calendrier créé, après " << m.faites()
+        << " boîtes : " << m.textes().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(m.textes(), QStringList({"Voulez-vous essayer de télécharger le calendrier scolaire\u00A0?",
                                        "Le calendrier scolaire a été téléchargé avec succès."}));
     ASSERT_NE(f->calendrier(), nullptr);

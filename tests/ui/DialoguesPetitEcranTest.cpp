@@ -27,9 +27,9 @@
 
 #include <gtest/gtest.h>
 
+using testsupport::essaieLigne;
 using testsupport::MondeDialogues;
 using testsupport::TDialogue;
-using testsupport::essaieLigne;
 
 namespace {
 

@@ -396,9 +396,9 @@ TEST_F(MenusPlanning, LeNomSAccordeAvecLeNombre)
             auto vue = cree();
             const QString n = nom(c.aed, *vue);
             const QString debut = QStringLiteral("Toutes les barrettes d'externat ") + zk::complementDe(n) + " (";
-            QAction *tout = chemin(menuBarrette(*vue, c.barrette),
-                                   {"Toutes les commandes de suppression",
-                                    "Les barrettes d'externat qui concernent " + n, debut});
+            QAction *tout =
+                chemin(menuBarrette(*vue, c.barrette),
+                       {"Toutes les commandes de suppression", "Les barrettes d'externat qui concernent " + n, debut});
             ASSERT_NE(tout, nullptr);
             EXPECT_EQ(tout->text(), debut.chopped(1) + c.combien);
             const int j = journal();

@@ -43,8 +43,11 @@ TEST(TypographieFrancaise, NombreEtNomAccordes)
         qint64 nombre;
         const char16_t *attendu;
     } cas[] = {
-        {0, u"0 barrette"},   {1, u"1 barrette"},           {2, u"2 barrettes"},
-        {-1, u"-1 barrette"}, {1250, u"1\u202F250 barrettes"},
+        {0, u"0 barrette"},
+        {1, u"1 barrette"},
+        {2, u"2 barrettes"},
+        {-1, u"-1 barrette"},
+        {1250, u"1\u202F250 barrettes"},
     };
     for (const auto &c : cas)
         EXPECT_EQ(zk::nombreEtNom(c.nombre, QStringLiteral("barrette"), QStringLiteral("barrettes")),

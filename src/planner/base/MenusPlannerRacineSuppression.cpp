@@ -147,9 +147,10 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
         // « Toutes les barrettes », one or many: the count says how many.
         const QString combien = totalAED == 1 ? QStringLiteral("il n'y en a qu'une")
                                               : QStringLiteral("il y en a %1").arg(zk::formateEntier(totalAED));
-        const QString texte = FPlanner.modePlanningHebdomadaire()
-                                  ? QStringLiteral("Toutes les %1 %2 (%3)").arg(B, deNom, combien)
-                                  : QStringLiteral("Toutes les %1 de la semaine courante %2 (%3)").arg(B, deNom, combien);
+        const QString texte =
+            FPlanner.modePlanningHebdomadaire()
+                ? QStringLiteral("Toutes les %1 %2 (%3)").arg(B, deNom, combien)
+                : QStringLiteral("Toutes les %1 de la semaine courante %2 (%3)").arg(B, deNom, combien);
         avecImage(ajouterSuppression(aMenu, texte, TSuppressionMasse::tsmAED, id), 39);
     }
 }
@@ -463,14 +464,13 @@ QString TMenusPlannerRacine::descriptionSuppression(TSuppressionMasse aType, TTa
                     .arg(mot(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1), compte);
         break;
     case TSuppressionMasse::tsmJourAED:
-        texte = QStringLiteral("Toutes les barrettes du %1 %2 %3 (%4)")
-                    .arg(jourDate(t.tag), mot(t.aide < 0, "de l'AED", "sauf celles de l'AED"), aed(qAbs(t.aide)),
-                         compte);
+        texte =
+            QStringLiteral("Toutes les barrettes du %1 %2 %3 (%4)")
+                .arg(jourDate(t.tag), mot(t.aide < 0, "de l'AED", "sauf celles de l'AED"), aed(qAbs(t.aide)), compte);
         break;
     case TSuppressionMasse::tsmJourPoste:
         texte = QStringLiteral("Toutes les barrettes du %1 %2 le poste %3 (%4)")
-                    .arg(jourDate(qAbs(t.aide) - 1), mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag),
-                         compte);
+                    .arg(jourDate(qAbs(t.aide) - 1), mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag), compte);
         break;
     case TSuppressionMasse::tsmPoste:
         texte = QStringLiteral("Toutes les barrettes %1 le poste %2 (%3)")

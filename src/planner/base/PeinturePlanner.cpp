@@ -100,7 +100,8 @@ QString texteServiceHebdomadaire(const QString &aNom, int aTravail, int aTheoriq
     }
     const QString journee = aTravail > 0 ? QStringLiteral("%1 d'externat").arg(zk::formateMinutes(aTravail, false))
                                          : QStringLiteral("aucun service en journée");
-    const QString nuits = QStringLiteral("+ ") + zk::nombreEtNom(aNombreNuits, QStringLiteral("nuit"), QStringLiteral("nuits"));
+    const QString nuits =
+        QStringLiteral("+ ") + zk::nombreEtNom(aNombreNuits, QStringLiteral("nuit"), QStringLiteral("nuits"));
     return QStringLiteral("%1 %2 %3 (soit %4 sur %5)")
         .arg(aNom, journee, nuits, zk::formateMinutes(aTravail + aNombreNuits * aForfaitNuit, false), theorique);
 }

@@ -1073,9 +1073,9 @@ void TPlannerSemainier::ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveil
         if (aed == nullptr || id == aAED.id() || (nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0))
             continue;
         const int n = FSemainier.renvoieNombreNuitsCetAEDCetteSemaine(*aed, TTypeDecompte::ttdContratEtHorsContrat);
-        const QString nuits = n == 0 ? QStringLiteral("aucune nuit cette semaine")
-                                     : zk::nombreEtNom(n, QStringLiteral("nuit cette semaine"),
-                                                       QStringLiteral("nuits cette semaine"));
+        const QString nuits =
+            n == 0 ? QStringLiteral("aucune nuit cette semaine")
+                   : zk::nombreEtNom(n, QStringLiteral("nuit cette semaine"), QStringLiteral("nuits cette semaine"));
         ajouteCommande(
             *autres, QStringLiteral("%1 (%2)").arg(renvoieNomAED(*aed), nuits), this,
             [this, id, aDate] {
