@@ -53,6 +53,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace testsupport;
@@ -288,7 +289,8 @@ protected:
 
 // A year without its board, on the real main window at each place: the board's creation asks its
 // questions; a change whose save fails shows the save's error; the close then asks whether to quit,
-// saying what follows the failure. Each box whole and centred on the window.
+// saying what follows the failure, and the save at the close, failing too, offers its choices. Each
+// box whole and centred on the window.
 TEST_F(BoitesEntieres, LesBoitesDuPremierMatinSurChaquePlaceDeLaFenetre)
 {
     DossierTemporaire dossier;
@@ -299,6 +301,8 @@ TEST_F(BoitesEntieres, LesBoitesDuPremierMatinSurChaquePlaceDeLaFenetre)
     f->fermeture().attendSauvegardeDemarrage();
     f->donnees()->parametresApplication().sortie()->setConfirmerSortieQuandSauvegardeAutomatique(true);
     f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
+    // No pass of its own while the disk is full: the boxes seen are the user's gestures'.
+    f->donnees()->parametresApplication().autres()->setActiverSauvegardeAutomatique(false);
     f->setWindowState(Qt::WindowNoState);
     f->show();
     QApplication::processEvents();
@@ -325,19 +329,28 @@ TEST_F(BoitesEntieres, LesBoitesDuPremierMatinSurChaquePlaceDeLaFenetre)
                     << veille.vues().join(u'|').toStdString();
                 EXPECT_TRUE(veille.fautes().isEmpty()) << veille.fautes().join(u'\n').toStdString();
             }
-            // A change, then its save on a full disk; the close then asks whether to quit: « Non ».
+            // A change, then its save on a full disk; the close then asks whether to quit: « Non », then
+            // « Oui », and the save at the close fails too: its choices, « Annuler ».
             {
                 modifieTitrePlanningActif(*f, QStringLiteral("Changé au tour %1").arg(++tour));
-                VeilleBoites veille(decrit(place), [](const QString &) { return QStringLiteral("Non"); });
+                bool quitter = false;
+                VeilleBoites veille(decrit(place), [&quitter](const QString &aTexte) {
+                    if (aTexte.startsWith(QStringLiteral("Quitter le programme")))
+                        return std::exchange(quitter, true) ? QStringLiteral("Oui") : QStringLiteral("Non");
+                    return QStringLiteral("Annuler");
+                });
                 {
                     const LimiteTailleFichier disquePlein(64);
                     f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+                    EXPECT_FALSE(f->close());
+                    EXPECT_FALSE(f->close());
                 }
-                EXPECT_FALSE(f->close());
-                ASSERT_EQ(veille.vues().size(), 2) << veille.vues().join(u'|').toStdString();
+                ASSERT_EQ(veille.vues().size(), 4) << veille.vues().join(u'|').toStdString();
                 EXPECT_TRUE(veille.vues().first().startsWith(QStringLiteral("Vos données n'ont pas pu")))
                     << veille.vues().first().toStdString();
-                EXPECT_EQ(veille.vues().last(), QStringLiteral("boiteConfirmationAvecCase"));
+                EXPECT_EQ(veille.vues().mid(1), (QStringList{QStringLiteral("boiteConfirmationAvecCase"),
+                                                             QStringLiteral("boiteConfirmationAvecCase"),
+                                                             QStringLiteral("boiteEchecSauvegardeSortie")}));
                 EXPECT_TRUE(veille.fautes().isEmpty()) << veille.fautes().join(u'\n').toStdString();
             }
         });
