@@ -80,6 +80,18 @@ protected:
                        TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, TEmplacementsFichiers());
     }
 
+    // Her data file written, her backups' folder made; the device of that folder.
+    void prepareSauvegardes(const TEmplacementsFichiers &aEmplacements, dev_t &aPeripherique)
+    {
+        sauve(FDonnees, renvoieNomFichierDonnees(aEmplacements));
+        const QString dossier = renvoieRepertoireSauvegarde(aEmplacements);
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        struct stat etat
+        {};
+        ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
+        aPeripherique = etat.st_dev;
+    }
+
     testsupport::DossierTemporaire FDossier;
     TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees")),
                                         FDossier.chemin(QStringLiteral("sauvegardes"))};
@@ -110,13 +122,10 @@ TEST_F(CapturesAutourDesDonnees, RestaurerAvecApercu)
 // another account's.
 TEST_F(CapturesAutourDesDonnees, RestaurerUneCopieModifiee)
 {
-    sauve(FDonnees, renvoieNomFichierDonnees(FEmplacements));
     const QString dossier = renvoieRepertoireSauvegarde(FEmplacements);
-    ASSERT_TRUE(QDir().mkpath(dossier));
-    struct stat etat
-    {};
-    ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
-    const PartageASonCompte partage(etat.st_dev);
+    dev_t peripherique = 0;
+    ASSERT_NO_FATAL_FAILURE(prepareSauvegardes(FEmplacements, peripherique));
+    const PartageASonCompte partage(peripherique);
     const QString sienne = QDir(dossier).filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 2), QTime(17, 30))));
     const QString autre = QDir(dossier).filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 1), QTime(17, 30))));
     // Her year, made a day later than the fixture's: bytes of their own, fewer.
@@ -167,13 +176,10 @@ TEST_F(CapturesAutourDesDonnees, RestaurerRejugeLaLigneChoisie)
 {
     const TEmplacementsFichiers emplacements(FDossier.chemin(QStringLiteral("donnees")),
                                              FDossier.chemin(QStringLiteral("Copies du CPE")));
-    sauve(FDonnees, renvoieNomFichierDonnees(emplacements));
     const QString dossier = renvoieRepertoireSauvegarde(emplacements);
-    ASSERT_TRUE(QDir().mkpath(dossier));
-    struct stat etat
-    {};
-    ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
-    const PartageASonCompte partage(etat.st_dev);
+    dev_t peripherique = 0;
+    ASSERT_NO_FATAL_FAILURE(prepareSauvegardes(emplacements, peripherique));
+    const PartageASonCompte partage(peripherique);
     const QString sienne = QDir(dossier).filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 2), QTime(17, 30))));
     TDonneesProgramme siennes{zk::enTDateTime(QDate(2025, 9, 2), QTime(8, 0))};
     sauve(siennes, sienne);
