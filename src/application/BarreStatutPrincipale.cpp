@@ -10,6 +10,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/TextesComposes.h"
 
 namespace thrx {
@@ -23,11 +24,9 @@ void montre(TPanneauBarreStatut &aPanneau, const QString &aTexte)
 }
 
 // "Aucun AED", "1 AED", "%d AED" and the same for posts.
-QString compte(int n, const QString &aAucun, const QString &aSingulier, const QString &aPluriel)
+QString compte(int n, const QString &aAucun, const QString &aNom, const QString &aNoms)
 {
-    if (n == 0)
-        return aAucun;
-    return n == 1 ? aSingulier : aPluriel.arg(n);
+    return n == 0 ? aAucun : zk::nombreEtNom(n, aNom, aNoms);
 }
 
 } // namespace
@@ -139,8 +138,8 @@ std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *a
         break;
     case 2:
         montre(b[4], QStringLiteral("Tableau de bord des AED"));
-        montre(b[8], compte(annee->equipe().effectif(), QStringLiteral("Aucun AED"), QStringLiteral("1 AED"),
-                            QStringLiteral("%1 AED")));
+        montre(b[8], compte(annee->equipe().effectif(), QStringLiteral("Aucun AED"), QStringLiteral("AED"),
+                            QStringLiteral("AED")));
         break;
     case 3: {
         montre(b[4], QStringLiteral("Tableau de bord des postes \"Vie Scolaire\""));
@@ -148,7 +147,7 @@ std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *a
         int n = postes.effectif();
         if (postes.objetParId(postes.renvoieIDAucunPoste()))
             --n;
-        montre(b[8], compte(n, QStringLiteral("Aucun poste"), QStringLiteral("1 poste"), QStringLiteral("%1 postes")));
+        montre(b[8], compte(n, QStringLiteral("Aucun poste"), QStringLiteral("poste"), QStringLiteral("postes")));
         break;
     }
     default:

@@ -37,6 +37,7 @@
 #include "zk/src/gui/TBoiteMessage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -86,12 +87,16 @@ TFermetureFenetrePrincipale::TFermetureFenetrePrincipale(TFormPrincipale &aFenet
               dossierCopieAilleurs());
       }),
       FConfirmationAvecCase([this](const QString &aTexte, const QString &aTexteCase, bool &aCochee) {
-          auto boite = zk::creeConfirmationAvecCaseACocher(
-              QString::fromLatin1(zk::buildinfo::nomProgramme), QStringLiteral("Confirmation"), aTexte, aTexteCase,
-              [&aCochee](bool aCoche) { aCochee = aCoche; }, true, &FFenetre);
-          boite->setObjectName(QStringLiteral("boiteConfirmationAvecCase"));
-          boite->exec();
-          return boite->resultatModal() == zk::mrYes;
+          // A message box as every other question: whole on a small screen, its text scrolling there.
+          zk::TBoiteMessage boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme), aTexte,
+                                  QMessageBox::Yes | QMessageBox::No, &FFenetre);
+          boite.setObjectName(QStringLiteral("boiteConfirmationAvecCase"));
+          boite.setDefaultButton(QMessageBox::No);
+          boite.setEscapeButton(QMessageBox::No);
+          boite.setCheckBox(new QCheckBox(aTexteCase, &boite));
+          const bool oui = boite.exec() == QMessageBox::Yes;
+          aCochee = boite.checkBox()->isChecked();
+          return oui;
       })
 {
 }

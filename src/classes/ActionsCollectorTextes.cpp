@@ -20,6 +20,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/Utilisateur.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -485,10 +486,9 @@ void TActionsCollector::actionSupprimerTousLesGroupesAED(int aNombreGroupesAED)
     QString remarque;
     if (aNombreGroupesAED == 0)
         remarque = QStringLiteral("aucun groupe d'AED supprimé");
-    else if (aNombreGroupesAED == 1)
-        remarque = QStringLiteral("1 groupe d'AED supprimé");
     else
-        remarque = QStringLiteral("%1 groupes d'AED supprimés").arg(aNombreGroupesAED);
+        remarque = zk::nombreEtNom(aNombreGroupesAED, QStringLiteral("groupe d'AED supprimé"),
+                                   QStringLiteral("groupes d'AED supprimés"));
     collectePublique(-57, remarque);
 }
 
@@ -509,7 +509,7 @@ void TActionsCollector::actionSupprimerPoste(const QString &aDescription)
 
 void TActionsCollector::actionAjouterPostes(int aNombrePostes)
 {
-    collectePublique(-184, QStringLiteral("%1 postes").arg(aNombrePostes));
+    collectePublique(-184, zk::nombreEtNom(aNombrePostes, QStringLiteral("poste"), QStringLiteral("postes")));
 }
 
 void TActionsCollector::actionSupprimerListePostes()
@@ -919,7 +919,7 @@ void TActionsCollector::changementGranularite(TGranularites aNouvelleGranularite
 {
     const int minutes = TGranulariteAssistant::renvoieMinutes(aNouvelleGranularite);
     collectActionPrivee(TActionDisponible::taChangementGranularite,
-                        minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes));
+                        zk::nombreEtNom(minutes, QStringLiteral("minute"), QStringLiteral("minutes")));
 }
 
 void TActionsCollector::miseAJourListeAEDAffiches()

@@ -6,6 +6,7 @@
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Surveillant.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/RoutinesClasseur.h"
 #include "zk/src/classes/TClasseur.h"
 #include "zk/src/classes/TJoursAssistant.h"
@@ -23,7 +24,7 @@ constexpr int NUITS_MAX_GROUPES = 7;
 
 QString texteNuits(int aNombre)
 {
-    return aNombre <= 1 ? QStringLiteral(" %1 nuit").arg(aNombre) : QStringLiteral(" %1 nuits").arg(aNombre);
+    return QLatin1Char(' ') + zk::nombreEtNom(aNombre, QStringLiteral("nuit"), QStringLiteral("nuits"));
 }
 
 // What a table without rows says instead, so that no printed page is blank.

@@ -13,6 +13,7 @@
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "zk/src/Routines.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/RoutinesClasseur.h"
 #include "zk/src/classes/TJoursAssistant.h"
 
@@ -47,10 +48,9 @@ void ecritGris(zk::TClasseur &aClasseur, int aFeuille, int aLigne, int aColonne,
 QString texteNuits(int aNuits, int aForfait, int aTotalJours)
 {
     const int tempsNuits = aNuits * aForfait;
-    if (aNuits == 1)
-        return QStringLiteral("%1 (1 nuit) = %2").arg(minutes(tempsNuits), minutes(aTotalJours + tempsNuits));
-    return QStringLiteral("%1 (%2 nuits) = %3")
-        .arg(minutes(tempsNuits), QString::number(aNuits), minutes(aTotalJours + tempsNuits));
+    return QStringLiteral("%1 (%2) = %3")
+        .arg(minutes(tempsNuits), zk::nombreEtNom(aNuits, QStringLiteral("nuit"), QStringLiteral("nuits")),
+             minutes(aTotalJours + tempsNuits));
 }
 
 } // namespace
@@ -120,8 +120,8 @@ void construitFeuilleFichePoste(zk::TClasseur &aClasseur, int aFeuille, const TA
     if (g > 0)
         total = avecNuits ? QStringLiteral("%1 + %2").arg(minutes(g), texteNuits(nuits, forfait, g)) : minutes(g);
     else if (avecNuits)
-        total = nuits == 1 ? QStringLiteral("1 nuit (%1)").arg(minutes(forfait))
-                           : QStringLiteral("%1 nuits (%2)").arg(nuits).arg(minutes(nuits * forfait));
+        total = QStringLiteral("%1 (%2)").arg(zk::nombreEtNom(nuits, QStringLiteral("nuit"), QStringLiteral("nuits")),
+                                              minutes(nuits * forfait));
     ecrit(aClasseur, aFeuille, 2, 1, total);
 
     // A contract-less AED has no theoretical time: its cell stays empty and no delta is

@@ -30,6 +30,7 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -97,6 +98,31 @@ TGenreAffiche genreAffiche(const TSauvegardeRestaurable &aCopie)
             QStringLiteral("Un fichier de données que le programme n'a pas nommé lui-même.")};
 }
 
+// Whose the backup is, in its cell of the list: bold with its tooltip when it is not hers.
+void montreAuteur(QTableWidgetItem &aCellule, const zk::TAuteurCopie &aAuteur)
+{
+    aCellule.setText(libelleAuteurCopie(aAuteur));
+    QFont police = aCellule.font();
+    police.setBold(!aAuteur.estSoi());
+    aCellule.setFont(police);
+    aCellule.setToolTip(
+        aAuteur.estSoi() ? QString()
+                         : widgets::infobulleTexteBrut(QStringLiteral("Sauvegarde ") + ecriteParAutreCompte(aAuteur)));
+}
+
+// How many backups the list holds, and the folder where they were looked for, as she named it (the
+// -RepertoireSauvegarde option) or beside her data file.
+QString libelleSauvegardesTrouvees(int aNombre, const QString &aDossier)
+{
+    const QString dossier = QDir::toNativeSeparators(aDossier);
+    if (aNombre <= 0)
+        return QStringLiteral("Aucun fichier de sauvegarde trouvé dans le dossier «\u00A0%1\u00A0»").arg(dossier);
+    if (aNombre == 1)
+        return QStringLiteral("1 seul fichier de sauvegarde trouvé dans le dossier «\u00A0%1\u00A0»").arg(dossier);
+    return QStringLiteral("%1 fichiers de sauvegarde trouvés dans le dossier «\u00A0%2\u00A0»")
+        .arg(QString::number(aNombre), dossier);
+}
+
 } // namespace
 
 TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
@@ -118,7 +144,9 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FDisposition->setContentsMargins(10, 10, 10, 10);
     auto *gauche = new QVBoxLayout;
     FDisposition->addLayout(gauche, 0);
-    FLblNombreFichiers = new QLabel(libelleNombreSauvegardes(static_cast<int>(FSauvegardes.size())));
+    // The folder's path breaks at its separators, within the list's width.
+    FLblNombreFichiers = new zk::TLabelChemins(
+        libelleSauvegardesTrouvees(static_cast<int>(FSauvegardes.size()), renvoieRepertoireSauvegarde(aEmplacements)));
     FLblNombreFichiers->setObjectName(QStringLiteral("lblNombreFichiers"));
     gauche->addWidget(FLblNombreFichiers);
 
@@ -151,14 +179,8 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
         nature->setToolTip(widgets::infobulleTexteBrut(genre.FPhrase));
         FGrille->setItem(r, 4, nature);
         // Whose it is: the date is the one its writer gave it.
-        auto *compte = new QTableWidgetItem(libelleAuteurCopie(s.FAuteur));
-        if (!s.FAuteur.estSoi()) {
-            QFont gras = compte->font();
-            gras.setBold(true);
-            compte->setFont(gras);
-            compte->setToolTip(
-                widgets::infobulleTexteBrut(QStringLiteral("Sauvegarde ") + ecriteParAutreCompte(s.FAuteur)));
-        }
+        auto *compte = new QTableWidgetItem;
+        montreAuteur(*compte, s.FAuteur);
         FGrille->setItem(r, 3, compte);
         if (!s.FRaisonRefus.isEmpty()) {
             date->setText(date->text() + QStringLiteral(" (refusée)"));
@@ -174,8 +196,16 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     // dialog scrolls it into view).
     FGrille->resizeColumnToContents(4);
     FGrille->setColumnWidth(4, std::max(FGrille->columnWidth(4), LARGEUR_COLONNE_GENRE));
-    // So does whose it is, « inconnu (modifiée) » included.
+    // So does whose it is, « inconnu (modifiée) » included, which a backup of hers may read once
+    // selected (rewritten since the list was made): measured as the list measures its cells, on a
+    // row put there for the time of it.
+    const int mesure = FGrille->rowCount();
+    FGrille->insertRow(mesure);
+    auto *modifiee = new QTableWidgetItem;
+    montreAuteur(*modifiee, zk::TAuteurCopie::modifiee());
+    FGrille->setItem(mesure, 3, modifiee);
     FGrille->resizeColumnToContents(3);
+    FGrille->removeRow(mesure);
     FGrille->setColumnWidth(3, std::max(FGrille->columnWidth(3), LARGEUR_COLONNE_COMPTE));
     int largeurColonnes = 0;
     for (int c = 1; c < FGrille->columnCount(); ++c)
@@ -183,6 +213,7 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FLargeurListe = largeurColonnes + 2 * FGrille->frameWidth() +
                     FGrille->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FGrille);
     FGrille->setFixedWidth(FLargeurListe);
+    FLblNombreFichiers->setMaximumWidth(FLargeurListe);
     gauche->addWidget(FGrille, 1);
     // A path in the reason breaks at its separators, never after its opening quote.
     FLblRaisonRefus = new zk::TLabelChemins;
@@ -309,8 +340,11 @@ void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
         return;
     FFichierDeDonneesSelectionne = sauvegarde->FChemin;
     FOctetsSelectionnes = copie.FOctets;
-    // Whose it is, as the file read was checked.
+    // Whose it is, as the file read was checked: its row says it too, rewritten since the list was
+    // made or not.
     FAuteurSelectionne = copie.FAuteur;
+    if (QTableWidgetItem *compte = FGrille->item(aLigne, 3))
+        montreAuteur(*compte, FAuteurSelectionne);
     if (!FAuteurSelectionne.estSoi()) {
         FLblAutreCompte->setText(QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a été %1.")
                                      .arg(ecriteParAutreCompte(FAuteurSelectionne)));

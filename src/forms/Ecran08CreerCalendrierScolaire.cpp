@@ -14,19 +14,85 @@
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QStringList>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace thrx {
 
 namespace {
+
 constexpr int DEPARTEMENT_MOSELLE = 57;
-}
+
+// The notices over the calendar: as high as their text at the window's width, within a third of the
+// window's height; beyond, their text scrolls (a small screen): their end is always reached and the
+// calendar keeps most of the window.
+class TZoneAvis : public QScrollArea
+{
+public:
+    explicit TZoneAvis(QWidget *aParent) : QScrollArea(aParent)
+    {
+        zk::prepareZoneDefilante(*this);
+        setObjectName(QStringLiteral("zoneDefilante"));
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    }
+
+    void setWidget(QWidget *aContenu)
+    {
+        QScrollArea::setWidget(aContenu);
+        aContenu->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int place = std::max(minimumSizeHint().height(), window()->height() / 3);
+        return {QScrollArea::sizeHint().width(), std::min(hauteurTexte(), place)};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {0, std::min(hauteurTexte(), 4 * fontMetrics().lineSpacing() + 2 * frameWidth())};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *aEvenement) override
+    {
+        QScrollArea::resizeEvent(aEvenement);
+        if (aEvenement->oldSize().width() != aEvenement->size().width())
+            updateGeometry();
+    }
+    // A notice shown, hidden or given another text: the height it asks changes.
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
+    {
+        if (aObjet == widget() && aEvenement->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(aObjet, aEvenement);
+    }
+
+private:
+    // The text's height at the area's width, the scroll bar's room counted whether it shows or
+    // not: the bar that shows or hides never changes the height asked.
+    int hauteurTexte() const
+    {
+        if (widget() == nullptr)
+            return 0;
+        const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const int largeur = std::max(1, width() - 2 * frameWidth() - barre);
+        return widget()->heightForWidth(largeur) + 2 * frameWidth();
+    }
+};
+
+} // namespace
 
 QString grandeZoneAssistant(const TAssistantDemarrage &aAssistantDemarrage)
 {
@@ -90,6 +156,9 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
     FHelper->onEvenementResize = [this] {
         if (FFrameCalendrierAnnuel)
             FFrameCalendrierAnnuel->recentrer();
+        // The notices' share follows the window's height.
+        if (FZoneAvis)
+            FZoneAvis->updateGeometry();
     };
     FHelper->configurerAffichage();
 
@@ -112,8 +181,9 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
         FFrameCalendrierAnnuel = new TFrameCalendrierScolaire(principal, contexte, annee,
                                                               grandeZoneAssistant(aAssistantDemarrage), premierMois);
     }
-    // Above the calendar's panel, outside what scrolls: the notice stays in view, wrapped to the
-    // window's width, on a screen smaller than the calendar.
+    // Above the calendar's panel, outside what scrolls with it: the notice stays in view, wrapped to
+    // the window's width, on a screen smaller than the calendar (in an area of its own that scrolls it
+    // where the window is too low for it).
     FAvisVacances = new QLabel(texteVacancesAAjouter(), this);
     FAvisVacances->setObjectName(QStringLiteral("lblVacancesAAjouter"));
     FAvisVacances->setWordWrap(true);
@@ -136,10 +206,19 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
     FBtnAjouterJoursFeries->setObjectName(QStringLiteral("btnAjouterJoursFeries"));
     ligne->addWidget(FTexteJoursFeries, 1);
     ligne->addWidget(FBtnAjouterJoursFeries, 0, Qt::AlignVCenter);
-    if (auto *fenetre = qobject_cast<QBoxLayout *>(layout())) {
-        fenetre->insertWidget(0, FAvisVacances);
-        fenetre->insertWidget(1, FAvisJoursFeries);
-    }
+    auto *zone = new TZoneAvis(this);
+    auto *avis = new QWidget;
+    avis->setObjectName(QStringLiteral("pnlAvis"));
+    avis->setAutoFillBackground(false);
+    auto *colonne = new QVBoxLayout(avis);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(0);
+    colonne->addWidget(FAvisVacances);
+    colonne->addWidget(FAvisJoursFeries);
+    zone->setWidget(avis);
+    FZoneAvis = zone;
+    if (auto *fenetre = qobject_cast<QBoxLayout *>(layout()))
+        fenetre->insertWidget(0, FZoneAvis);
     disposition->addWidget(FFrameCalendrierAnnuel);
     FFrameCalendrierAnnuel->FOnCalendrierCree = [this] { gererGUI(); };
     // Each holiday added or removed may settle the notice.
@@ -164,6 +243,7 @@ void TFormVacancesScolaires::gererGUI()
             : std::vector<TJourFerieNational>();
     FTexteJoursFeries->setText(jours.empty() ? QString() : texteJoursFeriesAAjouter(jours));
     FAvisJoursFeries->setVisible(!jours.empty());
+    FZoneAvis->setVisible(!FAvisVacances->isHidden() || !FAvisJoursFeries->isHidden());
 }
 
 bool afficheEcran08CreerCalendrierScolaire(QWidget *aOwner, const TTheme &aTheme, TActionsCollector &aCollector,

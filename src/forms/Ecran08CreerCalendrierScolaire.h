@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace zk {
 class TFormHelper;
@@ -41,6 +42,8 @@ public:
 
     zk::TFormHelper *helper() const { return FHelper; }
     TFrameCalendrierScolaire *frame() const { return FFrameCalendrierAnnuel; }
+    // The area that holds the two notices below, shown while one of them is.
+    QScrollArea *zoneAvis() const { return FZoneAvis; }
     // Shown while the calendar, made from the five dates, holds no holidays but the summer.
     QLabel *avisVacances() const { return FAvisVacances; }
     // Shown, with the button that adds them, while a calendar made by hand lacks public holidays
@@ -53,6 +56,8 @@ public:
 private:
     zk::TFormHelper *FHelper;
     TFrameCalendrierScolaire *FFrameCalendrierAnnuel = nullptr;
+    // The notices, in an area that scrolls them where the window is too low.
+    QScrollArea *FZoneAvis = nullptr;
     QLabel *FAvisVacances = nullptr;
     QWidget *FAvisJoursFeries = nullptr;
     QLabel *FTexteJoursFeries = nullptr;

@@ -123,7 +123,9 @@ TVerificationSurveillant verifieSurveillant(const TSaisieSurveillant &aSaisie, c
     v.datesCoherentes = aSaisie.debut.isValid() && aSaisie.fin.isValid() && aSaisie.debut < aSaisie.fin;
     if (v.datesCoherentes) {
         w = static_cast<int>(aSaisie.debut.daysTo(aSaisie.fin) / 7);
-        v.texteSemaines = QStringLiteral("Soit %1 semaines pleines au maximum").arg(w);
+        v.texteSemaines =
+            QStringLiteral("Soit %1 au maximum")
+                .arg(zk::nombreEtNom(w, QStringLiteral("semaine pleine"), QStringLiteral("semaines pleines")));
     } else {
         v.texteSemaines = QStringLiteral("Les dates sont incohérentes");
     }

@@ -7,6 +7,7 @@
 #include "src/classes/readWrite/Semainier.h"
 #include "src/interface/RoutinesFormulaires.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/gui/ChampDate.h"
@@ -35,9 +36,10 @@ QString texteDate(const QDate &aDate)
     return aDate.toString(QStringLiteral("dd/MM/yy"));
 }
 
-QString compte(int aNombre, const QString &aAucun, const QString &aUn, const QString &aPlusieurs)
+// « Aucune barrette », else the count and its noun agreed.
+QString compte(int aNombre, const QString &aAucun, const QString &aNom, const QString &aNoms)
 {
-    return aNombre == 0 ? aAucun : aNombre == 1 ? aUn : aPlusieurs.arg(aNombre);
+    return aNombre == 0 ? aAucun : zk::nombreEtNom(aNombre, aNom, aNoms);
 }
 
 } // namespace
@@ -50,15 +52,14 @@ QString TFormImporterBarrettes::libellePlanning(const QString &aTitre, int aJour
         return aInternat ? QStringLiteral("%1 (Aucune barrette d'externat et aucune barrette de nuit)").arg(aTitre)
                          : QStringLiteral("%1 (Aucune barrette)").arg(aTitre);
     if (!aInternat)
-        return QStringLiteral("%1 - %2").arg(aTitre,
-                                             compte(aJours, QStringLiteral("Aucune barrette"),
-                                                    QStringLiteral("1 barrette"), QStringLiteral("%1 barrettes")));
+        return QStringLiteral("%1 - %2").arg(aTitre, compte(aJours, QStringLiteral("Aucune barrette"),
+                                                            QStringLiteral("barrette"), QStringLiteral("barrettes")));
     return QStringLiteral("%1 (%2 - %3)")
         .arg(aTitre,
-             compte(aJours, QStringLiteral("Aucune barrette d'externat"), QStringLiteral("1 barrette d'externat"),
-                    QStringLiteral("%1 barrettes d'externat")),
-             compte(aNuits, QStringLiteral("Aucune barrette de nuit"), QStringLiteral("1 barrette de nuit"),
-                    QStringLiteral("%1 barrettes de nuit")));
+             compte(aJours, QStringLiteral("Aucune barrette d'externat"), QStringLiteral("barrette d'externat"),
+                    QStringLiteral("barrettes d'externat")),
+             compte(aNuits, QStringLiteral("Aucune barrette de nuit"), QStringLiteral("barrette de nuit"),
+                    QStringLiteral("barrettes de nuit")));
 }
 
 TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &aAnneeScolaire, const TTheme &aTheme,

@@ -91,10 +91,10 @@ QStringList questionsCreationSemainier(const TAnneeScolaire &aAnnee, const TPlan
                  "Il n'y a aucun AED positionné sur les nuits du planning \"%1\". Voulez-vous continuer\u00A0?")
                  .arg(titre);
     else if (internat && !toutesNuitsOccupees)
-        q << QStringLiteral("Il y a aucun AED positionné sur certaines nuits du planning \"%1\". Voulez-vous "
+        q << QStringLiteral("Certaines nuits du planning \"%1\" n'ont aucun AED positionné. Voulez-vous "
                             "continuer\u00A0?")
                  .arg(titre);
-    q << QStringLiteral("Créer le semainier de travail à partir du planning \"%1\"?").arg(titre);
+    q << QStringLiteral("Créer le semainier de travail à partir du planning \"%1\"\u00A0?").arg(titre);
     return q;
 }
 

@@ -152,8 +152,9 @@ TEST_F(EcransDonnees, RestaurerCentSauvegardesLaPlusRecenteEnTeteEtApercu)
     EXPECT_EQ(g.item(0, 1)->text(), QStringLiteral("n°100"));
     EXPECT_EQ(QFileInfo(g.item(0, 0)->text()).fileName(), QFileInfo(sauvegarde(99)).fileName());
     EXPECT_EQ(g.item(99, 1)->text(), QStringLiteral("n°1"));
-    EXPECT_EQ(form.lblNombreFichiers()->text(),
-              QStringLiteral("100 fichiers de sauvegarde trouvés dans le sous-répertoire \"sauvegardes/\""));
+    EXPECT_EQ(form.lblNombreFichiers()->text(), QStringLiteral("100 fichiers de sauvegarde trouvés dans le dossier "
+                                                               "«\u00A0%1\u00A0»")
+                                                    .arg(renvoieRepertoireSauvegarde(FEmplacements)));
     EXPECT_FALSE(form.btnRestaurer()->isEnabled());
 
     // The newest is unreadable: no restore, the reading steps shown.
@@ -310,8 +311,9 @@ TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
     TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
     QTableWidget &g = *form.grille();
     ASSERT_EQ(g.rowCount(), 2);
-    EXPECT_EQ(form.lblNombreFichiers()->text(),
-              QStringLiteral("2 fichiers de sauvegarde trouvés dans le sous-répertoire \"sauvegardes/\""));
+    EXPECT_EQ(form.lblNombreFichiers()->text(), QStringLiteral("2 fichiers de sauvegarde trouvés dans le dossier "
+                                                               "«\u00A0%1\u00A0»")
+                                                    .arg(renvoieRepertoireSauvegarde(FEmplacements)));
     EXPECT_TRUE(g.item(0, 2)->text().endsWith(QStringLiteral(" (refusée)")));
     EXPECT_TRUE(g.item(0, 2)->toolTip().contains(ecritureGroupe));
     form.show();

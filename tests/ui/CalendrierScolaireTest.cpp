@@ -24,6 +24,7 @@
 #include "support/InterfaceTest.h"
 #include "support/ServeurHTTPSLocal.h"
 #include "support/TestSupport.h"
+#include "tests/support/EcheancesTest.h"
 
 #include "tests/support/TestSupport.h"
 #include "zk/src/RoutinesInternet.h"
@@ -49,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -76,6 +78,17 @@ void ajoutePeriode(TCalendrierScolaire &c, const QString &aTitre, const QDate &a
 {
     c.ajouteVacancesScolaires(aTitre, aDebut.day(), aDebut.month(), aDebut.year(), aFin.day(), aFin.month(),
                               aFin.year(), TDateDebutModifiable::oui, TDateFinModifiable::oui, TSupprimable::oui);
+}
+
+// Waits for aCondition, within aDelaiMs or the grace left once a wait of this test ran out; false
+// when it never came. A wait in vain makes the later ones of the test short.
+bool attendsQue(const std::function<bool()> &aCondition, int aDelaiMs)
+{
+    const QDeadlineTimer limite = testsupport::EcheancesTest::limite(aDelaiMs);
+    if (QTest::qWaitFor(aCondition, static_cast<int>(std::max<qint64>(0, limite.remainingTime()))))
+        return true;
+    testsupport::EcheancesTest::depassee();
+    return false;
 }
 
 // Answers, in order, the modal windows a routine opens; each step takes the first modal it
@@ -830,7 +843,8 @@ TEST_F(TelechargementFrame, UnEchecPuisUnSucces)
         m.ajoute(m.voitErreur());
         m.ajoute(m.repond(QMessageBox::No));
         lance(*f);
-        QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
+        ASSERT_TRUE(attendsQue([&] { return m.faites() == 3u; }, 60000))
+            << "les trois boîtes attendues, " << m.faites() << " vues";
         EXPECT_TRUE(m.textes().at(1).contains(QStringLiteral("HTTP 404")));
         EXPECT_EQ(m.textes().at(2), QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même\u00A0?"));
     }
@@ -842,7 +856,9 @@ TEST_F(TelechargementFrame, UnEchecPuisUnSucces)
     m.ajoute(m.repond(QMessageBox::Yes));
     m.ajoute(m.repond(QMessageBox::Ok));
     lance(*f);
-    QTRY_COMPARE_WITH_TIMEOUT(crees, 1, 60000);
+    ASSERT_TRUE(attendsQue([&] { return crees == 1; }, 60000))
+        << "le calendrier créé, après " << m.faites()
+        << " boîtes : " << m.textes().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(m.textes(), QStringList({"Voulez-vous essayer de télécharger le calendrier scolaire\u00A0?",
                                        "Le calendrier scolaire a été téléchargé avec succès."}));
     ASSERT_NE(f->calendrier(), nullptr);
@@ -864,9 +880,9 @@ TEST_F(TelechargementFrame, EntreeApresUnEchecMeneAuxCinqDates)
     m.ajoute(m.voitErreur());
     m.ajoute(m.appuieEntree(QStringLiteral("question_creer_calendrier_soi_meme.png")));
     lance(*f);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.faites() == 3u; }, 60000)) << "les trois boîtes attendues";
+    ASSERT_TRUE(attendsQue([&] { return m.faites() == 3u; }, 60000)) << "les trois boîtes attendues";
     EXPECT_EQ(m.textes().at(2), QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même\u00A0?"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->frameCinqDates() != nullptr; }, 5000)) << "les cinq dates";
+    ASSERT_TRUE(attendsQue([&] { return f->frameCinqDates() != nullptr; }, 5000)) << "les cinq dates";
     EXPECT_TRUE(f->frameCinqDates()->isVisible());
     EXPECT_FALSE(f->frameTelechargement()->isVisible());
 }
@@ -885,7 +901,8 @@ TEST_F(TelechargementFrame, UnFichierIllisibleOuHorsSujetMeneAuxCinqDates)
             m.ajoute(m.voitErreur());
             m.ajoute(m.repond(QMessageBox::Ok));
             lance(*f);
-            QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
+            ASSERT_TRUE(attendsQue([&] { return m.faites() == 3u; }, 60000))
+                << "les trois boîtes attendues, " << m.faites() << " vues";
             EXPECT_TRUE(
                 m.textes().at(1).contains(QStringLiteral("Le fichier téléchargé ne peut être relu correctement")));
             EXPECT_EQ(m.textes().at(2),
@@ -913,7 +930,8 @@ TEST_F(TelechargementFrame, ServeurMuetAnnulationEtFrameDetruite)
         m.ajoute(m.voitErreur());
         m.ajoute(m.repond(QMessageBox::Yes));
         lance(*f);
-        QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
+        ASSERT_TRUE(attendsQue([&] { return m.faites() == 3u; }, 60000))
+            << "les trois boîtes attendues, " << m.faites() << " vues";
         EXPECT_TRUE(m.textes().at(1).contains(QString::fromUtf8(zk::MESSAGE_SERVEUR_MUET)));
         EXPECT_NE(f->frameCinqDates(), nullptr);
     }

@@ -3,6 +3,7 @@
 // box, the technical and developer information, the resolution alert, the new-version offer.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/modele/EmpreinteMotDePasse.h"
@@ -79,6 +80,18 @@ protected:
                        TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, TEmplacementsFichiers());
     }
 
+    // Her data file written, her backups' folder made; the device of that folder.
+    void prepareSauvegardes(const TEmplacementsFichiers &aEmplacements, dev_t &aPeripherique)
+    {
+        sauve(FDonnees, renvoieNomFichierDonnees(aEmplacements));
+        const QString dossier = renvoieRepertoireSauvegarde(aEmplacements);
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        struct stat etat
+        {};
+        ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
+        aPeripherique = etat.st_dev;
+    }
+
     testsupport::DossierTemporaire FDossier;
     TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees")),
                                         FDossier.chemin(QStringLiteral("sauvegardes"))};
@@ -109,13 +122,10 @@ TEST_F(CapturesAutourDesDonnees, RestaurerAvecApercu)
 // another account's.
 TEST_F(CapturesAutourDesDonnees, RestaurerUneCopieModifiee)
 {
-    sauve(FDonnees, renvoieNomFichierDonnees(FEmplacements));
     const QString dossier = renvoieRepertoireSauvegarde(FEmplacements);
-    ASSERT_TRUE(QDir().mkpath(dossier));
-    struct stat etat
-    {};
-    ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
-    const PartageASonCompte partage(etat.st_dev);
+    dev_t peripherique = 0;
+    ASSERT_NO_FATAL_FAILURE(prepareSauvegardes(FEmplacements, peripherique));
+    const PartageASonCompte partage(peripherique);
     const QString sienne = QDir(dossier).filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 2), QTime(17, 30))));
     const QString autre = QDir(dossier).filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 1), QTime(17, 30))));
     // Her year, made a day later than the fixture's: bytes of their own, fewer.
@@ -157,6 +167,46 @@ TEST_F(CapturesAutourDesDonnees, RestaurerUneCopieModifiee)
                                                   TModificationsNonEnregistrees::sans, form.auteurSelectionne());
     EXPECT_TRUE(question.contains(QStringLiteral(", modifié depuis que vous l'avez écrit\u00A0?")))
         << question.toStdString();
+}
+
+// Her backup, in the folder she chose for them, rewritten in place by somebody while her list is
+// open: the list named the folder as she named it; once the row is selected, its cell says what the
+// text under the list says, never « vous ».
+TEST_F(CapturesAutourDesDonnees, RestaurerRejugeLaLigneChoisie)
+{
+    const TEmplacementsFichiers emplacements(FDossier.chemin(QStringLiteral("donnees")),
+                                             FDossier.chemin(QStringLiteral("Copies du CPE")));
+    const QString dossier = renvoieRepertoireSauvegarde(emplacements);
+    dev_t peripherique = 0;
+    ASSERT_NO_FATAL_FAILURE(prepareSauvegardes(emplacements, peripherique));
+    const PartageASonCompte partage(peripherique);
+    const QString sienne = QDir(dossier).filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 2), QTime(17, 30))));
+    TDonneesProgramme siennes{zk::enTDateTime(QDate(2025, 9, 2), QTime(8, 0))};
+    sauve(siennes, sienne);
+    noteCopieASoi(emplacements, sienne);
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, emplacements, nullptr);
+    form.show();
+    QTableWidget &g = *form.grille();
+    ASSERT_EQ(g.rowCount(), 1);
+    EXPECT_EQ(form.lblNombreFichiers()->text(),
+              QStringLiteral("1 seul fichier de sauvegarde trouvé dans le dossier «\u00A0%1\u00A0»").arg(dossier));
+    EXPECT_EQ(g.item(0, 3)->text(), QStringLiteral("vous"));
+    // Other bytes, as long, in the very file.
+    QByteArray octets = testsupport::lireOctets(sienne);
+    octets.back() = static_cast<char>(octets.back() ^ 0x01);
+    testsupport::reecritSurPlace(sienne, octets);
+    g.setCurrentCell(0, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(form.lblAutreCompte()->text(), QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a "
+                                                            "été modifiée depuis que vous l'avez écrite."));
+    EXPECT_EQ(g.item(0, 3)->text(), libelleAuteurCopie(form.auteurSelectionne()));
+    EXPECT_EQ(g.item(0, 3)->text(), QStringLiteral("inconnu (modifiée)"));
+    EXPECT_TRUE(g.item(0, 3)->font().bold());
+    EXPECT_TRUE(g.item(0, 3)->toolTip().contains(QStringLiteral("Sauvegarde modifiée depuis que vous l'avez écrite")))
+        << g.item(0, 3)->toolTip().toStdString();
+    // Whole in its column, which was made for « vous ».
+    EXPECT_GE(g.columnWidth(3), static_cast<const QAbstractItemView &>(g).sizeHintForColumn(3));
+    enregistre(form, QStringLiteral("ecran04_restaurer_rejugee.png"));
 }
 
 TEST_F(CapturesAutourDesDonnees, CopierEtRecuperer)

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+using testsupport::essaieLigne;
 using testsupport::MondeDialogues;
 using testsupport::TDialogue;
 

@@ -35,7 +35,7 @@
 #include "zk/src/Ecrivains.h"
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/RoutinesWindows.h"
-#include "zk/src/gui/TDialogueTache.h"
+#include "zk/src/gui/TBoiteMessage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -324,17 +324,21 @@ TEST_F(DemarrageFenetre, BoiteDeConfirmationDeSortieAvecSaCase)
     QString titre;
     QString texte;
     DialogueAttendu boite(QStringLiteral("boiteConfirmationAvecCase"), [&](QWidget *w) {
-        auto *d = qobject_cast<zk::TDialogueTache *>(w);
+        auto *d = qobject_cast<zk::TBoiteMessage *>(w);
         ASSERT_NE(d, nullptr);
         titre = d->windowTitle();
-        texte = d->findChild<QLabel *>(QStringLiteral("lblTexte"))->text();
-        for (QPushButton *b : d->boutons())
-            boutons << (b->isDefault() ? QStringLiteral("[%1]").arg(b->text()) : b->text());
-        ASSERT_NE(d->caseACocher(), nullptr);
-        EXPECT_EQ(d->caseACocher()->text(), QStringLiteral("Ne plus afficher la prochaine fois"));
+        texte = d->text();
+        for (const QMessageBox::StandardButton bouton : {QMessageBox::Yes, QMessageBox::No}) {
+            const QAbstractButton *b = d->button(bouton);
+            ASSERT_NE(b, nullptr);
+            const QString mot = b->text().remove(u'&');
+            boutons << (b == d->defaultButton() ? QStringLiteral("[%1]").arg(mot) : mot);
+        }
+        ASSERT_NE(d->checkBox(), nullptr);
+        EXPECT_EQ(d->checkBox()->text(), QStringLiteral("Ne plus afficher la prochaine fois"));
         enregistre(*d, QStringLiteral("confirmation_sortie_case.png"));
-        d->caseACocher()->click();
-        d->boutons().front()->click(); // "Oui"
+        d->checkBox()->click();
+        d->button(QMessageBox::Yes)->click();
     });
     EXPECT_TRUE(f->close());
     EXPECT_TRUE(boite.vue());

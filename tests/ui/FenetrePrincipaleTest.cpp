@@ -1327,11 +1327,11 @@ TEST(CreationSemainier, Questions)
               QStringLiteral("Le planning \"Vide\" ne contient AUCUNE barrette d'externat. Voulez-vous continuer\u00A0?"));
     EXPECT_EQ(q[1], QStringLiteral("Il n'y a aucun AED positionné sur les nuits du planning \"Vide\". Voulez-vous "
                                    "continuer\u00A0?"));
-    EXPECT_EQ(q[2], QStringLiteral("Créer le semainier de travail à partir du planning \"Vide\"?"));
+    EXPECT_EQ(q[2], QStringLiteral("Créer le semainier de travail à partir du planning \"Vide\"\u00A0?"));
 
     const QStringList p = thrx::questionsCreationSemainier(*annee, plein);
     EXPECT_EQ(p.last(),
-              QStringLiteral("Créer le semainier de travail à partir du planning \"%1\"?").arg(plein.intitule()));
+              QStringLiteral("Créer le semainier de travail à partir du planning \"%1\"\u00A0?").arg(plein.intitule()));
     for (const QString &question : p)
         EXPECT_FALSE(question.contains(QStringLiteral("AUCUNE")));
 

@@ -373,6 +373,45 @@ TEST_F(MenusPlanning, LeNombreDeLEntreeEstCeluiQuiPart)
         << entree->action().remarque().toStdString();
 }
 
+// The noun agrees with the count, in the menu's caption and in the journal: one bar is « Toutes les
+// barrettes … (il n'y en a qu'une) » and « (1 barrette) », two are « (2 barrettes) ».
+TEST_F(MenusPlanning, LeNomSAccordeAvecLeNombre)
+{
+    page().setConfirmationAvantSuppressionBarrette(false);
+    const qint64 seule = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    const qint64 deux = barre(TJours::tjourLundi, 1, 8 * 60, 9 * 60);
+    barre(TJours::tjourMardi, 1, 8 * 60, 9 * 60);
+    const struct
+    {
+        const char *nom;
+        qint64 barrette;
+        int aed;
+        QString combien, journal;
+    } cas[] = {
+        {"une barrette", seule, 0, QStringLiteral("(il n'y en a qu'une)"), QStringLiteral("(1 barrette)")},
+        {"deux barrettes", deux, 1, QStringLiteral("(il y en a 2)"), QStringLiteral("(2 barrettes)")},
+    };
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            auto vue = cree();
+            const QString n = nom(c.aed, *vue);
+            const QString debut = QStringLiteral("Toutes les barrettes d'externat ") + zk::complementDe(n) + " (";
+            QAction *tout =
+                chemin(menuBarrette(*vue, c.barrette),
+                       {"Toutes les commandes de suppression", "Les barrettes d'externat qui concernent " + n, debut});
+            ASSERT_NE(tout, nullptr);
+            EXPECT_EQ(tout->text(), debut.chopped(1) + c.combien);
+            const int j = journal();
+            tout->trigger();
+            ASSERT_EQ(journal(), j + 1);
+            const TActionUtilisateur *entree = nullptr;
+            for (const TActionUtilisateur *x : env.collector.elements())
+                entree = x;
+            ASSERT_NE(entree, nullptr);
+            EXPECT_TRUE(entree->action().remarque().endsWith(c.journal)) << entree->action().remarque().toStdString();
+        });
+}
+
 TEST_F(MenusPlanning, UnRefusNeSupprimeRien)
 {
     page().setConfirmationAvantSuppressionBarrette(true);

@@ -9,6 +9,7 @@
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/Surveillant.h"
+#include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Frame10ChoisirJours.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/ui/PeintreEnregistreur.h"
@@ -101,6 +102,30 @@ void videDate(TSemainier &aSemainier, const QDate &aDate)
     }
     aSemainier.listeBarrettes().rafraichirListeBarrettesSemaineCourante();
 }
+
+// The Thursday of the fixture's week, open from 7h30 to 18h and emptied (videDate); barrette adds
+// a day bar of the team's AED of that index there, from aDebut to aFin.
+struct JeudiVide
+{
+    explicit JeudiVide(TEnvironnementPlanner &aEnv) : semainier(*aEnv.annee->semainier()), equipe(aEnv.annee->equipe())
+    {
+        aEnv.annee->organisationHebdomadaire().fixePlageHoraire(
+            J, std::make_unique<TPlageHoraireQuotidienne>(J, 7 * 60 + 30, 18 * 60));
+        videDate(semainier, date);
+    }
+    qint64 barrette(int aIndice, int aDebut, int aFin, TCadeau aCadeau = TCadeau::non)
+    {
+        const TSurveillant *aed = equipe.renvoieObjet(aIndice);
+        return semainier.listeBarrettes()
+            .ajouteBarretteDeJour(aed->id(), aed->contratActuel()->id(), date, aDebut, aFin, -1, 1.0f, aCadeau,
+                                  THabituelle::non, QString(), THorsContrat::non, false)
+            ->id();
+    }
+
+    const QDate date{2025, 11, 20};
+    TSemainier &semainier;
+    const TEquipe &equipe;
+};
 
 TEST(PlannerSemainier, OuvreSurLeLundiEtLesJoursDeLaConfiguration)
 {
@@ -336,16 +361,9 @@ TEST(PlannerSemainier, LigneDesEffectifs)
 {
     auto env = petiteAnnee();
     TSemainier &s = *env->annee->semainier();
-    const QDate jeudi(2025, 11, 20);
-    env->annee->organisationHebdomadaire().fixePlageHoraire(
-        J, std::make_unique<TPlageHoraireQuotidienne>(J, 7 * 60 + 30, 18 * 60));
-    videDate(s, jeudi);
-    const TEquipe &equipe = env->annee->equipe();
-    auto barrette = [&](int aIndice, int aDebut, int aFin) {
-        const TSurveillant *aed = equipe.renvoieObjet(aIndice);
-        s.listeBarrettes().ajouteBarretteDeJour(aed->id(), aed->contratActuel()->id(), jeudi, aDebut, aFin, -1, 1.0f,
-                                                TCadeau::non, THabituelle::non, QString(), THorsContrat::non, false);
-    };
+    JeudiVide j(*env);
+    const QDate jeudi = j.date;
+    const auto barrette = [&j](int aIndice, int aDebut, int aFin) { j.barrette(aIndice, aDebut, aFin); };
     barrette(0, 8 * 60, 12 * 60);
     barrette(1, 8 * 60, 12 * 60);
     barrette(2, 10 * 60, 14 * 60);
@@ -386,6 +404,32 @@ TEST(PlannerSemainier, LigneDesEffectifs)
     for (int i = 0; i < v.vue.itemCount(); ++i)
         EXPECT_NE(v.vue.item(i)->tag(), TPlannerRacine::TAG_EFFECTIF);
     EXPECT_LT(v.vue.positionDe(jeudi, TPlannerRacine::ID_POSITION_LIGNE_EFFECTIFS), 0);
+}
+
+// A gift bar's hint names it in the word the calendar's notice uses for the bars of a public holiday,
+// so that what the notice says is found on the board; a bar that is no gift says nothing of it.
+TEST(PlannerSemainier, LaBulleDUneBarretteCadeauLaNomme)
+{
+    auto env = petiteAnnee();
+    TSemainier &s = *env->annee->semainier();
+    JeudiVide j(*env);
+    const qint64 cadeau = j.barrette(0, 8 * 60, 12 * 60, TCadeau::oui);
+    const qint64 ordinaire = j.barrette(1, 8 * 60, 12 * 60);
+    s.configuration().setModeAffichage(TModeAffichage::tmaAED);
+    s.configuration().setAffichageNuits(TAffichageNuits::tanMasquerNuits);
+    s.setLundiCourant(j.date);
+    Vue v(*env);
+    const auto bulle = [&](qint64 aId) {
+        for (int i = 0; i < v.vue.itemCount(); ++i)
+            if (v.vue.item(i)->tag() == aId)
+                return v.vue.item(i)->hint();
+        ADD_FAILURE() << "pas de barrette " << aId;
+        return QString();
+    };
+    const QString mot = QStringLiteral("«\u00A0cadeau\u00A0»");
+    ASSERT_TRUE(texteJoursFeriesAAjouter({{QStringLiteral("Armistice"), QDate(2025, 11, 11), true}}).contains(mot));
+    EXPECT_TRUE(bulle(cadeau).contains(mot)) << bulle(cadeau).toStdString();
+    EXPECT_FALSE(bulle(ordinaire).contains(QStringLiteral("cadeau"))) << bulle(ordinaire).toStdString();
 }
 
 TEST(PlannerSemainier, JourVideEtOuvertureExceptionnelle)

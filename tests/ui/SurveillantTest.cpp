@@ -83,6 +83,12 @@ TEST(Ecran12Surveillant, VerificationEnDirect)
              s.semaines = 4;
          },
          false, "Soit 3 semaines pleines au maximum", "Pas assez de semaines dans le contrat"},
+        {"10 jours, 2 semaines",
+         [](TSaisieSurveillant &s) {
+             s.fin = s.debut.addDays(10);
+             s.semaines = 2;
+         },
+         false, "Soit 1 semaine pleine au maximum", "Pas assez de semaines dans le contrat"},
         {"0 semaine", [](TSaisieSurveillant &s) { s.semaines = 0; }, false, max,
          "Le nombre de semaines ne doit pas être égal à 0"},
         {"nom et prenom nettoyes un par un",

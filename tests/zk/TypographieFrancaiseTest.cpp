@@ -35,6 +35,26 @@ TEST(TypographieFrancaise, ComplementDeEliditDevantUneVoyelle)
             << QString::fromUtf16(c.nom).toStdString();
 }
 
+// The noun agrees with its count as French has it: singular below 2, 0 included.
+TEST(TypographieFrancaise, NombreEtNomAccordes)
+{
+    const struct
+    {
+        qint64 nombre;
+        const char16_t *attendu;
+    } cas[] = {
+        {0, u"0 barrette"},
+        {1, u"1 barrette"},
+        {2, u"2 barrettes"},
+        {-1, u"-1 barrette"},
+        {1250, u"1\u202F250 barrettes"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(zk::nombreEtNom(c.nombre, QStringLiteral("barrette"), QStringLiteral("barrettes")),
+                  QString::fromUtf16(c.attendu))
+            << c.nombre;
+}
+
 namespace {
 
 // The string literals of one source line, unescaped only as far as quotes go.
@@ -67,6 +87,9 @@ TEST(TypographieFrancaise, LesTextesDuProgrammeSuiventLaTypographie)
                                            R"(la fin|tout|moins|faire|partir|l'unité)\b)"))},
         {"orthographe", QRegularExpression(QStringLiteral("[Cc]lôn"))},
         {"espace sécable avant « ? » ou « ! »", QRegularExpression(QStringLiteral(R"(\S [?!](\s|$|\\|<))"))},
+        // « "Planning de rentrée"? »: the mark glued to a word, a number or a quote.
+        {"pas d'espace insécable avant « ? » ou « ! »",
+         QRegularExpression(QStringLiteral(R"((?<!\\u00A0)(?<!\\u202F)(?<=[\p{L}\d»"'])[?!](\s|$|\\|<))"))},
     };
     QStringList fautes;
     int lus = 0;

@@ -28,6 +28,11 @@ QString formateEntier(qint64 aValeur)
     return localeFrancaise().toString(aValeur);
 }
 
+QString nombreEtNom(qint64 aNombre, const QString &aSingulier, const QString &aPluriel)
+{
+    return formateEntier(aNombre) + QLatin1Char(' ') + (aNombre > -2 && aNombre < 2 ? aSingulier : aPluriel);
+}
+
 QString complementDe(const QString &aNom)
 {
     if (!aNom.isEmpty()) {

@@ -20,6 +20,11 @@ QString formateDecimal(double aValeur, int aDecimales);
 // Thousands grouped: "963 143".
 QString formateEntier(qint64 aValeur);
 
+// A count and its noun agreed: « 0 barrette », « 1 barrette », « 2 barrettes », « 1 250 barrettes »
+// (the singular below 2, as French has it). The nouns may carry what follows them (« barrette à
+// supprimer », « barrettes à supprimer »).
+QString nombreEtNom(qint64 aNombre, const QString &aSingulier, const QString &aPluriel);
+
 // Texts put a non-breaking space before « : ; ! ? », always U+00A0 (written "\u00A0" in
 // literals), so that a line never starts with the mark.
 

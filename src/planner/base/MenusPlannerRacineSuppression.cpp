@@ -144,16 +144,13 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
             aMenu.addMenu(m);
     }
     if (totalAED > 0) {
-        const QString Bn = FPlanner.renvoieLibelleBarrette(totalAED);
+        // « Toutes les barrettes », one or many: the count says how many.
+        const QString combien = totalAED == 1 ? QStringLiteral("il n'y en a qu'une")
+                                              : QStringLiteral("il y en a %1").arg(zk::formateEntier(totalAED));
         const QString texte =
             FPlanner.modePlanningHebdomadaire()
-                ? (totalAED == 1
-                       ? QStringLiteral("Toutes les %1 %2 (il n'y en a qu'une)").arg(Bn, deNom)
-                       : QStringLiteral("Toutes les %1 %2 (il y en a %3)").arg(Bn, deNom, QString::number(totalAED)))
-                : (totalAED == 1
-                       ? QStringLiteral("Toutes les %1 de la semaine courante %2 (il n'y en a qu'une)").arg(Bn, deNom)
-                       : QStringLiteral("Toutes les %1 de la semaine courante %2 (il y en a %3)")
-                             .arg(Bn, deNom, QString::number(totalAED)));
+                ? QStringLiteral("Toutes les %1 %2 (%3)").arg(B, deNom, combien)
+                : QStringLiteral("Toutes les %1 de la semaine courante %2 (%3)").arg(B, deNom, combien);
         avecImage(ajouterSuppression(aMenu, texte, TSuppressionMasse::tsmAED, id), 39);
     }
 }
@@ -444,41 +441,40 @@ QString TMenusPlannerRacine::descriptionSuppression(TSuppressionMasse aType, TTa
     auto mot = [](bool aSauf, const char *aEgal, const char *aSaufTexte) {
         return QString::fromUtf8(aSauf ? aSaufTexte : aEgal);
     };
+    const QString compte = zk::nombreEtNom(n, QStringLiteral("barrette"), QStringLiteral("barrettes"));
     QString texte;
     switch (aType) {
     case TSuppressionMasse::tsmToutes:
-        texte = QStringLiteral("Toutes les barrettes (%1 barrettes)").arg(n);
+        texte = QStringLiteral("Toutes les barrettes (%1)").arg(compte);
         break;
     case TSuppressionMasse::tsmAED:
-        texte = QStringLiteral("Toutes les barrettes %1 l'AED %2 (%3 barrettes)")
-                    .arg(mot(t.tag < 0, "de", "sauf celles de"), aed(qAbs(t.tag)), QString::number(n));
+        texte = QStringLiteral("Toutes les barrettes %1 l'AED %2 (%3)")
+                    .arg(mot(t.tag < 0, "de", "sauf celles de"), aed(qAbs(t.tag)), compte);
         break;
     case TSuppressionMasse::tsmAEDSaufJour:
-        texte = QStringLiteral("Toutes les barrettes sauf celles du %1 pour l'AED %2 (%3 barrettes)")
-                    .arg(jourDate(t.aide), aed(t.tag), QString::number(n));
+        texte = QStringLiteral("Toutes les barrettes sauf celles du %1 pour l'AED %2 (%3)")
+                    .arg(jourDate(t.aide), aed(t.tag), compte);
         break;
     case TSuppressionMasse::tsmAEDPoste:
-        texte =
-            QStringLiteral("Toutes les barrettes de l'AED %1 %2 le poste %3 (%4 barrettes)")
-                .arg(aed(qAbs(t.tag)), mot(t.tag < 0, "dont", "sauf celles dont"), poste(t.aide), QString::number(n));
+        texte = QStringLiteral("Toutes les barrettes de l'AED %1 %2 le poste %3 (%4)")
+                    .arg(aed(qAbs(t.tag)), mot(t.tag < 0, "dont", "sauf celles dont"), poste(t.aide), compte);
         break;
     case TSuppressionMasse::tsmJour:
-        texte = QStringLiteral("Toutes les barrettes %1 %2 (%3 barrettes)")
-                    .arg(mot(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1), QString::number(n));
+        texte = QStringLiteral("Toutes les barrettes %1 %2 (%3)")
+                    .arg(mot(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1), compte);
         break;
     case TSuppressionMasse::tsmJourAED:
-        texte = QStringLiteral("Toutes les barrettes du %1 %2 %3 (%4 barrettes)")
-                    .arg(jourDate(t.tag), mot(t.aide < 0, "de l'AED", "sauf celles de l'AED"), aed(qAbs(t.aide)),
-                         QString::number(n));
+        texte =
+            QStringLiteral("Toutes les barrettes du %1 %2 %3 (%4)")
+                .arg(jourDate(t.tag), mot(t.aide < 0, "de l'AED", "sauf celles de l'AED"), aed(qAbs(t.aide)), compte);
         break;
     case TSuppressionMasse::tsmJourPoste:
-        texte = QStringLiteral("Toutes les barrettes du %1 %2 le poste %3 (%4 barrettes)")
-                    .arg(jourDate(qAbs(t.aide) - 1), mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag),
-                         QString::number(n));
+        texte = QStringLiteral("Toutes les barrettes du %1 %2 le poste %3 (%4)")
+                    .arg(jourDate(qAbs(t.aide) - 1), mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag), compte);
         break;
     case TSuppressionMasse::tsmPoste:
-        texte = QStringLiteral("Toutes les barrettes %1 le poste %2 (%3 barrettes)")
-                    .arg(mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag), QString::number(n));
+        texte = QStringLiteral("Toutes les barrettes %1 le poste %2 (%3)")
+                    .arg(mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag), compte);
         break;
     }
     const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();

@@ -4,6 +4,7 @@
 #include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TJoursAssistant.h"
 
@@ -100,7 +101,7 @@ QString texteServiceHebdomadaire(const QString &aNom, int aTravail, int aTheoriq
     const QString journee = aTravail > 0 ? QStringLiteral("%1 d'externat").arg(zk::formateMinutes(aTravail, false))
                                          : QStringLiteral("aucun service en journée");
     const QString nuits =
-        aNombreNuits == 1 ? QStringLiteral("+ 1 nuit") : QStringLiteral("+ %1 nuits").arg(aNombreNuits);
+        QStringLiteral("+ ") + zk::nombreEtNom(aNombreNuits, QStringLiteral("nuit"), QStringLiteral("nuits"));
     return QStringLiteral("%1 %2 %3 (soit %4 sur %5)")
         .arg(aNom, journee, nuits, zk::formateMinutes(aTravail + aNombreNuits * aForfaitNuit, false), theorique);
 }

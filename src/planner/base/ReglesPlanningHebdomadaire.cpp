@@ -104,6 +104,11 @@ QString suffixeCoefficient(float aCoefficient)
     return QStringLiteral(" (coefficient %1)").arg(QString::number(double(aCoefficient), 'f', 1).replace(u'.', u','));
 }
 
+QString suffixeCadeau(bool aCadeau)
+{
+    return aCadeau ? QStringLiteral(" - barrette «\u00A0cadeau\u00A0»") : QString();
+}
+
 QString hintGroupeNuit(bool aNuit, int aNombreAED, const QString &aJourMinuscule)
 {
     if (!aNuit)

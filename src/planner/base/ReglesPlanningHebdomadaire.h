@@ -45,6 +45,10 @@ std::vector<int> dureesAutres(const std::function<bool(int)> &aTient);
 // " (coefficient 2)" or " (coefficient 1.5)" for a coefficient above 1, else empty.
 QString suffixeCoefficient(float aCoefficient);
 
+// " - barrette « cadeau »" for a gift bar, else empty: its hint names what its star (or its « C× »)
+// marks on the board, in the word the calendar's notice uses.
+QString suffixeCadeau(bool aCadeau);
+
 // The hint of a day's group: how many AED are on its night, or that it has none.
 QString hintGroupeNuit(bool aNuit, int aNombreAED, const QString &aJourMinuscule);
 

@@ -72,7 +72,7 @@ QString libelleNombreNuitsAED(int aNombre)
 {
     if (aNombre <= 0)
         return QStringLiteral("aucune nuit");
-    return aNombre == 1 ? QStringLiteral("1 nuit") : QStringLiteral("%1 nuits").arg(aNombre);
+    return zk::nombreEtNom(aNombre, QStringLiteral("nuit"), QStringLiteral("nuits"));
 }
 
 TMenusPlanningHebdomadaire::TMenusPlanningHebdomadaire(TPlannerPlanningHebdomadaire &aVue) : FVue(aVue), FInterne(aVue)

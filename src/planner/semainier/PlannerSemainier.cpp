@@ -802,7 +802,7 @@ void TPlannerSemainier::miseAJourBarrettesDeNuit()
                 matinee(*nuit, d.addDays(1));
             if (calendrier.estUnJourFerieOuVaque(d.addDays(1)))
                 continue;
-            const QString suffixe = suffixeCoefficient(nuit->coefficient());
+            const QString suffixe = suffixeCoefficient(nuit->coefficient()) + suffixeCadeau(nuit->cadeau());
             const int n = nuit->renvoieNombreAEDSurBarrette();
             if (!aed) {
                 const QPair<int, int> positions = FPositionsJour.value(d.toJulianDay(), qMakePair(-1, -1));
@@ -947,6 +947,7 @@ void TPlannerSemainier::virtual_renseigneItem(const TBarrette &aBarrette, Planne
         aItem.setPosition(position);
     if (!outilTamponActif())
         hint += suffixeCoefficient(aBarrette.coefficient());
+    hint += suffixeCadeau(aBarrette.cadeau());
     aItem.setText(QStringLiteral(" ") + texte);
     coloreItem(aItem, couleurBarrette(aBarrette));
     aItem.setHint(renvoieParametres().afficherHintBarrettesDeJour() || outilDecoupeActif() ? hint : QString());

@@ -1073,9 +1073,9 @@ void TPlannerSemainier::ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveil
         if (aed == nullptr || id == aAED.id() || (nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0))
             continue;
         const int n = FSemainier.renvoieNombreNuitsCetAEDCetteSemaine(*aed, TTypeDecompte::ttdContratEtHorsContrat);
-        const QString nuits = n == 0   ? QStringLiteral("aucune nuit cette semaine")
-                              : n == 1 ? QStringLiteral("1 nuit cette semaine")
-                                       : QStringLiteral("%1 nuits cette semaine").arg(n);
+        const QString nuits =
+            n == 0 ? QStringLiteral("aucune nuit cette semaine")
+                   : zk::nombreEtNom(n, QStringLiteral("nuit cette semaine"), QStringLiteral("nuits cette semaine"));
         ajouteCommande(
             *autres, QStringLiteral("%1 (%2)").arg(renvoieNomAED(*aed), nuits), this,
             [this, id, aDate] {
@@ -1123,8 +1123,8 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
             continue;
         const QString nom = renvoieNomAED(*aed);
         commande(*parAED,
-                 QStringLiteral("%1 (%2)").arg(nom, n == 1 ? QStringLiteral("1 nuit cette semaine")
-                                                           : QStringLiteral("%1 nuits cette semaine").arg(n)),
+                 QStringLiteral("%1 (%2)").arg(nom, zk::nombreEtNom(n, QStringLiteral("nuit cette semaine"),
+                                                                    QStringLiteral("nuits cette semaine"))),
                  questionSupprimerNuitsAED(n, nom), [id](TActionsSemainier &e) { return e.supprimerNuitsAED(id); });
         if (FSemainier.renvoieNombreAEDPositionnesSurNuitsSemaine() > n)
             commande(*saufAED,
