@@ -292,12 +292,6 @@ TEST_F(CopieDonnees, CentSauvegardesLaPlusRecenteDAbord)
     ASSERT_EQ(liste.size(), 100u);
     EXPECT_EQ(QFileInfo(liste.front().FChemin).fileName(), renvoieNomFichierBackup(debut.addDays(99)));
     EXPECT_EQ(QFileInfo(liste.back().FChemin).fileName(), renvoieNomFichierBackup(debut));
-    EXPECT_EQ(libelleNombreSauvegardes(100),
-              QStringLiteral("100 fichiers de sauvegarde trouvés dans le sous-répertoire \"sauvegardes/\""));
-    EXPECT_EQ(libelleNombreSauvegardes(1),
-              QStringLiteral("1 seul fichier de sauvegarde trouvé dans le sous-répertoire \"sauvegardes/\""));
-    EXPECT_EQ(libelleNombreSauvegardes(0),
-              QStringLiteral("Aucun fichier de sauvegarde trouvé dans le sous-répertoire \"sauvegardes/\""));
 }
 
 TEST_F(CopieDonnees, RestaurerSauvegardeLeFichierActuelPuisLeRemplace)

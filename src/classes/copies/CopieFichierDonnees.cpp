@@ -193,16 +193,6 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
     return liste;
 }
 
-QString libelleNombreSauvegardes(int aNombre)
-{
-    const QString dossier = QStringLiteral("sauvegardes/");
-    if (aNombre <= 0)
-        return QStringLiteral("Aucun fichier de sauvegarde trouvé dans le sous-répertoire \"%1\"").arg(dossier);
-    if (aNombre == 1)
-        return QStringLiteral("1 seul fichier de sauvegarde trouvé dans le sous-répertoire \"%1\"").arg(dossier);
-    return QStringLiteral("%1 fichiers de sauvegarde trouvés dans le sous-répertoire \"%2\"").arg(aNombre).arg(dossier);
-}
-
 QString messageRestaurationNonFaite(const QString &aRaison)
 {
     // "Impossible de ..." goes on the sentence: "... faite : impossible de ...".

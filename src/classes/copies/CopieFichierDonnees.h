@@ -58,10 +58,6 @@ struct TSauvegardeRestaurable
 // with who wrote it (auteurCopie).
 std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements);
 
-// "Aucun fichier...", "1 seul fichier..." or "%d fichiers de sauvegarde trouvés dans le
-// sous-répertoire "sauvegardes/"".
-QString libelleNombreSauvegardes(int aNombre);
-
 // Keeps the data file (conserveAvantRemplacement: among the backups, or apart when it could
 // not be read or their folder is refused), then copies aSauvegarde over it; answers where the
 // old file was kept.
