@@ -1,10 +1,8 @@
 // French typography: « de » elided before a name, and the texts of the program checked for
 // unaccented capitals and breakable spaces before « ? » and « ! ».
+#include "tests/support/LignesDesSources.h"
 #include "zk/src/FormatFrancais.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -74,7 +72,7 @@ QStringList litteraux(const QString &aLigne)
 // includes are not read by the user and are skipped.
 TEST(TypographieFrancaise, LesTextesDuProgrammeSuiventLaTypographie)
 {
-    const QDir racine(QDir::cleanPath(qEnvironmentVariable("HORAXIS_TEST_DATA") + QStringLiteral("/../..")));
+    const QDir racine = racineDuDepot();
     ASSERT_TRUE(racine.exists(QStringLiteral("src/main.cpp"))) << racine.absolutePath().toStdString();
     const struct
     {
@@ -92,31 +90,20 @@ TEST(TypographieFrancaise, LesTextesDuProgrammeSuiventLaTypographie)
          QRegularExpression(QStringLiteral(R"((?<!\\u00A0)(?<!\\u202F)(?<=[\p{L}\d»"'])[?!](\s|$|\\|<))"))},
     };
     QStringList fautes;
-    int lus = 0;
-    for (const QString &dossier : {QStringLiteral("src"), QStringLiteral("zk/src")}) {
-        QDirIterator it(racine.filePath(dossier), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile fichier(it.next());
-            ASSERT_TRUE(fichier.open(QIODevice::ReadOnly)) << fichier.fileName().toStdString();
-            ++lus;
-            int numero = 0;
-            for (const QByteArray &octets : fichier.readAll().split('\n')) {
-                ++numero;
-                const QString ligne = QString::fromUtf8(octets);
-                if (ligne.contains(QStringLiteral("ZK_TRACE")) || ligne.trimmed().startsWith(QLatin1Char('#')) ||
-                    ligne.trimmed().startsWith(QStringLiteral("//")))
-                    continue;
-                for (const QString &texte : litteraux(ligne))
-                    for (const auto &r : regles)
-                        if (texte.contains(r.motif))
-                            fautes << QStringLiteral("%1:%2: %3: \"%4\"")
-                                          .arg(racine.relativeFilePath(fichier.fileName()))
-                                          .arg(numero)
-                                          .arg(QString::fromUtf8(r.faute), texte);
-            }
-        }
-    }
+    const int lus = parcoursLignesDesSources(racine, {QStringLiteral("src"), QStringLiteral("zk/src")},
+                                             [&](const QString &aChemin, int aNumero, const QString &aLigne) {
+                                                 if (aLigne.contains(QStringLiteral("ZK_TRACE")) ||
+                                                     aLigne.trimmed().startsWith(QLatin1Char('#')) ||
+                                                     aLigne.trimmed().startsWith(QStringLiteral("//")))
+                                                     return;
+                                                 for (const QString &texte : litteraux(aLigne))
+                                                     for (const auto &r : regles)
+                                                         if (texte.contains(r.motif))
+                                                             fautes << QStringLiteral("%1:%2: %3: \"%4\"")
+                                                                           .arg(aChemin)
+                                                                           .arg(aNumero)
+                                                                           .arg(QString::fromUtf8(r.faute), texte);
+                                             });
     EXPECT_GT(lus, 100) << "the sources were not found";
     EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QLatin1Char('\n')).toStdString();
 }
