@@ -52,8 +52,6 @@
 #include <QTabBar>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace thrx {
 
@@ -889,14 +887,8 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours(TPorteeCopie aPortee)
             if (TSuiviSession *suivi = donnees.suiviSession())
                 suivi->noteCopieSecours(cible);
             // The very file written: the next copy of the session removes that one, or nothing.
-            struct stat ecrite
-            {};
             const QString nom = QFileInfo(cible).fileName();
-            remplaceCopieDeLaSeance(aLieu, nom,
-                                    ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &ecrite,
-                                              AT_SYMLINK_NOFOLLOW) == 0
-                                        ? zk::TFichierVu::de(ecrite)
-                                        : zk::TFichierVu{});
+            remplaceCopieDeLaSeance(aLieu, nom, zk::fichierVu(aDossier, nom));
             return cible;
         } catch (const std::exception &e) {
             ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(aLieu.chemin()),

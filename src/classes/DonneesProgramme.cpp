@@ -27,13 +27,9 @@
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace thrx {
 
@@ -461,12 +457,7 @@ zk::TEcritureSurPlace ecritureSurPlace(const TEmplacementsFichiers &aEmplacement
                     const QString copie = lieu.chemin() + nom;
                     ZK_TRACE(u"Fichier de données écrit sur place, ses octets d'abord copiés", copie);
                     noteCopieASoi(aEmplacements, dossier, nom, zk::TEmpreinteOctets::de(aOctets));
-                    struct stat etat
-                    {};
-                    *ecrite = ::fstatat(dossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
-                                        AT_SYMLINK_NOFOLLOW) == 0
-                                  ? zk::TFichierVu::de(etat)
-                                  : zk::TFichierVu{};
+                    *ecrite = zk::fichierVu(dossier, nom);
                     if (aSuivi)
                         aSuivi->noteCopieSecours(copie);
                     return copie;

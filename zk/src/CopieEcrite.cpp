@@ -443,6 +443,15 @@ bool etatEntree(const TDossierOuvert &aDossier, const QByteArray &aNom, struct s
 
 } // namespace
 
+TFichierVu fichierVu(const TDossierOuvert &aDossier, const QString &aNom)
+{
+    struct stat etat
+    {};
+    return ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(aNom).constData(), &etat, AT_SYMLINK_NOFOLLOW) == 0
+               ? TFichierVu::de(etat)
+               : TFichierVu{};
+}
+
 QString effaceSiMeme(const TDossierOuvert &aDossier, const QString &aNom, const TFichierVu &aVu)
 {
     if (QString raison = raisonNom(aNom); !raison.isEmpty())

@@ -91,9 +91,11 @@ QStringList listeDossierOuvert(const TDossierOuvert &aDossier);
 // Removes aNom (a bare name; a link is removed, not followed) from aDossier; a name already
 // gone is no failure. Why it could not (in French), empty when done.
 QString effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom);
-// The same, only while aNom is still the very file aVu (looked at on a descriptor opened without
-// following a link, just before the unlink): a file put at that name since stays, and the reason
-// is answered. Whose it is was judged by whoever looked.
+// aNom of aDossier as it stands now, a link not followed; nothing known when it cannot be looked at.
+TFichierVu fichierVu(const TDossierOuvert &aDossier, const QString &aNom);
+// Removes aNom as effaceDansDossier does, only while it is still the very file aVu (looked at on a
+// descriptor opened without following a link, just before the unlink): a file put at that name
+// since stays, and the reason is answered. Whose it is was judged by whoever looked.
 QString effaceSiMeme(const TDossierOuvert &aDossier, const QString &aNom, const TFichierVu &aVu);
 // The same for an entry of the program's own (a probe, a record of hers): only when it is hers by
 // its owner (estFichierASoi, judged on a descriptor opened without following a link); or, with

@@ -177,6 +177,17 @@ bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte)
     return lus == aEmpreinte.FTaille && empreinteFinale(contexte.get()) == aEmpreinte.FSha256;
 }
 
+bool memeFichierALesOctets(int aDossier, const QString &aNom, const struct stat &aEtat,
+                           const TEmpreinteOctets &aEmpreinte)
+{
+    const TDescripteur fichier(::openat(aDossier, QFile::encodeName(aNom).constData(),
+                                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat ouvert
+    {};
+    return fichier.estOuvert() && ::fstat(fichier.get(), &ouvert) == 0 && ouvert.st_dev == aEtat.st_dev &&
+           ouvert.st_ino == aEtat.st_ino && aLesOctets(fichier.get(), aEmpreinte);
+}
+
 TEmpreinteOctets empreinteDe(int aDescripteur, qint64 aTailleMaximale)
 {
     struct stat etat

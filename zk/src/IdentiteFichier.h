@@ -97,6 +97,11 @@ private:
 // Whether the regular file opened as aDescripteur holds exactly the bytes of aEmpreinte: its size
 // first, then its bytes read from that descriptor, never more than one byte beyond that size.
 bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte);
+// Whether aNom, opened below the folder open as aDossier (AT_FDCWD: a path) without following a
+// link, is still the very file aEtat describes (same device and inode) and holds exactly the bytes
+// of aEmpreinte.
+bool memeFichierALesOctets(int aDossier, const QString &aNom, const struct stat &aEtat,
+                           const TEmpreinteOctets &aEmpreinte);
 // The digest of the bytes of the regular file opened as aDescripteur, read with pread from its start
 // to its end, none when it holds more than aTailleMaximale bytes or cannot be read.
 TEmpreinteOctets empreinteDe(int aDescripteur, qint64 aTailleMaximale);

@@ -1,7 +1,6 @@
 #include "src/classes/copies/AuteurCopie.h"
 
 #include "zk/src/CopieEcrite.h"
-#include "zk/src/Descripteur.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/ProprietaireASoi.h"
 
@@ -50,19 +49,6 @@ bool octetsSiens(const struct stat &aEtat, const zk::TEmpreinteOctets &aEmpreint
     return siens;
 }
 
-// Whether aNom of aDossier, still the file aEtat describes (no link followed), holds the bytes of
-// aEmpreinte.
-bool fichierALesOctets(const zk::TDossierOuvert &aDossier, const QString &aNom, const struct stat &aEtat,
-                       const zk::TEmpreinteOctets &aEmpreinte)
-{
-    const zk::TDescripteur fichier(::openat(aDossier.FDescripteur.get(), QFile::encodeName(aNom).constData(),
-                                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat ouvert
-    {};
-    return fichier.estOuvert() && ::fstat(fichier.get(), &ouvert) == 0 && ouvert.st_dev == aEtat.st_dev &&
-           ouvert.st_ino == aEtat.st_ino && zk::aLesOctets(fichier.get(), aEmpreinte);
-}
-
 } // namespace
 
 const TNotesPersonnelles &TNotesAuBesoin::notes() const
@@ -83,7 +69,8 @@ zk::TAuteurCopie auteurCopie(const struct stat &aEtat, const QString &aChemin, c
     if (!zk::estPartageProprietaireUnique(aEtat.st_dev))
         return zk::TAuteurCopie::deProprietaire(aEtat);
     const TALesOctets lis = aALesOctets ? aALesOctets : [&](const zk::TEmpreinteOctets &aEmpreinte) {
-        return fichierALesOctets(zk::ouvreDossierTel(info.absolutePath()), info.fileName(), aEtat, aEmpreinte);
+        return zk::memeFichierALesOctets(zk::ouvreDossierTel(info.absolutePath()).FDescripteur.get(), info.fileName(),
+                                         aEtat, aEmpreinte);
     };
     const TCopieSelonNotes selon = aNotes.notes().jugeCopie(
         info.fileName(), aEtat, [&](const zk::TEmpreinteOctets &aEmpreinte) { return octetsSiens(aEtat, aEmpreinte, lis); });
@@ -122,7 +109,7 @@ TCopieJugee jugeCopie(const zk::TDossierOuvert &aDossier, const QString &aNom, c
     jugee.FType = etat.st_mode & S_IFMT;
     jugee.FVu = zk::TFichierVu::de(etat);
     jugee.FAuteur = auteurCopie(etat, aDossier.chemin(aNom), aNotes, [&](const zk::TEmpreinteOctets &aEmpreinte) {
-        return fichierALesOctets(aDossier, aNom, etat, aEmpreinte);
+        return zk::memeFichierALesOctets(aDossier.FDescripteur.get(), aNom, etat, aEmpreinte);
     });
     return jugee;
 }

@@ -603,18 +603,6 @@ bool memeFichierRefuse(const TRefusNote &aRefus, const QString &aChemin, const s
     return aRefus.FEmpreinte.FTaille == static_cast<qint64>(aEtat.st_size) && aALesOctets(aRefus.FEmpreinte);
 }
 
-// Whether the file at aChemin (no link followed), still the file aEtat describes, holds the bytes
-// of aEmpreinte.
-bool cheminALesOctets(const QString &aChemin, const struct stat &aEtat, const zk::TEmpreinteOctets &aEmpreinte)
-{
-    const zk::TDescripteur fichier(::open(QFile::encodeName(aChemin).constData(),
-                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat ouvert
-    {};
-    return fichier.estOuvert() && ::fstat(fichier.get(), &ouvert) == 0 && ouvert.st_dev == aEtat.st_dev &&
-           ouvert.st_ino == aEtat.st_ino && zk::aLesOctets(fichier.get(), aEmpreinte);
-}
-
 } // namespace
 
 TCopieSelonNotes
@@ -650,7 +638,7 @@ bool TNotesPersonnelles::aRefuse(const QString &aChemin) const
         return false;
     return std::any_of(FRefus.cbegin(), FRefus.cend(), [&](const TRefusNote &r) {
         return memeFichierRefuse(r, chemin, etat, [&](const zk::TEmpreinteOctets &aEmpreinte) {
-            return cheminALesOctets(chemin, etat, aEmpreinte);
+            return zk::memeFichierALesOctets(AT_FDCWD, chemin, etat, aEmpreinte);
         });
     });
 }
