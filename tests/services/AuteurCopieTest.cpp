@@ -1,6 +1,7 @@
 // Whose a copy is, and what removing one removes: the very file judged, never one put at its name
-// since; a share mounted on her folder after it was probed is judged as the share it is; what she is
-// told of a copy she declined speaks of the bound of hers only when it is hers.
+// since; a share mounted on her folder after it was probed, or reached by her data folder's link,
+// is judged as the share it is; what she is told of a copy she declined speaks of the bound of hers
+// only when it is hers.
 #include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/ModesFonctionnement.h"
 #include "src/classes/copies/BackupFichierDonnees.h"

@@ -444,14 +444,8 @@ TEST(ProprietaireASoi, UnPartageMonteDeNouveauEstSondeDeNouveau)
          true},
         {"forcé à un autre compte, puis en lecture seule", forceA(autreUtilisateur()),
          forceA(autreUtilisateur()) << QStringLiteral("-o") << QStringLiteral("ro"), EROFS, true, true, false},
-        {"forcé à un autre compte, puis ses vrais propriétaires",
-         forceA(autreUtilisateur()),
-         {},
-         0,
-         false,
-         false,
-         false,
-         true},
+        {"forcé à un autre compte, puis ses vrais propriétaires", forceA(autreUtilisateur()), QStringList(), 0, false,
+         false, false, true},
     };
     for (const Cas &c : cas)
         essaieLigne(c.nom, [&] {
