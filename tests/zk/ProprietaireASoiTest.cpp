@@ -467,7 +467,7 @@ TEST(ProprietaireASoi, UnPartageMonteDeNouveauEstSondeDeNouveau)
             const dev_t peripherique = etatDe(point).st_dev;
             ASSERT_TRUE(zk::estPartageProprietaireUnique(peripherique));
             // Another mount may take that number first (tests side by side): mounted again, a few times.
-            for (int essai = 0; essai < 5; ++essai) {
+            for (int essai = 0; essai < 20; ++essai) {
                 montage.reset();
                 montage.emplace(source, point, c.apres);
                 ASSERT_EQ(montage->raison().toStdString(), "");
