@@ -1,8 +1,9 @@
 // Whose a copy is, and what removing one removes: the very file judged, never one put at its name
-// since; a share mounted on her folder after it was probed is judged as the share it is; what she is
-// told of a copy she declined speaks of the bound of hers only when it is hers.
-#include "src/classes/ModesFonctionnement.h"
+// since; a share mounted on her folder after it was probed, or reached by her data folder's link,
+// is judged as the share it is; what she is told of a copy she declined speaks of the bound of hers
+// only when it is hers.
 #include "src/classes/copies/AuteurCopie.h"
+#include "src/classes/ModesFonctionnement.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopieFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
@@ -47,10 +48,10 @@ TEST(AuteurCopie, CeQuiEstEffaceEstLeFichierJuge)
     const zk::TDossierOuvert ouvert = zk::ouvreDossierTel(dossier.racine());
     const thrx::TNotesPersonnelles aucune;
     enum class Entre { rien, renommage, recree, disparu };
-    for (const auto &[nom, entre] :
-         {std::pair{"rien entre les deux", Entre::rien}, std::pair{"un autre fichier renommé à son nom", Entre::renommage},
-          std::pair{"un fichier écrit de nouveau à son nom", Entre::recree},
-          std::pair{"disparu entre les deux", Entre::disparu}})
+    for (const auto &[nom, entre] : {std::pair{"rien entre les deux", Entre::rien},
+                                     std::pair{"un autre fichier renommé à son nom", Entre::renommage},
+                                     std::pair{"un fichier écrit de nouveau à son nom", Entre::recree},
+                                     std::pair{"disparu entre les deux", Entre::disparu}})
         essaieLigne(nom, [&, entre = entre] {
             ecrireOctets(copie, "la sienne");
             const thrx::TCopieJugee jugee = thrx::jugeCopie(ouvert, COPIE, aucune);
@@ -125,6 +126,45 @@ TEST(AuteurCopie, UnPartageMonteApresLeSondageEstJugeCommeTel)
     {};
     ASSERT_EQ(::lstat(QFile::encodeName(sauvegardes + sienne).constData(), &vu), 0);
     EXPECT_TRUE(zk::estPartageProprietaireUnique(vu.st_dev));
+}
+
+// Her data folder a link into a year kept on a share that shows one owner, hers, mounted elsewhere
+// and that no probe has seen (her backups folder on her own disk was probed, as the start probes
+// it): judging a copy beside her data file probes that share first, through the link. A
+// colleague's copy there, which her notes do not name, is nobody's she can name, and removing her
+// own copies leaves it.
+TEST(AuteurCopie, UnDossierDeDonneesLieAUnPartageEstSondeAvantSesJugements)
+{
+    const DossierTemporaire racine;
+    const VariableEnvironnement etat("XDG_STATE_HOME", racine.chemin(QStringLiteral("etat")));
+    const QString sauvegardes = racine.chemin(QStringLiteral("sauvegardes"));
+    ASSERT_TRUE(QDir().mkpath(sauvegardes));
+    struct Oubli
+    {
+        ~Oubli() { zk::oublieProprietairesASoi(); }
+    } oubli;
+    ASSERT_EQ(zk::sondeProprietaires(sauvegardes), 0);
+    const QString serveur = racine.chemin(QStringLiteral("serveur"));
+    ASSERT_TRUE(QDir().mkpath(serveur + QStringLiteral("/annee")));
+    ecrireOctets(serveur + QStringLiteral("/annee/") + COPIE, "sa copie à lui");
+    const QString point = racine.chemin(QStringLiteral("partage"));
+    const MontageUnSeulProprietaire montage(serveur, point, ::geteuid(), ::getegid());
+    if (!montage.raison().isEmpty())
+        GTEST_SKIP() << montage.raison().toStdString();
+    const QString donnees = racine.chemin(QStringLiteral("donnees"));
+    ASSERT_TRUE(QFile::link(point + QStringLiteral("/annee"), donnees));
+    const thrx::TEmplacementsFichiers emplacements(donnees, sauvegardes);
+    ecrireOctets(thrx::renvoieNomFichierDonnees(emplacements), "donnees");
+    const zk::TDossierOuvert ouvert = zk::ouvreDossierTel(thrx::renvoieRepertoireDonnees(emplacements));
+    const thrx::TCopieJugee jugee = thrx::jugeCopie(ouvert, COPIE, thrx::TNotesAuBesoin(emplacements));
+    ASSERT_TRUE(jugee.FTrouvee);
+    EXPECT_EQ(thrx::libelleAuteurCopie(jugee.FAuteur).toStdString(), "compte inconnu");
+    EXPECT_FALSE(thrx::effaceCopieASoi(ouvert, COPIE, thrx::TNotesAuBesoin(emplacements)).isEmpty());
+    EXPECT_EQ(lireOctets(serveur + QStringLiteral("/annee/") + COPIE), QByteArray("sa copie à lui"));
+    struct stat partage
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(point).constData(), &partage), 0);
+    EXPECT_TRUE(zk::estPartageProprietaireUnique(partage.st_dev));
 }
 
 // What she is told of a copy she declined that stays: the bound of the emergency copies she

@@ -1,7 +1,7 @@
 #pragma once
 // Mounts made for a test with bindfs (root, or an account that FUSE lets mount): a share that
 // shows one owner for every file, and a FUSE mount that shows every file's real owner (as sshfs
-// or an encrypted folder do).
+// or an encrypted folder do); a second mount of one file system (root).
 #include <QDir>
 #include <QProcess>
 #include <QString>
@@ -11,38 +11,63 @@
 
 namespace testsupport {
 
-// The folder aSource shown at aPoint by bindfs with aOptions, unmounted at the end; raison()
-// says why it could not be made.
-class MontageBindfs
+// A mount made at aPoint by aProgramme with aArguments, unmounted at the end; raison() says why it
+// could not be made, after aEchec.
+class MontageDeTest
 {
 public:
-    MontageBindfs(const QString &aSource, const QString &aPoint, const QStringList &aOptions) : FPoint(aPoint)
+    MontageDeTest(const QString &aProgramme, const QStringList &aArguments, const QString &aPoint,
+                  const QString &aEchec)
+        : FPoint(aPoint)
     {
         if (!QDir().mkpath(aPoint)) {
             FRaison = QStringLiteral("le point de montage ne peut pas être créé");
             return;
         }
-        QProcess bindfs;
-        bindfs.start(QStringLiteral("bindfs"), aOptions + QStringList{aSource, aPoint});
-        if (!bindfs.waitForFinished(30000) || bindfs.exitStatus() != QProcess::NormalExit || bindfs.exitCode() != 0) {
-            // What bindfs said; Qt's own reason only when it said nothing (it did not start, or hung).
-            const QString dit = QString::fromLocal8Bit(bindfs.readAllStandardError()).trimmed();
-            FRaison = QStringLiteral("bindfs ne peut pas monter un dossier ici (FUSE absent ?)\u00A0: %1")
-                          .arg(dit.isEmpty() ? bindfs.errorString() : dit);
+        QProcess montage;
+        montage.start(aProgramme, aArguments);
+        if (!montage.waitForFinished(30000) || montage.exitStatus() != QProcess::NormalExit ||
+            montage.exitCode() != 0) {
+            // What it said; Qt's own reason only when it said nothing (it did not start, or hung).
+            const QString dit = QString::fromLocal8Bit(montage.readAllStandardError()).trimmed();
+            FRaison = QStringLiteral("%1\u00A0: %2").arg(aEchec, dit.isEmpty() ? montage.errorString() : dit);
         }
     }
-    ~MontageBindfs()
+    ~MontageDeTest()
     {
         if (FRaison.isEmpty() && QProcess::execute(QStringLiteral("umount"), {FPoint}) != 0)
             (void)QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), FPoint});
     }
-    MontageBindfs(const MontageBindfs &) = delete;
-    MontageBindfs &operator=(const MontageBindfs &) = delete;
+    MontageDeTest(const MontageDeTest &) = delete;
+    MontageDeTest &operator=(const MontageDeTest &) = delete;
     const QString &raison() const { return FRaison; }
 
 private:
     QString FPoint;
     QString FRaison;
+};
+
+// The folder aSource shown at aPoint by bindfs with aOptions.
+class MontageBindfs : public MontageDeTest
+{
+public:
+    MontageBindfs(const QString &aSource, const QString &aPoint, const QStringList &aOptions)
+        : MontageDeTest(QStringLiteral("bindfs"), aOptions + QStringList{aSource, aPoint}, aPoint,
+                        QStringLiteral("bindfs ne peut pas monter un dossier ici (FUSE absent ?)"))
+    {
+    }
+};
+
+// The file system mounted at aSource shown at aPoint too (a bind mount: one file system, two
+// mounts), as root alone may.
+class MontageLie : public MontageDeTest
+{
+public:
+    MontageLie(const QString &aSource, const QString &aPoint)
+        : MontageDeTest(QStringLiteral("mount"), {QStringLiteral("--bind"), aSource, aPoint}, aPoint,
+                        QStringLiteral("mount --bind ne peut pas monter ce dossier une seconde fois"))
+    {
+    }
 };
 
 // The folder aSource shown at aPoint with every entry aProprietaire's and aGroupe's, its new

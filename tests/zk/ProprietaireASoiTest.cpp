@@ -22,6 +22,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -41,12 +42,59 @@ struct ProprietaireUnique
     ProprietaireUnique &operator=(const ProprietaireUnique &) = delete;
 };
 
+// What a row registered, forgotten at its end.
+struct Oubli
+{
+    Oubli() = default;
+    ~Oubli() { zk::oublieProprietairesASoi(); }
+    Oubli(const Oubli &) = delete;
+    Oubli &operator=(const Oubli &) = delete;
+};
+
 struct stat etatDe(const QString &aChemin)
 {
     struct stat etat
     {};
     EXPECT_EQ(::lstat(QFile::encodeName(aChemin).constData(), &etat), 0) << aChemin.toStdString();
     return etat;
+}
+
+// The probe files made in some folders (of a local disk, under the mounts), counted as they come.
+class EssaisVus
+{
+public:
+    explicit EssaisVus(const QStringList &aDossiers) : FVeilles(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(FVeilles, 0) << "inotify";
+        for (const QString &dossier : aDossiers)
+            EXPECT_GE(::inotify_add_watch(FVeilles, QFile::encodeName(dossier).constData(), IN_CREATE), 0)
+                << dossier.toStdString();
+    }
+    ~EssaisVus() { ::close(FVeilles); }
+    EssaisVus(const EssaisVus &) = delete;
+    EssaisVus &operator=(const EssaisVus &) = delete;
+    // How many were made since the last call.
+    int nouveaux() const
+    {
+        int nombre = 0;
+        alignas(inotify_event) char tampon[4096];
+        for (ssize_t lus = 0; (lus = ::read(FVeilles, tampon, sizeof tampon)) > 0;)
+            for (ssize_t i = 0; i < lus;) {
+                const auto *evenement = reinterpret_cast<const inotify_event *>(tampon + i);
+                if (evenement->len > 0 && QFile::decodeName(evenement->name).startsWith(zk::PREFIXE_ESSAI_ECRITURE))
+                    ++nombre;
+                i += static_cast<ssize_t>(sizeof(inotify_event) + evenement->len);
+            }
+        return nombre;
+    }
+
+private:
+    int FVeilles;
+};
+
+QStringList forceA(uid_t aProprietaire)
+{
+    return {QStringLiteral("--force-user=%1").arg(aProprietaire), QStringLiteral("--force-group=%1").arg(::getegid())};
 }
 
 } // namespace
@@ -70,10 +118,9 @@ TEST(ProprietaireASoi, LeSeulProprietaireDUnPartageEstLeSienApresSonEssai)
             EXPECT_EQ(zk::raisonPasASoi(etat).toStdString(),
                       inscrit ? std::string() : zk::raisonAutreProprietaire(autreUtilisateur()).toStdString());
             EXPECT_EQ(zk::ouvreFichierASoi(fichier, O_RDWR).estOuvert(), inscrit);
-            const zk::TCopieRelue relue =
-                zk::relisCopieDansDossier(dossier.racine(), QStringLiteral("Horaxis.ini"),
-                                          zk::TEcrivains::utilisateurCourant(), zk::TLectureOctets::avec, 1024,
-                                          zk::jugeParProprietaire());
+            const zk::TCopieRelue relue = zk::relisCopieDansDossier(
+                dossier.racine(), QStringLiteral("Horaxis.ini"), zk::TEcrivains::utilisateurCourant(),
+                zk::TLectureOctets::avec, 1024, zk::jugeParProprietaire());
             EXPECT_EQ(relue.estSure(), inscrit) << relue.FRaison.toStdString();
             EXPECT_EQ(relue.estASoi(), inscrit);
             // Another device keeps its owners.
@@ -249,10 +296,6 @@ TEST(ProprietaireASoi, LeSondageDUnDossierDeSesCopies)
         return QDir(aDossier).entryList({zk::PREFIXE_ESSAI_ECRITURE + QLatin1Char('*')},
                                         QDir::Files | QDir::Hidden | QDir::System);
     };
-    struct Oubli
-    {
-        ~Oubli() { zk::oublieProprietairesASoi(); }
-    };
     essaieLigne("un partage forcé à un autre compte", [&] {
         const Oubli oubli;
         const DossierTemporaire dossier;
@@ -295,6 +338,7 @@ TEST(ProprietaireASoi, LeSondageDUnDossierDeSesCopies)
         const DossierTemporaire dossier;
         const QString ferme = dossier.chemin(QStringLiteral("ferme"));
         ASSERT_TRUE(QDir().mkpath(ferme));
+        const EssaisVus vus({ferme});
         {
             const ModesRespectes modes;
             ASSERT_EQ(::chmod(QFile::encodeName(ferme).constData(), 0500), 0);
@@ -302,8 +346,142 @@ TEST(ProprietaireASoi, LeSondageDUnDossierDeSesCopies)
             ASSERT_EQ(::chmod(QFile::encodeName(ferme).constData(), 0700), 0);
         }
         EXPECT_EQ(zk::sondeProprietaires(dossier.chemin(QStringLiteral("absent"))), ENOENT);
-        // Neither counts as probed: the folder that takes a file now is.
+        // Neither counts as probed, nor says anything of a local disk's owners: the folder that
+        // takes a file now is probed.
+        EXPECT_FALSE(zk::estPartageProprietaireUnique(etatDe(ferme).st_dev));
         EXPECT_EQ(zk::sondeProprietaires(ferme), 0);
+        EXPECT_EQ(vus.nouveaux(), 1);
         EXPECT_TRUE(essais(ferme).isEmpty());
     });
+    // A FUSE mount that takes no file of hers (read-only here, its owners real): nothing tells
+    // whose its files are, so it is presumed to show one owner, and a link there that leads out of
+    // it is not followed.
+    essaieLigne("un montage FUSE qui ne prend aucun fichier", [&] {
+        const Oubli oubli;
+        const DossierTemporaire dossier;
+        const QString source = dossier.chemin(QStringLiteral("source"));
+        ASSERT_TRUE(QDir().mkpath(source));
+        ecrireOctets(dossier.chemin(QStringLiteral("notes.txt")), "ses notes");
+        ASSERT_TRUE(QFile::link(dossier.chemin(QStringLiteral("notes.txt")), source + QStringLiteral("/dehors")));
+        const QString point = dossier.chemin(QStringLiteral("partage"));
+        const MontageBindfs montage(source, point, {QStringLiteral("-o"), QStringLiteral("ro")});
+        if (!montage.raison().isEmpty())
+            return ligneSautee("un montage FUSE qui ne prend aucun fichier", montage.raison().toStdString());
+        EXPECT_EQ(zk::sondeProprietaires(point), EROFS);
+        const dev_t peripherique = etatDe(point).st_dev;
+        EXPECT_TRUE(zk::estPartageProprietaireUnique(peripherique));
+        EXPECT_TRUE(zk::estProprietaireUniquePresume(peripherique));
+        const QString nomDehors = point + QStringLiteral("/dehors");
+        const zk::TLiensASoi dehors = zk::suisLiensASoi(nomDehors);
+        EXPECT_TRUE(dehors.FRefuse) << dehors.raison(nomDehors).toStdString();
+        EXPECT_TRUE(dehors.FMontagePresume);
+    });
+}
+
+// One file system is probed once per mount, whatever folder of it is judged: folders of one
+// share one after the other, or a share mounted at two places (a bind mount, root only) reached
+// through each in turn. Her file made there, its forced owner is hers through every mount.
+TEST(ProprietaireASoi, UnMontageEstSondeUneFoisQuelQueSoitLeDossier)
+{
+    for (const bool deuxMontages : {false, true}) {
+        const char *nom = deuxMontages ? "un partage monté à deux endroits" : "les dossiers d'un partage";
+        essaieLigne(nom, [&] {
+            const DossierTemporaire dossier;
+            const QString source = dossier.chemin(QStringLiteral("source"));
+            for (const QString &sous : {QStringLiteral("/a"), QStringLiteral("/b")}) {
+                ASSERT_TRUE(QDir().mkpath(source + sous));
+                ecrireOctets(source + sous + QStringLiteral("/copie"), "sa copie");
+            }
+            const QString point = dossier.chemin(QStringLiteral("partage"));
+            const MontageBindfs montage(source, point, forceA(autreUtilisateur()));
+            if (!montage.raison().isEmpty())
+                return ligneSautee(nom, montage.raison().toStdString());
+            QString second = point;
+            std::optional<MontageLie> lie;
+            if (deuxMontages) {
+                if (::geteuid() != 0)
+                    return ligneSautee(nom, "seul root peut monter un système de fichiers à un second endroit");
+                second = dossier.chemin(QStringLiteral("second"));
+                lie.emplace(point, second);
+                if (!lie->raison().isEmpty())
+                    return ligneSautee(nom, lie->raison().toStdString());
+            }
+            const EssaisVus vus({source, source + QStringLiteral("/a"), source + QStringLiteral("/b")});
+            const Oubli oubli;
+            const QStringList dossiers{point + QStringLiteral("/a"), second + QStringLiteral("/b"),
+                                       point + QStringLiteral("/b"), second + QStringLiteral("/a"), second};
+            for (int i = 0; i < 10; ++i)
+                EXPECT_EQ(zk::sondeProprietaires(dossiers.at(i % dossiers.size())), 0);
+            const int sondages = vus.nouveaux();
+            EXPECT_GE(sondages, 1);
+            EXPECT_LE(sondages, deuxMontages ? 2 : 1) << "probes for 10 judgments";
+            for (const QString &copie : {point + QStringLiteral("/a/copie"), second + QStringLiteral("/b/copie")})
+                EXPECT_TRUE(zk::estProprietaireASoi(etatDe(copie))) << copie.toStdString();
+        });
+    }
+}
+
+// A share mounted again during a run under the device number it had (as the system gives the
+// lowest one free): nothing known of the earlier mount holds for it, and it is probed anew. Forced
+// to her then to another account, that account is hers; forced to another account then mounted
+// read-only, it takes no probe and nothing is hers there by its owner; showing its real owners
+// after it was forced to another account (root: a file of that account), his file is his.
+TEST(ProprietaireASoi, UnPartageMonteDeNouveauEstSondeDeNouveau)
+{
+    struct Cas
+    {
+        const char *nom;
+        QStringList avant;
+        QStringList apres;
+        int erreur;
+        bool unique;
+        bool presume;
+        bool copieASoi; // her file there, as the new mount shows it
+        bool fichierDUnAutre = false;
+    };
+    const Cas cas[] = {
+        {"forcé à son compte, puis à un autre compte", forceA(::geteuid()), forceA(autreUtilisateur()), 0, true, false,
+         true},
+        {"forcé à un autre compte, puis en lecture seule", forceA(autreUtilisateur()),
+         forceA(autreUtilisateur()) << QStringLiteral("-o") << QStringLiteral("ro"), EROFS, true, true, false},
+        {"forcé à un autre compte, puis ses vrais propriétaires", forceA(autreUtilisateur()), QStringList(), 0, false,
+         false, false, true},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            const DossierTemporaire dossier;
+            const QString source = dossier.chemin(QStringLiteral("source"));
+            ASSERT_TRUE(QDir().mkpath(source));
+            // Her file, or one of another account's where the new mount shows real owners.
+            const QString copie = QStringLiteral("/copie");
+            ecrireOctets(source + copie, "une copie");
+            if (c.fichierDUnAutre && !donneAUnAutreUtilisateur(source + copie))
+                return preparationRefusee(c.nom);
+            const QString point = dossier.chemin(QStringLiteral("partage"));
+            std::optional<MontageBindfs> montage;
+            montage.emplace(source, point, c.avant);
+            if (!montage->raison().isEmpty())
+                return ligneSautee(c.nom, montage->raison().toStdString());
+            const Oubli oubli;
+            ASSERT_EQ(zk::sondeProprietaires(point), 0);
+            const dev_t peripherique = etatDe(point).st_dev;
+            ASSERT_TRUE(zk::estPartageProprietaireUnique(peripherique));
+            // Another mount may take that number first (tests side by side): mounted again, a few times.
+            for (int essai = 0; essai < 20; ++essai) {
+                montage.reset();
+                montage.emplace(source, point, c.apres);
+                ASSERT_EQ(montage->raison().toStdString(), "");
+                if (etatDe(point).st_dev == peripherique)
+                    break;
+            }
+            if (etatDe(point).st_dev != peripherique)
+                return ligneSautee(c.nom, "un autre montage a pris le numéro de périphérique du partage");
+            EXPECT_FALSE(zk::estPartageProprietaireUnique(peripherique)) << "the earlier mount still known";
+            const EssaisVus vus({source});
+            EXPECT_EQ(zk::sondeProprietaires(point), c.erreur);
+            EXPECT_EQ(vus.nouveaux(), c.erreur == 0 ? 1 : 0);
+            EXPECT_EQ(zk::estPartageProprietaireUnique(peripherique), c.unique);
+            EXPECT_EQ(zk::estProprietaireUniquePresume(peripherique), c.presume);
+            EXPECT_EQ(zk::estProprietaireASoi(etatDe(point + copie)), c.copieASoi);
+        });
 }

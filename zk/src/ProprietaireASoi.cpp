@@ -17,14 +17,17 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <set>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace zk {
@@ -37,24 +40,134 @@ std::map<dev_t, uid_t> gInscrits;
 std::map<dev_t, uid_t> gUniques;
 // The devices registered only because their owners may be forced (TProprietairesMontage::inconnus).
 std::set<dev_t> gPresumes;
-// The devices where a file of hers was made to probe them in this run, each with the mount probed
-// (its mount id; 0 where the system tells none): a device number may come back with another mount
-// (a share mounted again, forced to another owner), which is probed anew.
-std::map<dev_t, std::uint64_t> gSondes;
 // The devices of a kind that may force its owners whose folder took no probe (a share she may
 // not write): whose a file there is, nothing tells.
 std::set<dev_t> gSansSonde;
 
+// A device where a file of hers was made to probe it in this run. A device number comes back with
+// another file system once the earlier one is gone (a share mounted again, forced to another
+// owner), so the probe holds while that file system is there: an inotify watch on a folder of it
+// is told when it ends (IN_UNMOUNT), whichever of its mounts (a bind mount shows the same one)
+// any folder is reached through. Where nothing watches, the mounts probed (their ids, which a
+// kernel before 6.8 gives again to a later mount) are all that tells one from another.
+struct TSondage
+{
+    int FVeille = -1;
+    std::set<std::uint64_t> FMontages;
+};
+std::map<dev_t, TSondage> gSondes;
+// The inotify instance of the watches: -2 until the first probe, -1 where the system gives none.
+int gVeilles = -2;
+// By device, the folders that took no probe, each as it stood (its inode, mode and last change: a
+// right given since changes them) with the error: each is tried once, not at every judgment there.
+using TDossierRefuse = std::tuple<ino_t, mode_t, std::int64_t, std::int64_t>;
+std::map<dev_t, std::map<TDossierRefuse, int>> gRefus;
+
 // The mount that aChemin of aDossier lies on (AT_EMPTY_PATH: aDossier itself), 0 when the system
-// does not tell.
+// does not tell: the id that no other mount gets again where the kernel gives it (6.8).
 std::uint64_t montageDe(int aDossier, const char *aChemin, int aOptions)
 {
+    constexpr unsigned int MONTAGE_UNIQUE = 0x4000U; // STATX_MNT_ID_UNIQUE, unknown to older headers
     struct statx etat
     {};
-    if (::statx(aDossier, aChemin, aOptions | AT_STATX_DONT_SYNC, STATX_MNT_ID, &etat) != 0 ||
-        (etat.stx_mask & STATX_MNT_ID) == 0)
+    if (::statx(aDossier, aChemin, aOptions | AT_STATX_DONT_SYNC, STATX_MNT_ID | MONTAGE_UNIQUE, &etat) != 0 ||
+        (etat.stx_mask & (STATX_MNT_ID | MONTAGE_UNIQUE)) == 0)
         return 0;
     return etat.stx_mnt_id;
+}
+
+// What was known of device aPeripherique, its probe included (under gMutexProprietaires).
+void oublieSansVerrou(dev_t aPeripherique)
+{
+    if (const auto sonde = gSondes.find(aPeripherique); sonde != gSondes.end()) {
+        if (sonde->second.FVeille >= 0)
+            (void)::inotify_rm_watch(gVeilles, sonde->second.FVeille);
+        gSondes.erase(sonde);
+    }
+    gInscrits.erase(aPeripherique);
+    gPresumes.erase(aPeripherique);
+    gSansSonde.erase(aPeripherique);
+    gRefus.erase(aPeripherique);
+}
+
+// The file systems that ended since the last look forgotten, the probe of a device whose watched
+// folder went (removed, the file system still there) held by its mounts alone (under
+// gMutexProprietaires). Events lost: every probe is held by its mounts alone.
+void retireFinsSansVerrou()
+{
+    if (gVeilles < 0)
+        return;
+    alignas(inotify_event) char tampon[4096];
+    for (;;) {
+        const ssize_t lus = ::read(gVeilles, tampon, sizeof tampon);
+        if (lus <= 0)
+            return;
+        for (ssize_t i = 0; i + static_cast<ssize_t>(sizeof(inotify_event)) <= lus;) {
+            inotify_event evenement{};
+            std::memcpy(&evenement, tampon + i, sizeof evenement);
+            i += static_cast<ssize_t>(sizeof evenement + evenement.len);
+            for (auto &[peripherique, sondage] : gSondes) {
+                if ((evenement.mask & IN_Q_OVERFLOW) != 0) {
+                    sondage.FVeille = -1;
+                } else if (sondage.FVeille == evenement.wd) {
+                    if ((evenement.mask & IN_UNMOUNT) != 0)
+                        oublieSansVerrou(peripherique);
+                    else if ((evenement.mask & IN_IGNORED) != 0)
+                        sondage.FVeille = -1;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// The lock of what is known, once the file systems that ended are forgotten.
+std::unique_lock<std::mutex> verrouilleSansFins()
+{
+    std::unique_lock verrou(gMutexProprietaires);
+    retireFinsSansVerrou();
+    return verrou;
+}
+
+// Whether device aPeripherique was probed through the mount aMontage, or through any while the file
+// system probed is watched (under gMutexProprietaires).
+bool estSondeSansVerrou(dev_t aPeripherique, std::uint64_t aMontage)
+{
+    const auto sonde = gSondes.find(aPeripherique);
+    return sonde != gSondes.end() && (sonde->second.FVeille >= 0 || sonde->second.FMontages.count(aMontage) != 0);
+}
+
+// A probe of another mount at a device number probed before, where nothing watched the earlier
+// file system: what was known of it goes (under gMutexProprietaires).
+void oublieAutreMontageSansVerrou(dev_t aPeripherique, std::uint64_t aMontage)
+{
+    if (gSondes.count(aPeripherique) != 0 && !estSondeSansVerrou(aPeripherique, aMontage))
+        oublieSansVerrou(aPeripherique);
+}
+
+// A watch on aDossier, a folder of device aPeripherique, told when that file system ends; -1 when
+// none can be set (no inotify instance left, a folder she may not read).
+int veilleDossier(const QString &aDossier, dev_t aPeripherique)
+{
+    int veilles = -1;
+    {
+        const std::lock_guard verrou(gMutexProprietaires);
+        if (gVeilles == -2)
+            gVeilles = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        veilles = gVeilles;
+    }
+    if (veilles < 0)
+        return -1;
+    const QByteArray chemin = QFile::encodeName(aDossier);
+    const int veille = ::inotify_add_watch(veilles, chemin.constData(), IN_DELETE_SELF | IN_ONLYDIR);
+    struct stat etat
+    {};
+    // Another file system mounted there since the probe: the watch would tell of that one.
+    if (veille >= 0 && (::stat(chemin.constData(), &etat) != 0 || etat.st_dev != aPeripherique)) {
+        (void)::inotify_rm_watch(veilles, veille);
+        return -1;
+    }
+    return veille;
 }
 
 } // namespace
@@ -71,25 +184,44 @@ bool estProprietaireASoi(const struct stat &aEtat)
     const uid_t proprietaire = proprietaireDe(aEtat);
     if (proprietaire == ::geteuid())
         return true;
-    const std::lock_guard verrou(gMutexProprietaires);
+    const auto verrou = verrouilleSansFins();
     const auto inscrit = gInscrits.find(aEtat.st_dev);
     return inscrit != gInscrits.end() && inscrit->second == proprietaire;
 }
 
+namespace {
+
+// Whether a file of hers that reads with aProprietaire on a mount that shows aMontage of its
+// owners tells anything: the user on a mount of real owners is any folder's.
+bool ditUnSeulProprietaire(uid_t aProprietaire, TProprietairesMontage aMontage)
+{
+    if (aProprietaire == ::geteuid() && aMontage == TProprietairesMontage::reels)
+        return false;
+    ZK_TRACE(u"Les fichiers de ce dossier se lisent avec un seul propriétaire, le sien ici",
+             QString::number(aProprietaire));
+    return true;
+}
+
+// inscritProprietaireASoi under gMutexProprietaires, what it tells traced already.
+void inscritSansVerrou(dev_t aPeripherique, uid_t aProprietaire, TProprietairesMontage aMontage)
+{
+    gInscrits[aPeripherique] = aProprietaire;
+    gSansSonde.erase(aPeripherique);
+    if (aProprietaire == ::geteuid() && aMontage == TProprietairesMontage::inconnus)
+        gPresumes.insert(aPeripherique);
+    else
+        gPresumes.erase(aPeripherique);
+}
+
+} // namespace
+
 void inscritProprietaireASoi(const struct stat &aEtat, TProprietairesMontage aMontage)
 {
     const uid_t proprietaire = proprietaireDe(aEtat);
-    if (proprietaire == ::geteuid() && aMontage == TProprietairesMontage::reels)
+    if (!ditUnSeulProprietaire(proprietaire, aMontage))
         return;
-    ZK_TRACE(u"Les fichiers de ce dossier se lisent avec un seul propriétaire, le sien ici",
-             QString::number(proprietaire));
     const std::lock_guard verrou(gMutexProprietaires);
-    gInscrits[aEtat.st_dev] = proprietaire;
-    gSansSonde.erase(aEtat.st_dev);
-    if (proprietaire == ::geteuid() && aMontage == TProprietairesMontage::inconnus)
-        gPresumes.insert(aEtat.st_dev);
-    else
-        gPresumes.erase(aEtat.st_dev);
+    inscritSansVerrou(aEtat.st_dev, proprietaire, aMontage);
 }
 
 namespace {
@@ -199,7 +331,7 @@ TProprietairesMontage proprietairesMontageSmb(const QByteArray &aMontages, dev_t
 
 bool estPartageProprietaireUnique(dev_t aPeripherique)
 {
-    const std::lock_guard verrou(gMutexProprietaires);
+    const auto verrou = verrouilleSansFins();
     return gInscrits.count(aPeripherique) != 0 || gUniques.count(aPeripherique) != 0 ||
            gSansSonde.count(aPeripherique) != 0;
 }
@@ -213,7 +345,7 @@ bool estSurPartageProprietaireUnique(const QString &aChemin)
 
 bool estProprietaireUniquePresume(dev_t aPeripherique)
 {
-    const std::lock_guard verrou(gMutexProprietaires);
+    const auto verrou = verrouilleSansFins();
     return gPresumes.count(aPeripherique) != 0 || gSansSonde.count(aPeripherique) != 0;
 }
 
@@ -277,18 +409,27 @@ void inscritFichierFait(int aFichier, const QString &aDossier)
     if (::fstat(aFichier, &etat) != 0)
         return;
     const std::uint64_t montage = montageDe(aFichier, "", AT_EMPTY_PATH);
+    const TProprietairesMontage vu = proprietairesMontage(aFichier, aDossier);
+    const uid_t proprietaire = proprietaireDe(etat);
+    const bool unique = ditUnSeulProprietaire(proprietaire, vu);
+    // Set before the lock, where none watches yet: on a FUSE mount, it asks the process that serves it.
+    bool veillee = false;
     {
-        // Another mount at a device number probed before: what was known of the earlier one goes.
-        const std::lock_guard verrou(gMutexProprietaires);
-        if (const auto sonde = gSondes.find(etat.st_dev); sonde != gSondes.end() && sonde->second != montage) {
-            gInscrits.erase(etat.st_dev);
-            gPresumes.erase(etat.st_dev);
-            gSansSonde.erase(etat.st_dev);
-        }
+        const auto verrou = verrouilleSansFins();
+        const auto sonde = gSondes.find(etat.st_dev);
+        veillee = sonde != gSondes.end() && sonde->second.FVeille >= 0;
     }
-    inscritProprietaireASoi(etat, proprietairesMontage(aFichier, aDossier));
-    const std::lock_guard verrou(gMutexProprietaires);
-    gSondes[etat.st_dev] = montage;
+    const int veille = veillee ? -1 : veilleDossier(aDossier, etat.st_dev);
+    const auto verrou = verrouilleSansFins();
+    oublieAutreMontageSansVerrou(etat.st_dev, montage);
+    if (unique)
+        inscritSansVerrou(etat.st_dev, proprietaire, vu);
+    TSondage &sondage = gSondes[etat.st_dev];
+    sondage.FMontages.insert(montage);
+    if (sondage.FVeille < 0)
+        sondage.FVeille = veille;
+    else if (veille >= 0 && veille != sondage.FVeille)
+        (void)::inotify_rm_watch(gVeilles, veille);
 }
 
 int sondeProprietaires(const QString &aDossier, std::future<void> *aSuppression)
@@ -298,24 +439,30 @@ int sondeProprietaires(const QString &aDossier, std::future<void> *aSuppression)
     {};
     if (::stat(dossierEncode.constData(), &dossier) != 0)
         return errno;
-    // As the folder stands now: a share mounted there since the last probe is another mount.
+    // As the folder stands now: a share mounted there since the last probe is another file system.
     const std::uint64_t montage = montageDe(AT_FDCWD, dossierEncode.constData(), 0);
+    const TDossierRefuse tel{dossier.st_ino, dossier.st_mode, dossier.st_ctim.tv_sec, dossier.st_ctim.tv_nsec};
     {
-        const std::lock_guard verrou(gMutexProprietaires);
-        if (const auto sonde = gSondes.find(dossier.st_dev); sonde != gSondes.end() && sonde->second == montage)
+        const auto verrou = verrouilleSansFins();
+        if (estSondeSansVerrou(dossier.st_dev, montage))
             return 0;
+        if (const auto refus = gRefus.find(dossier.st_dev); refus != gRefus.end()) {
+            if (const auto refuse = refus->second.find(tel); refuse != refus->second.end())
+                return refuse->second;
+        }
     }
     QByteArray chemin;
     const int fd = creeFichierEssai(aDossier, chemin);
     if (fd < 0) {
         const int erreur = errno;
         ZK_TRACE(QStringLiteral("Dossier \"%1\" non sondé").arg(aDossier), messageErreurSysteme(erreur));
-        // Looked at once per mount: a mount that may force its owners and takes no file of hers
-        // says nothing of whose its files are.
+        // A mount that may force its owners and takes no file of hers says nothing of whose its
+        // files are. Not probed: the next folder of it that takes a file tells.
         const TDescripteur ouvert(::open(dossierEncode.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const bool imposable = ouvert.estOuvert() && proprietaireImposable(ouvert.get());
-        const std::lock_guard verrou(gMutexProprietaires);
-        gSondes[dossier.st_dev] = montage;
+        const auto verrou = verrouilleSansFins();
+        oublieAutreMontageSansVerrou(dossier.st_dev, montage);
+        gRefus[dossier.st_dev][tel] = erreur;
         if (imposable && gInscrits.count(dossier.st_dev) == 0)
             gSansSonde.insert(dossier.st_dev);
         return erreur;
@@ -335,11 +482,13 @@ void fixeProprietaireUnique(dev_t aPeripherique, uid_t aProprietaire)
 void oublieProprietairesASoi()
 {
     const std::lock_guard verrou(gMutexProprietaires);
+    while (!gSondes.empty())
+        oublieSansVerrou(gSondes.begin()->first);
     gUniques.clear();
     gInscrits.clear();
     gPresumes.clear();
-    gSondes.clear();
     gSansSonde.clear();
+    gRefus.clear();
 }
 
 } // namespace zk

@@ -2,10 +2,12 @@
 // Whose an entry is, the one rule for every test of "hers": the user this process runs as, or,
 // on a share that shows one owner for every file (an export that squashes every account, a
 // mount with a forced owner), the owner that a file this run made there reads with. Every folder
-// that holds her copies is probed once per run by a file she makes there (sondeProprietaires; the
-// data folder by the start's test of it, inscritFichierFait): on that device, that owner is hers,
-// and the program works there as in a folder of her own. Whose a copy there is, the owner cannot
-// tell: her notes do (src/classes/copies/AuteurCopie.h).
+// that holds her copies is probed by a file she makes there (sondeProprietaires; the data folder
+// by the start's test of it, inscritFichierFait), once while that file system stays mounted,
+// whatever folder or mount of it is reached: on that device, that owner is hers, and the program
+// works there as in a folder of her own. What was known of a device goes when its file system is
+// unmounted: a share mounted again under the same device number is probed anew. Whose a copy
+// there is, the owner cannot tell: her notes do (src/classes/copies/AuteurCopie.h).
 #include <QByteArray>
 #include <QString>
 
@@ -69,12 +71,16 @@ int creeFichierEssai(const QString &aDossier, QByteArray &aChemin);
 // given, as freeing a block may wait for the disk.
 void retireFichierEssai(const QByteArray &aChemin, const QString &aDossier, std::future<void> *aSuppression = nullptr);
 // aFichier, a file she has just made in aDossier: what it and its mount say of the owners there,
-// registered (inscritProprietaireASoi with proprietairesMontage). Its device counts as probed.
+// registered (inscritProprietaireASoi with proprietairesMontage). Its device counts as probed
+// until its file system is unmounted (an inotify watch on aDossier tells; where none can be set,
+// until another mount is seen at that device number).
 void inscritFichierFait(int aFichier, const QString &aDossier);
 // The probe of a folder that holds copies of hers (her backups, the folder of a copy she placed
-// elsewhere): a file of hers made there, registered as above, then removed (by aSuppression when
-// given). Nothing is written when the folder's device was probed already in this run (the data
-// folder's, most often). The error (errno) when the folder takes no file, 0 otherwise.
+// elsewhere), its links followed: a file of hers made there, registered as above, then removed (by
+// aSuppression when given). Nothing is written when the folder's device was probed already (the
+// data folder's, most often). The error (errno) when the folder takes no file, 0 otherwise; such
+// a folder is not probed, and a mount that may force its owners is then presumed to show one
+// (estProprietaireUniquePresume) until a folder of it takes a probe.
 int sondeProprietaires(const QString &aDossier, std::future<void> *aSuppression = nullptr);
 
 // Test hooks. Every entry of device aPeripherique reads as owned by aProprietaire, as on a share
