@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace thrx {
 
@@ -34,18 +36,18 @@ namespace {
 
 constexpr int DEPARTEMENT_MOSELLE = 57;
 
-// The notices over the calendar: as high as their text at the window's width, within a third of the
-// window's height; beyond, their text scrolls (a small screen): their end is always reached and the
-// calendar keeps most of the window.
+// The notices over the calendar: as high as their text at the window's width, within the room the
+// window leaves them (aPlace); beyond, their text scrolls (a small screen): their end is always
+// reached. Never lower than that: the calendar under them scrolls instead.
 class TZoneAvis : public QScrollArea
 {
 public:
-    explicit TZoneAvis(QWidget *aParent) : QScrollArea(aParent)
+    TZoneAvis(QWidget *aParent, std::function<int()> aPlace) : QScrollArea(aParent), FPlace(std::move(aPlace))
     {
         zk::prepareZoneDefilante(*this);
         setObjectName(QStringLiteral("zoneDefilante"));
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
     void setWidget(QWidget *aContenu)
@@ -54,15 +56,8 @@ public:
         aContenu->installEventFilter(this);
     }
 
-    QSize sizeHint() const override
-    {
-        const int place = std::max(minimumSizeHint().height(), window()->height() / 3);
-        return {QScrollArea::sizeHint().width(), std::min(hauteurTexte(), place)};
-    }
-    QSize minimumSizeHint() const override
-    {
-        return {0, std::min(hauteurTexte(), 4 * fontMetrics().lineSpacing() + 2 * frameWidth())};
-    }
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), hauteur()}; }
+    QSize minimumSizeHint() const override { return {0, hauteur()}; }
 
 protected:
     void resizeEvent(QResizeEvent *aEvenement) override
@@ -80,6 +75,12 @@ protected:
     }
 
 private:
+    // Its whole text where the room allows, else the room, four lines at least.
+    int hauteur() const
+    {
+        const int quatreLignes = 4 * fontMetrics().lineSpacing() + 2 * frameWidth();
+        return std::min(hauteurTexte(), std::max(quatreLignes, FPlace()));
+    }
     // The text's height at the area's width, the scroll bar's room counted whether it shows or
     // not: the bar that shows or hides never changes the height asked.
     int hauteurTexte() const
@@ -90,6 +91,8 @@ private:
         const int largeur = std::max(1, width() - 2 * frameWidth() - barre);
         return widget()->heightForWidth(largeur) + 2 * frameWidth();
     }
+
+    std::function<int()> FPlace;
 };
 
 } // namespace
@@ -162,7 +165,17 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
     };
     FHelper->configurerAffichage();
 
-    QWidget *principal = FHelper->panneauPrincipal();
+    // The calendar scrolls, both ways, where the window is smaller than it: the notices above it keep
+    // their room, and nothing of it is cut.
+    auto *cadre = new QVBoxLayout(FHelper->panneauPrincipal());
+    cadre->setContentsMargins(0, 0, 0, 0);
+    auto *defilement = new QScrollArea(FHelper->panneauPrincipal());
+    defilement->setObjectName(QStringLiteral("zoneCalendrier"));
+    zk::prepareZoneDefilante(*defilement);
+    cadre->addWidget(defilement);
+    auto *principal = new QWidget;
+    principal->setAutoFillBackground(false);
+    defilement->setWidget(principal);
     auto *disposition = new QVBoxLayout(principal);
     disposition->setContentsMargins(0, 0, 0, 0);
     TContexteCalendrier contexte;
@@ -206,7 +219,7 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
     FBtnAjouterJoursFeries->setObjectName(QStringLiteral("btnAjouterJoursFeries"));
     ligne->addWidget(FTexteJoursFeries, 1);
     ligne->addWidget(FBtnAjouterJoursFeries, 0, Qt::AlignVCenter);
-    auto *zone = new TZoneAvis(this);
+    auto *zone = new TZoneAvis(this, [this] { return placeAvis(); });
     auto *avis = new QWidget;
     avis->setObjectName(QStringLiteral("pnlAvis"));
     avis->setAutoFillBackground(false);
@@ -220,6 +233,13 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
     if (auto *fenetre = qobject_cast<QBoxLayout *>(layout()))
         fenetre->insertWidget(0, FZoneAvis);
     disposition->addWidget(FFrameCalendrierAnnuel);
+    // What she entered here is asked for before « Annuler », Escape or the close box drop it.
+    FHelper->questionAvantAnnulation = [this] {
+        return FFrameCalendrierAnnuel->saisieAPerdre()
+                   ? QStringLiteral("Fermer cette étape sans la valider\u00A0? Les dates et les périodes de vacances "
+                                    "saisies seront perdues.")
+                   : QString();
+    };
     FFrameCalendrierAnnuel->FOnCalendrierCree = [this] { gererGUI(); };
     // Each holiday added or removed may settle the notice.
     FFrameCalendrierAnnuel->FOnCalendrierRempli = [this] { gererGUI(); };
@@ -228,6 +248,16 @@ TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aT
                          [this] { FFrameCalendrierAnnuel->ajouteJoursFeriesManquants(); });
     });
     gererGUI();
+}
+
+int TFormVacancesScolaires::placeAvis() const
+{
+    // The calendar keeps a third of the window in view above the bar that scrolls it across, the
+    // buttons' panel its height.
+    const QWidget *bas = FHelper->panneauDuBas();
+    const int boutons = bas != nullptr && !bas->isHidden() ? bas->minimumHeight() : 0;
+    const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return height() - boutons - (height() + 2) / 3 - barre;
 }
 
 void TFormVacancesScolaires::gererGUI()

@@ -2,6 +2,8 @@
 // Screen 8: step 4 of both wizards, the school calendar of the year chosen at step 1 for
 // the school's holiday zone. "Valider" is on exactly when the frame holds a calendar
 // (built in, downloaded, or made from the five dates); the wizard state then takes a copy.
+// « Annuler », Escape and the close box ask first while the step holds dates or periods she
+// entered; with nothing of hers they close at once.
 #include "src/classes/calculs/CalendrierScolaireAssistant.h"
 
 #include <QDialog>
@@ -54,9 +56,13 @@ public:
     void gererGUI();
 
 private:
+    // The height the notices may take: what the window leaves once its buttons and a third for
+    // the calendar are counted.
+    int placeAvis() const;
+
     zk::TFormHelper *FHelper;
     TFrameCalendrierScolaire *FFrameCalendrierAnnuel = nullptr;
-    // The notices, in an area that scrolls them where the window is too low.
+    // The notices, in an area that scrolls them where the window is too low for them.
     QScrollArea *FZoneAvis = nullptr;
     QLabel *FAvisVacances = nullptr;
     QWidget *FAvisJoursFeries = nullptr;

@@ -16,6 +16,7 @@
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/classes/TWriteFlowImpl.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/FormSaisirUneDonnee.h"
 #include "zk/src/gui/FormVoirErreur.h"
@@ -39,6 +40,16 @@
 namespace thrx {
 
 namespace {
+
+// The calendar as its record reads: two calendars with the same bytes hold the same days.
+QByteArray octetsDuCalendrier(const TCalendrierScolaire &aCalendrier)
+{
+    QByteArray octets;
+    zk::TWriteFlowImpl flux(octets, TFichierCalendrierScolaire::DECALAGE_FICHIER_CALENDRIER);
+    aCalendrier.Write(flux);
+    flux.valider();
+    return octets;
+}
 
 QColor couleur(zk::TColor aCouleur)
 {
@@ -428,6 +439,7 @@ TFrameCalendrierScolaire::TFrameCalendrierScolaire(QWidget *aParent, const TCont
     ZK_TRACE_ROUTINE("TFrameCalendrierScolaire.Create");
     initialiseFrame(aContexte);
     FCalendrier = std::make_unique<TCalendrierScolaire>(aCalendrierScolaire);
+    FOctetsAOuverture = octetsDuCalendrier(*FCalendrier);
     FCodeZoneVacancesScolaires = FCalendrier->codeZoneVacancesScolaires();
     FCalendrierGele = FCalendrier->typeCalendrierScolaire() != TTypesCalendrierScolaire::tcsManuel;
     renseigneParametresFondamentaux(FCalendrier->rentreeVieScolaire()->date().year(),
@@ -506,6 +518,16 @@ QSize TFrameCalendrierScolaire::minimumSizeHint() const
         if (panneau != nullptr && panneau->isVisibleTo(this))
             taille = taille.expandedTo(panneau->size() + QSize(2 * MARGE, 2 * MARGE));
     return taille;
+}
+
+bool TFrameCalendrierScolaire::saisieAPerdre() const
+{
+    if (FFrameInitialiserCalendrierScolaire && !FFrameInitialiserCalendrierScolaire->isHidden() &&
+        FFrameInitialiserCalendrierScolaire->datesSaisies())
+        return true;
+    // A built-in or downloaded calendar holds nothing of hers: the step gets it again.
+    return FCalendrier && FCalendrier->typeCalendrierScolaire() == TTypesCalendrierScolaire::tcsManuel &&
+           octetsDuCalendrier(*FCalendrier) != FOctetsAOuverture;
 }
 
 void TFrameCalendrierScolaire::gele(bool aGele)

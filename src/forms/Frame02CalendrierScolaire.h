@@ -17,6 +17,7 @@
 
 #include "zk/src/classes/TErreur.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QDate>
 #include <QFontMetricsF>
@@ -195,6 +196,9 @@ public:
     // The working calendar; nullptr while none exists.
     const TCalendrierScolaire *calendrier() const { return FCalendrier.get(); }
     bool gele() const { return FCalendrierGele; }
+    // Whether closing now would lose what she entered: dates typed in the five dates, or a calendar
+    // made by hand that differs from the one the frame opened with.
+    bool saisieAPerdre() const;
     // Freezes the frame whatever the calendar's origin (read-only views).
     void gele(bool aGele);
     const TAffichageCalendrier &affichage() const { return FAffichage; }
@@ -296,6 +300,8 @@ private:
 
     const TTheme *FTheme = nullptr;
     std::unique_ptr<TCalendrierScolaire> FCalendrier;
+    // The bytes of the calendar the frame opened on; empty when it opened without one.
+    QByteArray FOctetsAOuverture;
     const TOrganisationSemaine *FOrganisationSemaine = nullptr;
     bool FRetaillageItemVacancesEnCours = false;
     QPointer<QMenu> FPopupMenu;

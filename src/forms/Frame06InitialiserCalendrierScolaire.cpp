@@ -104,6 +104,7 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
         grille->addWidget(edit, i, 2, 1, 2);
         aligneLigneEnHaut(*grille, i, *edit->ligne());
         FEdits[size_t(i)] = edit;
+        FTextesInitiaux[size_t(i)] = edit->text();
         connect(edit, &zk::TChampDate::lectureChangee, this,
                 [this] { executeAvecGarde("TFrameInitialiserCalendrierScolaire.gererGUI", [this] { gererGUI(); }); });
     }
@@ -150,6 +151,14 @@ void TFrameInitialiserCalendrierScolaire::gererGUI()
     FBoutonActive = cinqDatesOrdonnees(FDates) && FDatesFormulaire->acceptees();
     zk::THtPanelBuilder::appelleRoutineScript(*pnlBouton, FBoutonActive ? QStringLiteral("ActiverBouton")
                                                                         : QStringLiteral("DesactiverBouton"));
+}
+
+bool TFrameInitialiserCalendrierScolaire::datesSaisies() const
+{
+    for (int i = 0; i < NOMBRE_DATES; ++i)
+        if (FEdits[size_t(i)]->text() != FTextesInitiaux[size_t(i)])
+            return true;
+    return false;
 }
 
 void TFrameInitialiserCalendrierScolaire::CallbackInitialiserCalendrierScolaire()

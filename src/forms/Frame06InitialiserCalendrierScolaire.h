@@ -37,6 +37,8 @@ public:
     zk::TChampDate *edit(int aIndice) const { return FEdits.at(size_t(aIndice)); }
     const std::array<QDate, NOMBRE_DATES> &dates() const { return FDates; }
     bool boutonActive() const { return FBoutonActive; }
+    // Whether a field reads another text than the one it showed first: dates she typed.
+    bool datesSaisies() const;
 
     void gererGUI();
     void CallbackInitialiserCalendrierScolaire();
@@ -48,6 +50,7 @@ private:
     zk::THtPanel *pnlBouton;
     std::array<zk::TChampDate *, NOMBRE_DATES> FEdits{};
     std::array<QDate, NOMBRE_DATES> FDates{};
+    std::array<QString, NOMBRE_DATES> FTextesInitiaux{};
     zk::TDatesDuFormulaire *FDatesFormulaire;
     bool FBoutonActive = false;
     std::function<void()> FCallbackCreationCalendrierScolaire;

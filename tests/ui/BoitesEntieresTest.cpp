@@ -16,6 +16,7 @@
 #include "src/forms/Frame02CalendrierScolaire.h"
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
+#include "src/widgets/yeargrid/YearGrid.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
@@ -25,6 +26,7 @@
 
 #include "zk/src/gui/CentrageFenetres.h"
 #include "zk/src/gui/ChampDate.h"
+#include "zk/src/gui/FormVoirErreur.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
 #include <QAbstractButton>
@@ -41,6 +43,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -273,6 +276,82 @@ std::vector<QRect> placesDeLaFenetre(const QRect &aZone, unsigned aGraine)
     return places;
 }
 
+// The calendar's step fitted to aEcran, its five dates typed and its calendar made by its link as she
+// does, then what a person sees of its notices and of the calendar under them; its picture goes to
+// captures as aCapture, on the small screen and this one.
+void avisApresLesCinqDates(thrx::TFormVacancesScolaires &form, QSize aEcran, const QString &aCapture)
+{
+    thrx::TFrameInitialiserCalendrierScolaire *cinq = form.frame()->frameCinqDates();
+    ASSERT_NE(cinq, nullptr);
+    cinq->edit(1)->setDate(cinq->edit(0)->date().addDays(1));
+    cinq->edit(2)->setDate(cinq->edit(0)->date().addDays(2));
+    cinq->edit(3)->setDate(cinq->edit(4)->date().addDays(-10));
+    {
+        ReponseMessage oui(QMessageBox::Yes);
+        ASSERT_TRUE(cliqueLien(*cinq->panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire"));
+    }
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(form.avisVacances()->isVisible());
+    ASSERT_TRUE(form.avisJoursFeries()->isVisible());
+    const QSize utile = zk::tailleUtileFenetre(aEcran);
+    EXPECT_LE(form.width(), utile.width());
+    EXPECT_LE(form.height(), utile.height());
+    for (const QString &faute : fautesDeLaBoite(form))
+        if (faute.contains(QStringLiteral("Vacances")) || faute.contains(QStringLiteral("JoursFeries")))
+            ADD_FAILURE() << faute.toStdString();
+    QScrollArea &avis = *form.zoneAvis();
+    const QScrollBar &barreAvis = *avis.verticalScrollBar();
+    const bool entiers = !barreAvis.isVisible() && avis.widget()->height() <= avis.viewport()->height();
+    // The calendar in view under them: a third of the window, more where the notices leave it more.
+    QRect calendrier = dansLaBoite(form, *form.frame());
+    for (const QWidget *w = form.frame()->parentWidget(); w != nullptr && w != &form; w = w->parentWidget())
+        calendrier = calendrier.intersected(dansLaBoite(form, *w));
+    const int tiers = form.height() / 3;
+    EXPECT_GE(calendrier.height(), tiers) << decrit(calendrier).toStdString();
+    if (!entiers) {
+        EXPECT_TRUE(barreAvis.isVisible()) << "avis coupés sans barre de défilement";
+        // They scroll only once the calendar is down to its third (and the bar that scrolls it across).
+        const int barre = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
+        EXPECT_LE(calendrier.height(), tiers + barre + 2)
+            << "avis défilant dans " << avis.height() << " pixels, le calendrier en gardant " << calendrier.height()
+            << " sur " << form.height();
+    }
+    // On the usual school screen, both notices and their button whole, nothing to scroll; on the
+    // small one they scroll.
+    if (aEcran == QSize(1366, 768)) {
+        EXPECT_TRUE(entiers) << "avis de " << avis.widget()->height() << " pixels dans " << avis.viewport()->height();
+        const QPushButton &bouton = *form.btnAjouterJoursFeries();
+        EXPECT_TRUE(avis.viewport()->rect().contains(QRect(bouton.mapTo(avis.viewport(), QPoint()), bouton.size())))
+            << "« Ajouter ces jours fériés » hors de vue";
+    }
+    if (aEcran == QSize(600, 400))
+        EXPECT_FALSE(entiers) << "avis entiers sur un écran de 600 x 400";
+    // The calendar scrolls rather than be cut: a part out of view has its bar, and its days keep
+    // their least height.
+    const QScrollArea *defile = zoneQuiDefile(form, *form.frame());
+    if (calendrier.height() < form.frame()->height())
+        EXPECT_TRUE(defile != nullptr && defile->verticalScrollBar()->isVisible())
+            << "calendrier coupé sans barre : " << calendrier.height() << " pixels sur " << form.frame()->height();
+    if (calendrier.width() < form.frame()->width())
+        EXPECT_TRUE(defile != nullptr && defile->horizontalScrollBar()->isVisible())
+            << "calendrier coupé sans barre : " << calendrier.width() << " pixels sur " << form.frame()->width();
+    const thrx::widgets::YearGrid &grille = *form.frame()->grille();
+    EXPECT_GE(grille.height(), grille.minimumSizeHint().height()) << "jours écrasés";
+    // Their last line reached: scrolled to the end, it lies in the area's view, in the window.
+    avis.verticalScrollBar()->setValue(avis.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QLabel &dernier = *form.texteJoursFeries();
+    const QRect fin(dernier.mapTo(avis.viewport(), QPoint(0, dernier.height() - 4)), QSize(dernier.width(), 4));
+    EXPECT_TRUE(avis.viewport()->rect().intersects(fin)) << "fin de l'avis hors de vue";
+    EXPECT_TRUE(form.rect().contains(dansLaBoite(form, avis))) << decrit(dansLaBoite(form, avis)).toStdString();
+    if (aEcran.width() == 600 || aEcran == form.screen()->availableGeometry().size()) {
+        avis.verticalScrollBar()->setValue(0);
+        enregistre(form, QStringLiteral("%1_%2x%3.png")
+                             .arg(aCapture, QString::number(aEcran.width()), QString::number(aEcran.height())));
+    }
+}
+
 class BoitesEntieres : public ::testing::Test
 {
 protected:
@@ -359,14 +438,18 @@ TEST_F(BoitesEntieres, LesBoitesDuPremierMatinSurChaquePlaceDeLaFenetre)
 }
 
 // The calendar's step after the five dates, opened as its opener fits it to screens from 600 x 400
-// to this one: its notices (the school holidays to add, the public holidays its school weeks lack)
-// are read to their end, scrolled where the window is too low for them, and the calendar keeps
-// its place under them.
+// to this one, by both ways to them (a school abroad has them at once, another once the download
+// failed): its notices (the school holidays to add, the public holidays its school weeks lack, with
+// the button that adds them) show whole wherever the window leaves them room beside its buttons and
+// a third for the calendar, and scroll only where it does not, read to their end. The calendar
+// keeps its third under them and scrolls rather than be cut or have its days squeezed.
 TEST_F(BoitesEntieres, LesAvisDuCalendrierSeLisentJusquAuBout)
 {
-    TProgrammeFactice programme(false, identiteEtranger());
-    thrx::TAssistantDemarrage &assistant = *programme.donnees->assistantDemarrage();
-    valideEtapes(assistant, 2);
+    TProgrammeFactice etranger(false, identiteEtranger());
+    valideEtapes(*etranger.donnees->assistantDemarrage(), 2);
+    // A year whose calendar the program does not hold: the download is offered first.
+    TProgrammeFactice metropole;
+    valideEtapes(*metropole.donnees->assistantDemarrage(), 2, 2026);
     std::vector<QSize> ecrans = {{600, 400}, zone.size()};
     std::mt19937 alea(20261219);
     std::uniform_int_distribution<int> largeur(600, std::max(600, zone.width())),
@@ -374,49 +457,35 @@ TEST_F(BoitesEntieres, LesAvisDuCalendrierSeLisentJusquAuBout)
     for (int i = 0; i < 5; ++i)
         ecrans.emplace_back(largeur(alea), hauteur(alea));
     for (const QSize ecran : ecrans)
-        essaieLigne(decrit(QRect(QPoint(), ecran)).toStdString(), [&] {
-            thrx::TFormVacancesScolaires form(nullptr, programme.donnees->theme(), assistant, true, false, nullptr);
-            // A title as wide as this screen would widen the window past the screen tried.
-            form.setWindowTitle(QStringLiteral("Calendrier"));
-            EXPECT_EQ(zk::retaille(&form, false, ecran), 100) << "mis à l'échelle";
-            form.show();
-            QApplication::processEvents();
-            thrx::TFrameInitialiserCalendrierScolaire *cinq = form.frame()->frameCinqDates();
-            ASSERT_NE(cinq, nullptr);
-            cinq->edit(1)->setDate(cinq->edit(0)->date().addDays(1));
-            cinq->edit(2)->setDate(cinq->edit(0)->date().addDays(2));
-            cinq->edit(3)->setDate(cinq->edit(4)->date().addDays(-10));
-            {
-                ReponseMessage oui(QMessageBox::Yes);
-                ASSERT_TRUE(cliqueLien(*cinq->panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire"));
-            }
-            for (int i = 0; i < 4; ++i)
-                QApplication::processEvents();
-            ASSERT_TRUE(form.avisVacances()->isVisible());
-            ASSERT_TRUE(form.avisJoursFeries()->isVisible());
-            const QSize utile = zk::tailleUtileFenetre(ecran);
-            EXPECT_LE(form.width(), utile.width());
-            EXPECT_LE(form.height(), utile.height());
-            for (const QString &faute : fautesDeLaBoite(form))
-                if (faute.contains(QStringLiteral("Vacances")) || faute.contains(QStringLiteral("JoursFeries")))
-                    ADD_FAILURE() << faute.toStdString();
-            // Their last line reached: scrolled to the end, it lies in the area's view, in the window.
-            QScrollArea &avis = *form.zoneAvis();
-            avis.verticalScrollBar()->setValue(avis.verticalScrollBar()->maximum());
-            QApplication::processEvents();
-            const QLabel &dernier = *form.texteJoursFeries();
-            const QRect fin(dernier.mapTo(avis.viewport(), QPoint(0, dernier.height() - 4)), QSize(dernier.width(), 4));
-            EXPECT_TRUE(avis.viewport()->rect().intersects(fin)) << "fin de l'avis hors de vue";
-            EXPECT_TRUE(form.rect().contains(dansLaBoite(form, avis))) << decrit(dansLaBoite(form, avis)).toStdString();
-            // The calendar under them keeps a third of the window in sight.
-            QRect calendrier = dansLaBoite(form, *form.frame());
-            for (const QWidget *w = form.frame()->parentWidget(); w != nullptr && w != &form; w = w->parentWidget())
-                calendrier = calendrier.intersected(dansLaBoite(form, *w));
-            EXPECT_GE(calendrier.height(), form.height() / 3) << decrit(calendrier).toStdString();
-            if (ecran.width() == 600 || ecran == zone.size()) {
-                avis.verticalScrollBar()->setValue(0);
-                enregistre(form, QStringLiteral("boite_ecran08_avis_%1x%2.png")
-                                     .arg(QString::number(ecran.width()), QString::number(ecran.height())));
-            }
-        });
+        for (const bool telechargement : {false, true})
+            essaieLigne(
+                decrit(QRect(QPoint(), ecran)).toStdString() +
+                    (telechargement ? " après un téléchargement manqué" : " à l'étranger"),
+                [&] {
+                    TProgrammeFactice &programme = telechargement ? metropole : etranger;
+                    thrx::TFormVacancesScolaires form(nullptr, programme.donnees->theme(),
+                                                      *programme.donnees->assistantDemarrage(), true, false, nullptr);
+                    // A title as wide as this screen would widen the window past the screen tried.
+                    form.setWindowTitle(QStringLiteral("Calendrier"));
+                    EXPECT_EQ(zk::retaille(&form, false, ecran), 100) << "mis à l'échelle";
+                    form.show();
+                    QApplication::processEvents();
+                    if (telechargement) {
+                        ASSERT_NE(form.frame()->frameTelechargement(), nullptr);
+                        ModaleAttendue erreur([](QWidget *w) { return qobject_cast<zk::TFormVoirErreur *>(w); },
+                                              [](QWidget *w) { qobject_cast<QDialog *>(w)->accept(); },
+                                              "l'erreur du téléchargement");
+                        ReponseMessage oui(QMessageBox::Yes);
+                        form.frame()->callbackFinTelechargementCalendrierScolaire(
+                            false, QString(),
+                            zk::TErreur(zk::TCodesErreur::tceErreurGenerique, QStringLiteral("essai"),
+                                        QStringLiteral("Serveur injoignable"), QString()));
+                        EXPECT_TRUE(erreur.vue());
+                        EXPECT_EQ(oui.texte(),
+                                  QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même\u00A0?"));
+                    }
+                    avisApresLesCinqDates(form, ecran,
+                                          telechargement ? QStringLiteral("boite_ecran08_avis_telechargement")
+                                                         : QStringLiteral("boite_ecran08_avis"));
+                });
 }

@@ -1219,6 +1219,185 @@ TEST_F(FrameCalendrier, Ecran08AvisDesJoursFeriesEtSonBouton)
     EXPECT_EQ(form.texteJoursFeries()->text(), texteJoursFeriesAAjouter({dernier}));
 }
 
+namespace {
+
+const QString QUESTION_ABANDON = QStringLiteral(
+    "Fermer cette étape sans la valider\u00A0? Les dates et les périodes de vacances saisies seront perdues.");
+
+// Escape as her keyboard sends it: to the window, where the widget with the focus, or the pop-up
+// open over it, takes it first.
+void appuieEchap(QWidget &aFenetre)
+{
+    QTest::keyClick(aFenetre.windowHandle(), Qt::Key_Escape);
+    QApplication::processEvents();
+}
+
+// The three ways she leaves the step without validating it.
+struct TSortieEtape
+{
+    const char *nom;
+    std::function<void(TFormVacancesScolaires &)> fait;
+};
+const std::vector<TSortieEtape> &sortiesEtape()
+{
+    static const std::vector<TSortieEtape> sorties = {
+        {"Échap", [](TFormVacancesScolaires &f) { appuieEchap(f); }},
+        {"« Annuler »",
+         [](TFormVacancesScolaires &f) { QTest::mouseClick(f.helper()->boutonAnnuler(), Qt::LeftButton); }},
+        {"la case de fermeture", [](TFormVacancesScolaires &f) { f.close(); }},
+    };
+    return sorties;
+}
+
+// What she sees of her entries: the five dates' texts, or the calendar's periods and days.
+QStringList saisie(const TFormVacancesScolaires &aForm)
+{
+    QStringList l;
+    if (const TFrameInitialiserCalendrierScolaire *cinq = aForm.frame()->frameCinqDates(); cinq && !cinq->isHidden())
+        for (int i = 0; i < TFrameInitialiserCalendrierScolaire::NOMBRE_DATES; ++i)
+            l << cinq->edit(i)->text();
+    if (const TCalendrierScolaire *c = aForm.frame()->calendrier()) {
+        for (int i = 0; i < c->renvoieNombrePeriodesVacances(); ++i)
+            l << c->renvoiePeriode(i)->intitule() + c->renvoiePeriode(i)->dateDebut().toString(Qt::ISODate);
+        for (int i = 0; i < c->renvoieNombreJoursParticuliers(); ++i)
+            l << c->renvoieJour(i)->nom();
+    }
+    return l;
+}
+
+} // namespace
+
+// Step 4 drops nothing she entered unasked. « Annuler », Escape or the close box, with dates typed or
+// a calendar made from them and a period added, ask first: « Non » leaves the step as it was, « Oui »
+// closes it. With nothing of hers (nothing typed, or a calendar validated before and reopened as it
+// was) they close at once. The Escape that closes a right-click menu or a date's calendar pop-up
+// closes only that.
+TEST_F(FrameCalendrier, Ecran08DemandeAvantDAbandonnerSaSaisie)
+{
+    // A period added as she adds one: right click on its first day, its name typed.
+    const auto ajoutePeriodeParLeMenu = [](TFrameCalendrierScolaire &f) {
+        const QDate jour = f.calendrier()->rentreeEleves()->date().addDays(49);
+        clicDroit(f, jour);
+        SuiteModales modales({});
+        modales.ajoute(modales.saisit(QStringLiteral("Toussaint")));
+        QAction *ajout = action(f, QStringLiteral("Ajouter une période de vacances à partir du"));
+        ASSERT_NE(ajout, nullptr);
+        ajout->trigger();
+    };
+    struct TCas
+    {
+        const char *nom;
+        bool calendrierValide;                                // step 4 validated before with a calendar of hers
+        std::function<void(TFormVacancesScolaires &)> saisit; // what she does in the step
+        bool demande;
+    };
+    const std::vector<TCas> cas = {
+        {"rien saisi", false, [](TFormVacancesScolaires &) {}, false},
+        {"cinq dates tapées", false,
+         [](TFormVacancesScolaires &form) {
+             TFrameInitialiserCalendrierScolaire &cinq = *form.frame()->frameCinqDates();
+             cinq.edit(1)->setDate(cinq.edit(0)->date().addDays(1));
+             cinq.edit(2)->setDate(cinq.edit(0)->date().addDays(2));
+             // Her reflex: Escape to close a date's calendar pop-up.
+             cinq.edit(3)->ouvreCalendrier();
+             ASSERT_TRUE(cinq.edit(3)->calendrier()->isVisible());
+             ReponseMessage aucune(QMessageBox::No);
+             appuieEchap(form);
+             EXPECT_FALSE(cinq.edit(3)->calendrier()->isVisible());
+             EXPECT_FALSE(aucune.vue()) << aucune.texte().toStdString();
+             EXPECT_TRUE(form.isVisible()) << "Échap fermant le calendrier de la date a fermé l'étape";
+         },
+         true},
+        {"calendrier des cinq dates et sa période", false,
+         [&](TFormVacancesScolaires &form) {
+             TFrameInitialiserCalendrierScolaire &cinq = *form.frame()->frameCinqDates();
+             cinq.edit(1)->setDate(cinq.edit(0)->date().addDays(1));
+             cinq.edit(2)->setDate(cinq.edit(0)->date().addDays(2));
+             cinq.edit(3)->setDate(cinq.edit(4)->date().addDays(-10));
+             {
+                 ReponseMessage oui(QMessageBox::Yes);
+                 ASSERT_TRUE(
+                     testsupport::cliqueLien(*cinq.panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire"));
+             }
+             ASSERT_NE(form.frame()->calendrier(), nullptr);
+             ajoutePeriodeParLeMenu(*form.frame());
+             // Her reflex: Escape to close the right-click menu.
+             clicDroit(*form.frame(), form.frame()->calendrier()->rentreeEleves()->date().addDays(20));
+             ASSERT_NE(form.frame()->menuPopup(), nullptr);
+             ASSERT_TRUE(form.frame()->menuPopup()->isVisible());
+             ReponseMessage aucune(QMessageBox::No);
+             appuieEchap(form);
+             EXPECT_TRUE(form.frame()->menuPopup() == nullptr || !form.frame()->menuPopup()->isVisible());
+             EXPECT_FALSE(aucune.vue()) << aucune.texte().toStdString();
+             EXPECT_TRUE(form.isVisible()) << "Échap fermant le menu a fermé l'étape";
+         },
+         true},
+        {"calendrier validé, rouvert tel quel", true, [](TFormVacancesScolaires &) {}, false},
+        {"calendrier validé, rouvert, une période ajoutée", true,
+         [&](TFormVacancesScolaires &form) { ajoutePeriodeParLeMenu(*form.frame()); }, true},
+    };
+    for (const TCas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            testsupport::TProgrammeFactice etranger(false, testsupport::identiteEtranger());
+            TAssistantDemarrage &assistant = *etranger.donnees->assistantDemarrage();
+            testsupport::valideEtapes(assistant, 2);
+            if (c.calendrierValide)
+                assistant.fixeCalendrierScolaire(*calendrierManuel());
+            TFormVacancesScolaires form(nullptr, theme, assistant, true, false, nullptr);
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            c.saisit(form);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            const QStringList avant = saisie(form);
+            for (const TSortieEtape &sortie : sortiesEtape()) {
+                SCOPED_TRACE(sortie.nom);
+                form.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+                ReponseMessage non(QMessageBox::No);
+                sortie.fait(form);
+                EXPECT_EQ(non.vue(), c.demande) << non.texte().toStdString();
+                EXPECT_EQ(form.isVisible(), c.demande);
+                if (!c.demande)
+                    continue;
+                EXPECT_EQ(non.texte(), QUESTION_ABANDON);
+                EXPECT_EQ(saisie(form), avant) << "« Non » a changé sa saisie";
+            }
+            if (!c.demande)
+                return;
+            ReponseMessage oui(QMessageBox::Yes);
+            appuieEchap(form);
+            EXPECT_TRUE(oui.vue());
+            EXPECT_FALSE(form.isVisible());
+            EXPECT_EQ(form.result(), QDialog::Rejected);
+        });
+
+    // In the wizard, its step run modally: « Non » keeps the dates, « Oui » leaves the step not validated.
+    testsupport::TProgrammeFactice etranger(false, testsupport::identiteEtranger());
+    TAssistantDemarrage &assistant = *etranger.donnees->assistantDemarrage();
+    testsupport::valideEtapes(assistant, 2);
+    QStringList questions;
+    testsupport::DialogueAttendu etape(QStringLiteral("Ecran08CreerCalendrierScolaire"), [&](QWidget *w) {
+        auto &form = dynamic_cast<TFormVacancesScolaires &>(*w);
+        TFrameInitialiserCalendrierScolaire &cinq = *form.frame()->frameCinqDates();
+        cinq.edit(1)->setDate(cinq.edit(0)->date().addDays(1));
+        {
+            ReponseMessage non(QMessageBox::No);
+            appuieEchap(form);
+            questions << non.texte();
+        }
+        EXPECT_TRUE(form.isVisible());
+        ReponseMessage oui(QMessageBox::Yes);
+        QTest::mouseClick(form.helper()->boutonAnnuler(), Qt::LeftButton);
+        questions << oui.texte();
+    });
+    EXPECT_FALSE(afficheEcran08CreerCalendrierScolaire(nullptr, theme, etranger.donnees->actionsCollector(), assistant,
+                                                       true, false, nullptr, false));
+    EXPECT_TRUE(etape.vue());
+    EXPECT_EQ(questions, QStringList({QUESTION_ABANDON, QUESTION_ABANDON}));
+    EXPECT_FALSE(assistant.etape4Validee());
+}
+
 // The week organisation saved through its save dialog at a name where a link to nothing stands,
 // which the dialog takes for a free name: the question names the link; « Non » writes nothing,
 // « Oui » writes the file at the name itself, never at the link's target.

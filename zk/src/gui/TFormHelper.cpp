@@ -317,6 +317,10 @@ bool TFormHelper::annulationAcceptee()
 {
     if (!estAffiche(boutonAnnuler(), FForm))
         return false;
+    if (questionAvantAnnulation) {
+        const QString question = questionAvantAnnulation();
+        return question.isEmpty() || demande(question);
+    }
     return !confirmerAvantAnnuler || demande(MESSAGE_CONFIRMER_ANNULER);
 }
 
@@ -369,6 +373,15 @@ bool TFormHelper::eventFilter(QObject *aObjet, QEvent *aEvenement)
         if (retour && returnActive && estAffiche(valider, FForm))
             emit validationDemandee();
         return false;
+    }
+    // The close box drops what the dialog holds as « Annuler » does: asked the same. A dialog closed
+    // by the program (reject, done) is not asked.
+    if (aObjet == FForm && aEvenement->type() == QEvent::Close && questionAvantAnnulation && FForm->isVisible()) {
+        const QString question = questionAvantAnnulation();
+        if (question.isEmpty() || demande(question))
+            return false;
+        aEvenement->ignore();
+        return true;
     }
     if (aObjet == FForm && aEvenement->type() == QEvent::Resize) {
         disposePanneauBas();

@@ -103,6 +103,10 @@ public:
     bool returnActive = true;
     bool confirmerAvantAnnuler = true;
     bool confirmerAvantValider = true;
+    // When set, what « Annuler », Escape and the window's close box ask before the dialog drops
+    // what it holds, in place of MESSAGE_CONFIRMER_ANNULER: an empty question (nothing to lose)
+    // closes without asking.
+    std::function<QString()> questionAvantAnnulation;
     QString urlAide;
     bool liberationAutomatique = true;
     bool retaillable = false;
