@@ -77,7 +77,7 @@ TEST(AuteurCopie, CeQuiEstEffaceEstLeFichierJuge)
             using TEfface = std::function<QString()>;
             for (const auto &[par, efface] :
                  {std::pair{"jugée", TEfface([&] { return thrx::effaceCopieJugee(ouvert, COPIE, jugee); })},
-                  std::pair{"relue", TEfface([&] { return zk::effaceSiASoi(ouvert, COPIE, &relue); })}}) {
+                  std::pair{"relue", TEfface([&] { return zk::effaceCopieRelue(ouvert, COPIE, relue); })}}) {
                 SCOPED_TRACE(par);
                 const QString dit = efface();
                 EXPECT_EQ(dit.isEmpty(), meme) << dit.toStdString();

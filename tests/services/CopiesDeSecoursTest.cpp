@@ -2,6 +2,7 @@
 // other local user could have written (an emergency copy planted in the shared temporary
 // folder is never offered), found through any link to the data folder, and chosen from the
 // run's own record of its saves rather than from file dates against the clock.
+#include "tests/support/CopieNoteeSienne.h"
 #include "tests/support/CopiesDeSecours.h"
 #include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
@@ -248,7 +249,7 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
                 ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-120), QFileDevice::FileModificationTime));
                 f.close();
-                noteCopieASoi(FEmplacements, sienne);
+                testsupport::noteCommeSienne(FEmplacements, sienne);
             }
             ecrireOctets(collegue, "collegue");
             if (!c.partage && !donneAUnCollegue(collegue))
@@ -336,7 +337,7 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
             QFile::remove(s);
         // The program notes what it writes, in his notes out of the share.
         if (c.auteur != Auteur::elle && c.auteur != Auteur::ajoute)
-            noteCopieASoi(FEmplacements, autosave);
+            testsupport::noteCommeSienne(FEmplacements, autosave);
         if (c.auteur == Auteur::reecrite)
             reecritSurPlace(autosave, "AUTOSAVE");
         if (c.auteur == Auteur::remplacee) {
@@ -540,7 +541,7 @@ TEST_F(CopiesDeSecours, DossierImprevisibleQuandLeDossierTemporaireEstPris)
         zk::TDossierPrive lieu;
         zk::TDossierOuvert dossier;
         EXPECT_EQ(creeLieuSecoursImprevisible(FEmplacements, lieu, dossier).toStdString(), "");
-        zk::ecrisCopie(dossier, zk::nomSeul(nom), QByteArray("copie"));
+        zk::ecrisCopie(dossier, zk::nomSeul(nom), QByteArray("copie"), zk::jugeParProprietaire());
         return lieu.chemin() + nom;
     };
     // Her emergency copy, 0600, in a folder of her own 0700 that is neither the fixed one nor any
