@@ -839,3 +839,94 @@ TEST_F(NotesPersonnelles, LeVerrouDeSesNotesEstLeSien)
     ASSERT_EQ(dites.size(), 1);
     EXPECT_TRUE(dites.constFirst().contains(QStringLiteral("version plus récente"))) << dites.constFirst().toStdString();
 }
+
+// However many copies she writes after it, a copy still on disk keeps its note: those gone (a rotated
+// backup, an emergency copy removed once its save went through) are forgotten first, wherever they
+// were written, and an older version's note of a backup with them once the backups folder no
+// longer holds it. A copy that may be elsewhere (a folder away, another mount there) is never taken
+// for gone.
+TEST_F(NotesPersonnelles, UneCopieSurLeDisqueGardeSaNote)
+{
+    const QString dossier = FDossier.chemin(QStringLiteral("copies"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString gardee = dossier + QStringLiteral("/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(gardee, "son travail");
+    testsupport::noteCommeSienne(FEmplacements, gardee);
+    struct stat vu
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &vu), 0);
+    const auto disparue = [&](int i, const QString &aDossier, quint64 aPeripherique) {
+        return thrx::TCopieNotee{thrx::renvoieNomFichierBackup(QDateTime(QDate(2025, 1, 1), QTime(0, 0)).addSecs(i)),
+                                 aPeripherique,
+                                 static_cast<quint64>(1000 + i),
+                                 5,
+                                 1'774'771'200'000,
+                                 zk::TEmpreinteOctets::de("partie"),
+                                 aDossier};
+    };
+    // The notes of a year of backups since, each rotated away; an older version's among them, and
+    // some whose folder cannot tell (away, or another mount standing there).
+    const QString absent = FDossier.chemin(QStringLiteral("partage-absent"));
+    ASSERT_TRUE(QDir().mkpath(thrx::renvoieRepertoireSauvegarde(FEmplacements)));
+    ASSERT_TRUE(thrx::modifieNotesPersonnelles(FEmplacements, [&](TNotesPersonnelles &aNotes) {
+        for (int i = 0; i < 1200; ++i)
+            aNotes.FCopies.push_back(i < 10    ? disparue(i, absent, vu.st_dev)
+                                     : i < 20  ? disparue(i, dossier, vu.st_dev + 1)
+                                     : i < 30  ? disparue(i, QString(), vu.st_dev)
+                                               : disparue(i, dossier, vu.st_dev));
+    }));
+    const QString derniere = dossier + QStringLiteral("/2026_03_29_11_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(derniere, "la dernière");
+    testsupport::noteCommeSienne(FEmplacements, derniere);
+    const TNotesPersonnelles notes = thrx::lisNotesPersonnelles(FEmplacements);
+    QStringList notees;
+    for (const thrx::TCopieNotee &c : notes.FCopies)
+        notees << c.FNom;
+    EXPECT_TRUE(notees.contains(QFileInfo(gardee).fileName())) << "her copy on disk lost its note";
+    EXPECT_TRUE(notees.contains(QFileInfo(derniere).fileName()));
+    // Those gone forgotten, those that may be elsewhere kept.
+    EXPECT_EQ(notees.size(), 2 + 20) << notees.join(u' ').toStdString();
+    struct stat etat
+    {};
+    ASSERT_EQ(::lstat(QFile::encodeName(gardee).constData(), &etat), 0);
+    EXPECT_EQ(notes.jugeCopie(QFileInfo(gardee).fileName(), etat,
+                              [&](const zk::TEmpreinteOctets &aOctets) { return zk::fichierALesOctets(gardee, aOctets); }),
+              TCopieSelonNotes::sienne);
+}
+
+// Her year placed elsewhere at a failed close, at the data file's name there: hers while it holds the
+// bytes she wrote, whatever its size says; that very file written since is « modifiée », another put
+// at its name nobody's she can tell.
+TEST_F(NotesPersonnelles, SaCopieAilleursEstSesOctets)
+{
+    const QString cle = FDossier.chemin(QStringLiteral("cle"));
+    ASSERT_TRUE(QDir().mkpath(cle));
+    const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(copie, "son année");
+    struct stat etat
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(copie).constData(), &etat), 0);
+    TCopieAilleurs ailleurs;
+    ailleurs.FChemin = copie;
+    ailleurs.FDate = QDateTime::currentDateTime();
+    ailleurs.FPeripherique = etat.st_dev;
+    ailleurs.FInode = etat.st_ino;
+    ailleurs.FEmpreinte = zk::TEmpreinteOctets::de("son année");
+    ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(FEmplacements, ailleurs));
+    const auto selonNotes = [&] {
+        struct stat maintenant
+        {};
+        EXPECT_EQ(::lstat(QFile::encodeName(copie).constData(), &maintenant), 0);
+        return thrx::lisNotesPersonnelles(FEmplacements)
+            .jugeCopie(QFileInfo(copie).fileName(), maintenant,
+                       [&](const zk::TEmpreinteOctets &aOctets) { return zk::fichierALesOctets(copie, aOctets); });
+    };
+    EXPECT_EQ(selonNotes(), TCopieSelonNotes::sienne);
+    reecritSurPlace(copie, "SON ANNÉE");
+    EXPECT_EQ(selonNotes(), TCopieSelonNotes::modifiee) << "the same size, other bytes";
+    // Made while hers still stands: another inode.
+    ecrireOctets(copie + QStringLiteral(".autre"), "son ANNÉE");
+    ASSERT_EQ(::rename(QFile::encodeName(copie + QStringLiteral(".autre")).constData(), QFile::encodeName(copie).constData()),
+              0);
+    EXPECT_EQ(selonNotes(), TCopieSelonNotes::aucune) << "another file at its name";
+}

@@ -32,12 +32,6 @@ using namespace testsupport;
 
 namespace {
 
-bool fixeDateEcriture(const QString &aChemin, const QDateTime &aDate)
-{
-    QFile f(aChemin);
-    return f.open(QIODevice::ReadWrite) && f.setFileTime(aDate, QFileDevice::FileModificationTime);
-}
-
 // A data folder of the test's own, with its backup folder, and state and temporary folders that
 // no other test shares.
 struct Lieux
