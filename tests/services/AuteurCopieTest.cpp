@@ -10,6 +10,7 @@
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LectureCopies.h"
 #include "src/classes/copies/NotesPersonnelles.h"
+#include "tests/support/CopieNoteeSienne.h"
 #include "tests/support/MontageUnSeulProprietaire.h"
 #include "tests/support/TestSupport.h"
 
@@ -287,4 +288,33 @@ TEST_F(PartagePourChacun, UnDossierDeSauvegardesPourDeuxDeSesAnnees)
         attendues.sort();
         EXPECT_EQ(listees, attendues);
     }
+}
+
+// What her copy's bytes said is kept for the very file only: written over in place since, its size
+// and last write set back, it is another file by its last change, and its bytes are read again.
+TEST_F(PartagePourChacun, SesOctetsSontRelusQuandLeFichierAChange)
+{
+    const QDateTime date = QDateTime::currentDateTime().addDays(-2);
+    const QString copie = sauvegardes() + thrx::renvoieNomFichierBackup(date);
+    ecrireOctets(copie, "son année");
+    // Dated to the millisecond, as the rewrite dates it back.
+    ASSERT_TRUE(fixeDateEcriture(copie, date));
+    testsupport::noteCommeSienne(FEmplacements, copie);
+    const thrx::TNotesPersonnelles notes = thrx::lisNotesPersonnelles(FEmplacements);
+    EXPECT_TRUE(thrx::jugeCopie(copie, notes).estASoi());
+    struct stat avant
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(copie).constData(), &avant), 0);
+    // Written over until its last change reads otherwise: the system dates changes by its clock's ticks.
+    struct stat apres = avant;
+    for (int essai = 0; essai < 10000 && apres.st_ctim.tv_sec == avant.st_ctim.tv_sec &&
+                        apres.st_ctim.tv_nsec == avant.st_ctim.tv_nsec;
+         ++essai) {
+        reecritSurPlace(copie, "SON ANNÉE", date);
+        ASSERT_EQ(::stat(QFile::encodeName(copie).constData(), &apres), 0);
+    }
+    ASSERT_EQ(apres.st_mtim.tv_sec, avant.st_mtim.tv_sec);
+    ASSERT_EQ(apres.st_mtim.tv_nsec, avant.st_mtim.tv_nsec);
+    ASSERT_EQ(apres.st_size, avant.st_size);
+    EXPECT_EQ(thrx::jugeCopie(copie, notes).FAuteur, zk::TAuteurCopie::modifiee());
 }

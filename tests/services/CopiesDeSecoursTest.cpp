@@ -1690,9 +1690,14 @@ TEST_F(CopiesDeSecours, DansUnDossierCollantLeProprietaireNeDitPasQuiAEnregistre
         // The bytes of her last save as her notes know them (none: no save noted).
         const char *octetsNotes;
         const char *auteur;
+        // On a share that shows her as the one owner of every file.
+        bool partage = false;
     };
     const Cas cas[] = {
         {"dossier à elle seule", 0700, 0600, nullptr, "vous"},
+        {"partage à un seul propriétaire, ses notes connaissent ces octets", 0700, 0600, "donnees", "vous", true},
+        {"partage à un seul propriétaire, enregistré depuis par un collègue", 0700, 0600, "ses donnees",
+         "un compte que ce partage ne nomme pas", true},
         {"dossier collant, fichier que le groupe peut écrire", 01770, 0660, nullptr, "une autre séance du programme"},
         {"dossier collant, ses notes connaissent ces octets", 01770, 0660, "donnees", "vous"},
         {"dossier collant, enregistré depuis par un collègue", 01770, 0660, "ses donnees", "une autre séance du programme"},
@@ -1706,6 +1711,15 @@ TEST_F(CopiesDeSecours, DansUnDossierCollantLeProprietaireNeDitPasQuiAEnregistre
                 ASSERT_TRUE(noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de(c.octetsNotes)));
             ASSERT_TRUE(mode(dossier, c.dossier));
             ASSERT_TRUE(mode(donnees(), c.fichier));
+            struct Oubli
+            {
+                ~Oubli() { zk::oublieProprietairesASoi(); }
+            } oubli;
+            struct stat etat
+            {};
+            ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
+            if (c.partage)
+                zk::fixeProprietaireUnique(etat.st_dev, ::geteuid());
             const TDonneesDepuisCopieAilleurs depuis =
                 donneesDepuisCopieAilleurs(donnees(), copie, releveDemarrage(FEmplacements).FNotes);
             ASSERT_TRUE(depuis.FEnregistreesDepuis);
