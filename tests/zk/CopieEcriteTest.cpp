@@ -614,3 +614,34 @@ TEST(CopieEcrite, UnNomToujoursPrisAuRenommageFinitParUnEchec)
             EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("source")}) << "nothing left, nothing moved";
         });
 }
+
+// What a copy answers of itself is the very file written (or the file of hers that stands for it),
+// looked at from its own descriptor: a file put at its name right after is not it, and a removal by
+// that look leaves it.
+TEST(CopieEcrite, LaCopieEcriteEstCeFichierLa)
+{
+    DossierTemporaire racine;
+    const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
+    zk::TDossierOuvert ouvert;
+    ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()), "");
+    for (const bool deja : {false, true})
+        essaieLigne(deja ? "son fichier aux mêmes octets" : "un nom libre", [&] {
+            if (deja)
+                ecrireOctets(dossier + QStringLiteral("/copie"), "annee");
+            zk::TFichierVu vu;
+            const QString nom =
+                zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("copie")), QByteArray("annee"),
+                               zk::jugeParProprietaire(), QDateTime(), zk::TModeCopie::prive, &vu);
+            ASSERT_EQ(nom.toStdString(), "copie");
+            struct stat etat
+            {};
+            ASSERT_EQ(::lstat(QFile::encodeName(dossier + QStringLiteral("/copie")).constData(), &etat), 0);
+            EXPECT_TRUE(vu.estLeMeme(etat));
+            ecrireOctets(dossier + QStringLiteral("/autre"), "mise à sa place");
+            ASSERT_TRUE(::rename(QFile::encodeName(dossier + QStringLiteral("/autre")).constData(),
+                                 QFile::encodeName(dossier + QStringLiteral("/copie")).constData()) == 0);
+            EXPECT_FALSE(zk::effaceSiMeme(ouvert, nom, vu).isEmpty());
+            EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie")), QByteArray("mise à sa place"));
+            ASSERT_TRUE(QFile::remove(dossier + QStringLiteral("/copie")));
+        });
+}
