@@ -8,6 +8,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/copies/ApercuDonnees.h"
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
@@ -873,22 +874,25 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours(TPorteeCopie aPortee)
             const TDonneesSerialisees octets = donnees.serialise(
                 cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
                 TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
-            // Never over another copy of the same second.
-            cible =
-                aLieu.chemin() + zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::secours, date), octets.FOctets);
+            // Never over another copy of the same second; the very file written, looked at as it gets
+            // its name, before her notes, which may wait for another run of hers.
+            zk::TFichierVu ecrite;
+            cible = aLieu.chemin() + zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::secours, date),
+                                                    octets.FOctets, jugeAuteur(TNotesAuBesoin(FContexte.emplacements())),
+                                                    QDateTime(), zk::TModeCopie::prive, &ecrite);
             essai.valide();
             // At the end of the run the copy stands for the save; while the session goes on the
             // data file still owes them.
             if (aPortee == TPorteeCopie::finDeSeance)
                 donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);
-            noteCopieASoi(FContexte.emplacements(), aDossier, QFileInfo(cible).fileName(),
+            noteCopieASoi(FContexte.emplacements(), aDossier, QFileInfo(cible).fileName(), ecrite,
                           zk::TEmpreinteOctets::de(octets.FOctets));
             if (TSuiviSession *suivi = donnees.suiviSession())
                 suivi->noteCopieSecours(cible);
             // The very file written: the next copy of the session removes that one, or nothing.
             const QString nom = QFileInfo(cible).fileName();
-            remplaceCopieDeLaSeance(aLieu, nom, zk::fichierVu(aDossier, nom));
+            remplaceCopieDeLaSeance(aLieu, nom, ecrite);
             return cible;
         } catch (const std::exception &e) {
             ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(aLieu.chemin()),

@@ -1,6 +1,7 @@
 #include "src/classes/DonneesProgramme.h"
 
 #include "src/classes/TTheme.h"
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
@@ -453,11 +454,13 @@ zk::TEcritureSurPlace ecritureSurPlace(const TEmplacementsFichiers &aEmplacement
             QString raison = lieu.ouvre(zk::TCreationDossier::avec, dossier);
             if (raison.isEmpty()) {
                 try {
-                    const QString nom = zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::secours, date), aOctets);
+                    const QString nom =
+                        zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::secours, date), aOctets,
+                                       jugeAuteur(TNotesAuBesoin(aEmplacements)), QDateTime(), zk::TModeCopie::prive,
+                                       ecrite.get());
                     const QString copie = lieu.chemin() + nom;
                     ZK_TRACE(u"Fichier de données écrit sur place, ses octets d'abord copiés", copie);
-                    noteCopieASoi(aEmplacements, dossier, nom, zk::TEmpreinteOctets::de(aOctets));
-                    *ecrite = zk::fichierVu(dossier, nom);
+                    noteCopieASoi(aEmplacements, dossier, nom, *ecrite, zk::TEmpreinteOctets::de(aOctets));
                     if (aSuivi)
                         aSuivi->noteCopieSecours(copie);
                     return copie;

@@ -11,6 +11,7 @@
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LectureCopies.h"
 #include "src/classes/copies/NotesPersonnelles.h"
+#include "tests/support/CopieNoteeSienne.h"
 #include "tests/support/MontageUnSeulProprietaire.h"
 #include "tests/support/TestSupport.h"
 
@@ -78,7 +79,7 @@ TEST(AuteurCopie, CeQuiEstEffaceEstLeFichierJuge)
             using TEfface = std::function<QString()>;
             for (const auto &[par, efface] :
                  {std::pair{"jugée", TEfface([&] { return thrx::effaceCopieJugee(ouvert, COPIE, jugee); })},
-                  std::pair{"relue", TEfface([&] { return zk::effaceSiASoi(ouvert, COPIE, &relue); })}}) {
+                  std::pair{"relue", TEfface([&] { return zk::effaceCopieRelue(ouvert, COPIE, relue); })}}) {
                 SCOPED_TRACE(par);
                 const QString dit = efface();
                 EXPECT_EQ(dit.isEmpty(), meme) << dit.toStdString();
@@ -205,4 +206,155 @@ TEST(AuteurCopie, LeFichierDeDonneesNEstPasUneSauvegarde)
     for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(emplacements))
         listees << s.FChemin;
     EXPECT_EQ(listees, QStringList{sauvegarde});
+}
+
+namespace {
+
+// Her data folder, its backups beside it and her state folder, on a share that shows her as the one
+// owner of every file (a colleague's files read as hers there), until the end.
+class PartagePourChacun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(thrx::creeRepertoireDonnees(FEmplacements));
+        ASSERT_TRUE(thrx::creeRepertoireSauvegarde(FEmplacements));
+        ASSERT_TRUE(QDir().mkpath(FRacine.chemin(QStringLiteral("etat"))));
+        struct stat dossier
+        {};
+        ASSERT_EQ(::stat(QFile::encodeName(FRacine.racine()).constData(), &dossier), 0);
+        zk::fixeProprietaireUnique(dossier.st_dev, ::geteuid());
+    }
+    void TearDown() override { zk::oublieProprietairesASoi(); }
+
+    QString donnees() const { return thrx::renvoieNomFichierDonnees(FEmplacements); }
+    QString sauvegardes() const { return thrx::renvoieRepertoireSauvegarde(FEmplacements); }
+    // Who the restore list says wrote each copy, by name.
+    std::map<QString, QString> ecrivains() const
+    {
+        std::map<QString, QString> auteurs;
+        for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(FEmplacements))
+            auteurs[QFileInfo(s.FChemin).fileName()] = thrx::libelleAuteurCopie(s.FAuteur);
+        return auteurs;
+    }
+
+    const DossierTemporaire FRacine;
+    const VariableEnvironnement FEtat{"XDG_STATE_HOME", FRacine.chemin(QStringLiteral("etat"))};
+    const thrx::TEmplacementsFichiers FEmplacements{FRacine.chemin(QStringLiteral("donnees"))};
+};
+
+} // namespace
+
+// Their common data file, his start and hers with no save between: his start-up backup already
+// holds her backup's name and bytes. Hers is a file of her own beside it, and his stays his: never
+// « vous », never counted by her rotation. Her own backup of those bytes at that name stands for hers.
+TEST_F(PartagePourChacun, SaSauvegardeDeDemarrageNEstJamaisLaSienne)
+{
+    const QDateTime ecriture = QDateTime::currentDateTime().addDays(-1);
+    ecrireOctets(donnees(), "leur année commune");
+    ASSERT_TRUE(fixeDateEcriture(donnees(), ecriture));
+    const QString sienne = sauvegardes() + thrx::renvoieNomFichierBackup(ecriture);
+    ASSERT_TRUE(QFile::copy(donnees(), sienne));
+    ASSERT_TRUE(fixeDateEcriture(sienne, ecriture));
+    const QString saSauvegarde = thrx::backupFichierDonnees(donnees(), thrx::TModesFonctionnement::tmfNormal,
+                                                            FEmplacements);
+    EXPECT_NE(saSauvegarde, sienne);
+    EXPECT_EQ(lireOctets(saSauvegarde), QByteArray("leur année commune"));
+    std::map<QString, QString> auteurs = ecrivains();
+    EXPECT_EQ(auteurs[QFileInfo(sienne).fileName()].toStdString(), "compte inconnu");
+    EXPECT_EQ(auteurs[QFileInfo(saSauvegarde).fileName()].toStdString(), "vous");
+    // Her next start, still no save between: her own backup stands for it, nothing new is written.
+    const QStringList avant = QDir(sauvegardes()).entryList(QDir::Files);
+    EXPECT_EQ(thrx::backupFichierDonnees(donnees(), thrx::TModesFonctionnement::tmfNormal, FEmplacements),
+              saSauvegarde);
+    EXPECT_EQ(QDir(sauvegardes()).entryList(QDir::Files), avant);
+}
+
+// Her « Effacer » of the data file: set aside, it is noted hers only when it holds the bytes of her
+// last save; a colleague's later save stays his, read or unreadable, as on a folder with real owners.
+TEST_F(PartagePourChacun, SonFichierDeDonneesMisDeCoteResteLeSien)
+{
+    using M = thrx::TModesFonctionnement;
+    struct Cas
+    {
+        const char *nom;
+        const char *derniereSienne; // the bytes of her last save, as her notes know them
+        M mode;
+        const char *auteur;
+    };
+    const Cas cas[] = {
+        {"enregistré en dernier par elle", "l'année", M::tmfNormal, "vous"},
+        {"enregistré depuis par un collègue", "son année à elle", M::tmfNormal, "compte inconnu"},
+        {"illisible, écrit depuis par un collègue", "son année à elle", M::tmfErreurFichierDeDonneesIncorrect,
+         "compte inconnu"},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            QFile::remove(thrx::renvoieNomFichierNotes(FEmplacements));
+            ASSERT_TRUE(thrx::noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de(c.derniereSienne)));
+            ecrireOctets(donnees(), "l'année");
+            const QString misDeCote = thrx::metDeCoteFichierDonnees(donnees(), c.mode, FEmplacements);
+            ASSERT_TRUE(QFileInfo::exists(misDeCote));
+            const thrx::TCopieJugee jugee = thrx::jugeCopie(misDeCote, thrx::TNotesAuBesoin(FEmplacements));
+            EXPECT_EQ(thrx::libelleAuteurCopie(jugee.FAuteur).toStdString(), c.auteur);
+            QFile::remove(misDeCote);
+        });
+}
+
+// One backups folder for two of her years (last year's data folder and this year's): the backups of
+// either are hers, from either, as on her own disk.
+TEST_F(PartagePourChacun, UnDossierDeSauvegardesPourDeuxDeSesAnnees)
+{
+    const thrx::TEmplacementsFichiers anneePassee(FRacine.chemin(QStringLiteral("annee-passee")), sauvegardes());
+    const thrx::TEmplacementsFichiers cetteAnnee(FEmplacements.FRepertoireDonnees, sauvegardes());
+    ASSERT_TRUE(thrx::creeRepertoireDonnees(anneePassee));
+    QStringList siennes;
+    for (const thrx::TEmplacementsFichiers &annee : {anneePassee, cetteAnnee}) {
+        const QString fichier = thrx::renvoieNomFichierDonnees(annee);
+        ecrireOctets(fichier, QFile::encodeName(fichier));
+        ASSERT_TRUE(fixeDateEcriture(fichier, QDateTime::currentDateTime().addDays(-1 - siennes.size())));
+        siennes << QFileInfo(thrx::backupFichierDonnees(fichier, thrx::TModesFonctionnement::tmfNormal, annee))
+                       .fileName();
+    }
+    for (const thrx::TEmplacementsFichiers &annee : {anneePassee, cetteAnnee}) {
+        SCOPED_TRACE(annee.FRepertoireDonnees.toStdString());
+        QStringList listees;
+        for (const thrx::TSauvegardeRestaurable &s : thrx::listeSauvegardesRestaurables(annee)) {
+            listees << QFileInfo(s.FChemin).fileName();
+            EXPECT_EQ(thrx::libelleAuteurCopie(s.FAuteur).toStdString(), "vous") << s.FChemin.toStdString();
+        }
+        listees.sort();
+        QStringList attendues = siennes;
+        attendues.sort();
+        EXPECT_EQ(listees, attendues);
+    }
+}
+
+// What her copy's bytes said is kept for the very file only: written over in place since, its size
+// and last write set back, it is another file by its last change, and its bytes are read again.
+TEST_F(PartagePourChacun, SesOctetsSontRelusQuandLeFichierAChange)
+{
+    const QDateTime date = QDateTime::currentDateTime().addDays(-2);
+    const QString copie = sauvegardes() + thrx::renvoieNomFichierBackup(date);
+    ecrireOctets(copie, "son année");
+    // Dated to the millisecond, as the rewrite dates it back.
+    ASSERT_TRUE(fixeDateEcriture(copie, date));
+    testsupport::noteCommeSienne(FEmplacements, copie);
+    const thrx::TNotesPersonnelles notes = thrx::lisNotesPersonnelles(FEmplacements);
+    EXPECT_TRUE(thrx::jugeCopie(copie, notes).estASoi());
+    struct stat avant
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(copie).constData(), &avant), 0);
+    // Written over until its last change reads otherwise: the system dates changes by its clock's ticks.
+    struct stat apres = avant;
+    for (int essai = 0; essai < 10000 && apres.st_ctim.tv_sec == avant.st_ctim.tv_sec &&
+                        apres.st_ctim.tv_nsec == avant.st_ctim.tv_nsec;
+         ++essai) {
+        reecritSurPlace(copie, "SON ANNÉE", date);
+        ASSERT_EQ(::stat(QFile::encodeName(copie).constData(), &apres), 0);
+    }
+    ASSERT_EQ(apres.st_mtim.tv_sec, avant.st_mtim.tv_sec);
+    ASSERT_EQ(apres.st_mtim.tv_nsec, avant.st_mtim.tv_nsec);
+    ASSERT_EQ(apres.st_size, avant.st_size);
+    EXPECT_EQ(thrx::jugeCopie(copie, notes).FAuteur, zk::TAuteurCopie::modifiee());
 }

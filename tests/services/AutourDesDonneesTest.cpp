@@ -16,10 +16,12 @@
 #include "src/classes/parametres/ParametresApplicationAutres.h"
 #include "src/classes/readWrite/Utilisateur.h"
 #include "src/classes/readWrite/listes/ListeUtilisateurs.h"
+#include "tests/support/CopieNoteeSienne.h"
 #include "tests/support/PannesFichiers.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/ProprietaireASoi.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
 #include <QCoreApplication>
@@ -553,16 +555,20 @@ TEST_F(CopieDonnees, RecupererUnFichierAutrementNommeOuIllisibleEstRefuse)
 }
 
 // The whole data files that the program keeps under names of its own beside the data file (the
-// autosave's file kept aside, a replaced data file) are taken back too; no other dated name is.
+// autosave's file kept aside, a replaced data file) are taken back too; no other dated name is. The
+// one it then removes, it removes only when it is hers: on a share that shows one owner, as her
+// notes say.
 TEST_F(CopieDonnees, RecupererPrendLesFichiersGardesDeCote)
 {
     const QDateTime date(QDate(2026, 3, 29), QTime(10, 0));
+    enum class Partage { non, sansNote, note };
     struct Cas
     {
         QString nom;
         bool accepte;
         // Each start tells of it until it is taken back: the data file holds it then.
         bool retire = false;
+        Partage partage = Partage::non;
     };
     const Cas cas[] = {
         {renvoieNomFichierNonSauvegarde(date), true, true},
@@ -570,12 +576,25 @@ TEST_F(CopieDonnees, RecupererPrendLesFichiersGardesDeCote)
         {renvoieNomFichierSecours(date), false},
         {renvoieNomFichierEndommage(date), false},
         {QStringLiteral("non_sauvegarde_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), false},
+        {renvoieNomFichierNonSauvegarde(date.addSecs(1)), true, false, Partage::sansNote},
+        {renvoieNomFichierNonSauvegarde(date.addSecs(2)), true, true, Partage::note},
     };
+    struct stat dossier
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(renvoieRepertoireDonnees(FEmplacements)).constData(), &dossier), 0);
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom.toStdString());
         const QByteArray avant = testsupport::lireOctets(donnees());
         const QString source = renvoieRepertoireDonnees(FEmplacements) + c.nom;
         const QByteArray octets = autreFichierLisible(source);
+        if (c.partage == Partage::note)
+            testsupport::noteCommeSienne(FEmplacements, source);
+        struct Oubli
+        {
+            ~Oubli() { zk::oublieProprietairesASoi(); }
+        } oubli;
+        if (c.partage != Partage::non)
+            zk::fixeProprietaireUnique(dossier.st_dev, ::geteuid());
         EXPECT_EQ(estFichierDonneesRecuperable(source, FEmplacements), c.accepte);
         if (!c.accepte) {
             EXPECT_THROW(recupereFichierDonnees(source, FEmplacements, TModesFonctionnement::tmfNormal), zk::Exception);

@@ -2,6 +2,7 @@
 // other local user could have written (an emergency copy planted in the shared temporary
 // folder is never offered), found through any link to the data folder, and chosen from the
 // run's own record of its saves rather than from file dates against the clock.
+#include "tests/support/CopieNoteeSienne.h"
 #include "tests/support/CopiesDeSecours.h"
 #include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
@@ -248,7 +249,7 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
                 ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-120), QFileDevice::FileModificationTime));
                 f.close();
-                noteCopieASoi(FEmplacements, sienne);
+                testsupport::noteCommeSienne(FEmplacements, sienne);
             }
             ecrireOctets(collegue, "collegue");
             if (!c.partage && !donneAUnCollegue(collegue))
@@ -336,7 +337,7 @@ TEST_F(CopiesDeSecours, SurUnPartageAUnSeulProprietaireSonSuiviDitQuiAEcritLaCop
             QFile::remove(s);
         // The program notes what it writes, in his notes out of the share.
         if (c.auteur != Auteur::elle && c.auteur != Auteur::ajoute)
-            noteCopieASoi(FEmplacements, autosave);
+            testsupport::noteCommeSienne(FEmplacements, autosave);
         if (c.auteur == Auteur::reecrite)
             reecritSurPlace(autosave, "AUTOSAVE");
         if (c.auteur == Auteur::remplacee) {
@@ -540,7 +541,7 @@ TEST_F(CopiesDeSecours, DossierImprevisibleQuandLeDossierTemporaireEstPris)
         zk::TDossierPrive lieu;
         zk::TDossierOuvert dossier;
         EXPECT_EQ(creeLieuSecoursImprevisible(FEmplacements, lieu, dossier).toStdString(), "");
-        zk::ecrisCopie(dossier, zk::nomSeul(nom), QByteArray("copie"));
+        zk::ecrisCopie(dossier, zk::nomSeul(nom), QByteArray("copie"), zk::jugeParProprietaire());
         return lieu.chemin() + nom;
     };
     // Her emergency copy, 0600, in a folder of her own 0700 that is neither the fixed one nor any
@@ -1689,9 +1690,14 @@ TEST_F(CopiesDeSecours, DansUnDossierCollantLeProprietaireNeDitPasQuiAEnregistre
         // The bytes of her last save as her notes know them (none: no save noted).
         const char *octetsNotes;
         const char *auteur;
+        // On a share that shows her as the one owner of every file.
+        bool partage = false;
     };
     const Cas cas[] = {
         {"dossier à elle seule", 0700, 0600, nullptr, "vous"},
+        {"partage à un seul propriétaire, ses notes connaissent ces octets", 0700, 0600, "donnees", "vous", true},
+        {"partage à un seul propriétaire, enregistré depuis par un collègue", 0700, 0600, "ses donnees",
+         "un compte que ce partage ne nomme pas", true},
         {"dossier collant, fichier que le groupe peut écrire", 01770, 0660, nullptr, "une autre séance du programme"},
         {"dossier collant, ses notes connaissent ces octets", 01770, 0660, "donnees", "vous"},
         {"dossier collant, enregistré depuis par un collègue", 01770, 0660, "ses donnees", "une autre séance du programme"},
@@ -1705,6 +1711,15 @@ TEST_F(CopiesDeSecours, DansUnDossierCollantLeProprietaireNeDitPasQuiAEnregistre
                 ASSERT_TRUE(noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de(c.octetsNotes)));
             ASSERT_TRUE(mode(dossier, c.dossier));
             ASSERT_TRUE(mode(donnees(), c.fichier));
+            struct Oubli
+            {
+                ~Oubli() { zk::oublieProprietairesASoi(); }
+            } oubli;
+            struct stat etat
+            {};
+            ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
+            if (c.partage)
+                zk::fixeProprietaireUnique(etat.st_dev, ::geteuid());
             const TDonneesDepuisCopieAilleurs depuis =
                 donneesDepuisCopieAilleurs(donnees(), copie, releveDemarrage(FEmplacements).FNotes);
             ASSERT_TRUE(depuis.FEnregistreesDepuis);

@@ -3,6 +3,7 @@
 // 022 and 002; a folder the user gave keeps its modes and its new files take the umask's, and
 // a file that is replaced keeps its mode.
 #include "src/classes/PlacementFenetre.h"
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
@@ -212,7 +213,7 @@ QStringList ecritChaqueCopie(const TEmplacementsFichiers &aEmplacements)
     EXPECT_EQ(lieu.ouvre(zk::TCreationDossier::avec, dossier).toStdString(), "");
     copies << lieu.chemin() + zk::ecrisCopie(dossier,
                                              renvoieNomsCopie(TGenreCopie::secours, QDateTime::currentDateTime()),
-                                             QByteArray("secours"));
+                                             QByteArray("secours"), jugeAuteur(TNotesAuBesoin(aEmplacements)));
     copies << gardeFichierRemplace(donnees, aEmplacements);
     copies << conserveAvantRemplacement(donnees, TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect,
                                         TRemplacementPar::restauration, aEmplacements);

@@ -8,6 +8,7 @@
 #include "src/classes/copies/LignesSuivi.h"
 #include "src/classes/copies/NettoyageDemarrage.h"
 #include "src/classes/copies/SuiviSession.h"
+#include "tests/support/CopieNoteeSienne.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/IdentiteFichier.h"
@@ -62,9 +63,12 @@ protected:
     static void remplis(TNotesPersonnelles &aNotes)
     {
         aNotes.FCopies.push_back({QStringLiteral("2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), 12, 34,
-                                  56, 1'774'771'200'123, {}});
+                                  56, 1'774'771'200'123, {}, {}});
         aNotes.FCopies.push_back({QStringLiteral("secours_2026_03_29_10_00_01_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), 12,
-                                  35, 9, 1'774'771'201'000, zk::TEmpreinteOctets::de("ses octets")});
+                                  35, 9, 1'774'771'201'000, zk::TEmpreinteOctets::de("ses octets"), {}});
+        aNotes.FCopies.push_back({QStringLiteral("remplace_2026_03_29_10_00_02_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), 12,
+                                  36, 9, 1'774'771'202'000, zk::TEmpreinteOctets::de("ses octets"),
+                                  QStringLiteral("/d/dossier: à %1").arg(QChar(u'\n'))});
         aNotes.FRefus.push_back({QStringLiteral("/d/secours_2026:03 é.hrxdonnees"),
                                  QStringLiteral("2026-03-29T10:00:00.123"), 7, 8, {}});
         aNotes.FRefus.push_back({QStringLiteral("/d/secours_2026_03_29_10_00_02_NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
@@ -128,7 +132,10 @@ TEST_F(NotesPersonnelles, PriveesQuelQueSoitLeMasqueEtRelues)
     // The same bytes put at the other's name say nothing of that data file.
     ecrireOctets(thrx::renvoieNomFichierNotes(autre), lireOctets(fichierNotes()));
     ASSERT_EQ(::chmod(QFile::encodeName(thrx::renvoieNomFichierNotes(autre)).constData(), 0600), 0);
-    EXPECT_TRUE(thrx::lisNotesPersonnelles(autre) == TNotesPersonnelles{});
+    // Only her copies of her other data files are known from them, never as this one's own.
+    TNotesPersonnelles lues = thrx::lisNotesPersonnelles(autre);
+    lues.FCopiesAutresDonnees.clear();
+    EXPECT_TRUE(lues == TNotesPersonnelles{});
 }
 
 // The data folder gone (a share not mounted, her link to it leading nowhere): her notes are
@@ -172,14 +179,14 @@ TEST_F(NotesPersonnelles, UneCopieEtUnRefusSontCeFichierLa)
                        [&](const zk::TEmpreinteOctets &aOctets) { return zk::fichierALesOctets(aNom, aOctets); });
     };
     const auto estNotee = [&](const QString &aNom) { return selonNotes(aNom) == TCopieSelonNotes::sienne; };
-    thrx::noteCopieASoi(FEmplacements, copie);
+    testsupport::noteCommeSienne(FEmplacements, copie);
     EXPECT_TRUE(estNotee(copie));
     const QString memesOctets = dossier + QStringLiteral("/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     ASSERT_TRUE(QFile::copy(copie, memesOctets));
     EXPECT_FALSE(estNotee(memesOctets));
     reecritSurPlace(copie, "COPIE", QFileInfo(copie).lastModified().addSecs(1));
     EXPECT_EQ(selonNotes(copie), TCopieSelonNotes::modifiee);
-    thrx::noteCopieASoi(FEmplacements, copie);
+    testsupport::noteCommeSienne(FEmplacements, copie);
     ASSERT_TRUE(estNotee(copie));
     // Rewritten in place by somebody, with bytes of the same size, its last write set back to the
     // millisecond: the file she wrote, written since, never hers any more.
@@ -189,7 +196,7 @@ TEST_F(NotesPersonnelles, UneCopieEtUnRefusSontCeFichierLa)
     ASSERT_TRUE(QFile::rename(memesOctets, copie));
     EXPECT_EQ(selonNotes(copie), TCopieSelonNotes::aucune);
     // Noted by a version that kept no digest: nothing says its bytes are hers.
-    thrx::noteCopieASoi(FEmplacements, copie);
+    testsupport::noteCommeSienne(FEmplacements, copie);
     ASSERT_TRUE(estNotee(copie));
     ASSERT_TRUE(thrx::modifieNotesPersonnelles(FEmplacements, [](TNotesPersonnelles &aNotes) {
         for (thrx::TCopieNotee &c : aNotes.FCopies)
@@ -310,7 +317,7 @@ TEST_F(NotesPersonnelles, DeuxFilsNotentChacunLeSien)
     const QString dossier = copiesNumerotees(2 * PAR_FIL);
     const auto notes = [&](int aPremier) {
         for (int i = aPremier; i < aPremier + PAR_FIL; ++i)
-            thrx::noteCopieASoi(FEmplacements, dossier + QStringLiteral("/%1.hrxdonnees").arg(i));
+            testsupport::noteCommeSienne(FEmplacements, dossier + QStringLiteral("/%1.hrxdonnees").arg(i));
     };
     std::thread autre(notes, PAR_FIL);
     notes(0);
@@ -455,7 +462,7 @@ TEST_F(NotesPersonnelles, DeuxSeancesNotentChacuneLaSienne)
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             for (int i = premier; i < premier + PAR_SEANCE; ++i)
-                thrx::noteCopieASoi(FEmplacements, dossier + QStringLiteral("/%1.hrxdonnees").arg(i));
+                testsupport::noteCommeSienne(FEmplacements, dossier + QStringLiteral("/%1.hrxdonnees").arg(i));
             ::_exit(0);
         }
         seances.push_back(pid);
@@ -709,7 +716,7 @@ TEST_F(NotesPersonnelles, UnNouveauMontageNeChangeNiSesCopiesNiSesRefus)
     ASSERT_TRUE(QDir().mkpath(dossier));
     const QString copie = dossier + QStringLiteral("/2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     ecrireOctets(copie, "copie");
-    thrx::noteCopieASoi(FEmplacements, copie);
+    testsupport::noteCommeSienne(FEmplacements, copie);
     struct stat etat
     {};
     ASSERT_EQ(::lstat(QFile::encodeName(copie).constData(), &etat), 0);
@@ -831,4 +838,95 @@ TEST_F(NotesPersonnelles, LeVerrouDeSesNotesEstLeSien)
     EXPECT_FALSE(thrx::noteSauvegardeDonnees(FEmplacements, zk::TEmpreinteOctets::de("apres")));
     ASSERT_EQ(dites.size(), 1);
     EXPECT_TRUE(dites.constFirst().contains(QStringLiteral("version plus récente"))) << dites.constFirst().toStdString();
+}
+
+// However many copies she writes after it, a copy still on disk keeps its note: those gone (a rotated
+// backup, an emergency copy removed once its save went through) are forgotten first, wherever they
+// were written, and an older version's note of a backup with them once the backups folder no
+// longer holds it. A copy that may be elsewhere (a folder away, another mount there) is never taken
+// for gone.
+TEST_F(NotesPersonnelles, UneCopieSurLeDisqueGardeSaNote)
+{
+    const QString dossier = FDossier.chemin(QStringLiteral("copies"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString gardee = dossier + QStringLiteral("/secours_2026_03_29_10_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(gardee, "son travail");
+    testsupport::noteCommeSienne(FEmplacements, gardee);
+    struct stat vu
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &vu), 0);
+    const auto disparue = [&](int i, const QString &aDossier, quint64 aPeripherique) {
+        return thrx::TCopieNotee{thrx::renvoieNomFichierBackup(QDateTime(QDate(2025, 1, 1), QTime(0, 0)).addSecs(i)),
+                                 aPeripherique,
+                                 static_cast<quint64>(1000 + i),
+                                 5,
+                                 1'774'771'200'000,
+                                 zk::TEmpreinteOctets::de("partie"),
+                                 aDossier};
+    };
+    // The notes of a year of backups since, each rotated away; an older version's among them, and
+    // some whose folder cannot tell (away, or another mount standing there).
+    const QString absent = FDossier.chemin(QStringLiteral("partage-absent"));
+    ASSERT_TRUE(QDir().mkpath(thrx::renvoieRepertoireSauvegarde(FEmplacements)));
+    ASSERT_TRUE(thrx::modifieNotesPersonnelles(FEmplacements, [&](TNotesPersonnelles &aNotes) {
+        for (int i = 0; i < 1200; ++i)
+            aNotes.FCopies.push_back(i < 10    ? disparue(i, absent, vu.st_dev)
+                                     : i < 20  ? disparue(i, dossier, vu.st_dev + 1)
+                                     : i < 30  ? disparue(i, QString(), vu.st_dev)
+                                               : disparue(i, dossier, vu.st_dev));
+    }));
+    const QString derniere = dossier + QStringLiteral("/2026_03_29_11_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(derniere, "la dernière");
+    testsupport::noteCommeSienne(FEmplacements, derniere);
+    const TNotesPersonnelles notes = thrx::lisNotesPersonnelles(FEmplacements);
+    QStringList notees;
+    for (const thrx::TCopieNotee &c : notes.FCopies)
+        notees << c.FNom;
+    EXPECT_TRUE(notees.contains(QFileInfo(gardee).fileName())) << "her copy on disk lost its note";
+    EXPECT_TRUE(notees.contains(QFileInfo(derniere).fileName()));
+    // Those gone forgotten, those that may be elsewhere kept.
+    EXPECT_EQ(notees.size(), 2 + 20) << notees.join(u' ').toStdString();
+    struct stat etat
+    {};
+    ASSERT_EQ(::lstat(QFile::encodeName(gardee).constData(), &etat), 0);
+    EXPECT_EQ(notes.jugeCopie(QFileInfo(gardee).fileName(), etat,
+                              [&](const zk::TEmpreinteOctets &aOctets) { return zk::fichierALesOctets(gardee, aOctets); }),
+              TCopieSelonNotes::sienne);
+}
+
+// Her year placed elsewhere at a failed close, at the data file's name there: hers while it holds the
+// bytes she wrote, whatever its size says; that very file written since is « modifiée », another put
+// at its name nobody's she can tell.
+TEST_F(NotesPersonnelles, SaCopieAilleursEstSesOctets)
+{
+    const QString cle = FDossier.chemin(QStringLiteral("cle"));
+    ASSERT_TRUE(QDir().mkpath(cle));
+    const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(copie, "son année");
+    struct stat etat
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(copie).constData(), &etat), 0);
+    TCopieAilleurs ailleurs;
+    ailleurs.FChemin = copie;
+    ailleurs.FDate = QDateTime::currentDateTime();
+    ailleurs.FPeripherique = etat.st_dev;
+    ailleurs.FInode = etat.st_ino;
+    ailleurs.FEmpreinte = zk::TEmpreinteOctets::de("son année");
+    ASSERT_TRUE(thrx::noteCopieAilleursPersonnelle(FEmplacements, ailleurs));
+    const auto selonNotes = [&] {
+        struct stat maintenant
+        {};
+        EXPECT_EQ(::lstat(QFile::encodeName(copie).constData(), &maintenant), 0);
+        return thrx::lisNotesPersonnelles(FEmplacements)
+            .jugeCopie(QFileInfo(copie).fileName(), maintenant,
+                       [&](const zk::TEmpreinteOctets &aOctets) { return zk::fichierALesOctets(copie, aOctets); });
+    };
+    EXPECT_EQ(selonNotes(), TCopieSelonNotes::sienne);
+    reecritSurPlace(copie, "SON ANNÉE");
+    EXPECT_EQ(selonNotes(), TCopieSelonNotes::modifiee) << "the same size, other bytes";
+    // Made while hers still stands: another inode.
+    ecrireOctets(copie + QStringLiteral(".autre"), "son ANNÉE");
+    ASSERT_EQ(::rename(QFile::encodeName(copie + QStringLiteral(".autre")).constData(), QFile::encodeName(copie).constData()),
+              0);
+    EXPECT_EQ(selonNotes(), TCopieSelonNotes::aucune) << "another file at its name";
 }

@@ -7,9 +7,11 @@
 #include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/NettoyageDemarrage.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 #include "src/classes/copies/SuiviSession.h"
+#include "tests/support/CopieNoteeSienne.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/Ecrivains.h"
@@ -29,12 +31,6 @@ using namespace thrx;
 using namespace testsupport;
 
 namespace {
-
-bool fixeDateEcriture(const QString &aChemin, const QDateTime &aDate)
-{
-    QFile f(aChemin);
-    return f.open(QIODevice::ReadWrite) && f.setFileTime(aDate, QFileDevice::FileModificationTime);
-}
 
 // A data folder of the test's own, with its backup folder, and state and temporary folders that
 // no other test shares.
@@ -56,7 +52,7 @@ struct Lieux
         ecrireOctets(sienne, "son travail entier");
         if (!fixeDateEcriture(sienne, aDate))
             return QString();
-        noteCopieASoi(emplacements, sienne);
+        testsupport::noteCommeSienne(emplacements, sienne);
         return sienne;
     }
 };

@@ -650,4 +650,17 @@ TEST(SauvegardesInterrompues, LesCopiesQuElleARefuseesRestentBornees)
     copies.removeOne(saCopie);
     EXPECT_EQ(copies.join(u'\n').toStdString(),
               (QStringList{duCollegue} + refusees.mid(refusees.size() - BORNE)).join(u'\n').toStdString());
+    // Nor does a newer one of his that she declined count in her bound: none of hers goes for it.
+    const QString plusRecente =
+        renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierSecours(debut.addSecs(120 + 60 * (BORNE + 6)));
+    testsupport::ecrireOctets(plusRecente, "son année à lui");
+    ASSERT_NO_FATAL_FAILURE(dateDe(plusRecente, debut.addSecs(120 + 60 * (BORNE + 6))));
+    ASSERT_TRUE(noteRefus(emplacements, plusRecente));
+    (void)demarrage(emplacements);
+    copies = copiesDeSecours(emplacements);
+    copies.removeOne(saCopie);
+    EXPECT_EQ(copies.join(u'\n').toStdString(),
+              (QStringList{duCollegue} + refusees.mid(refusees.size() - BORNE) + QStringList{plusRecente})
+                  .join(u'\n')
+                  .toStdString());
 }

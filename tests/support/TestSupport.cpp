@@ -107,6 +107,12 @@ void reecritSurPlace(const QString &chemin, const QByteArray &aOctets, QDateTime
         throw std::runtime_error("date impossible à fixer: " + chemin.toStdString());
 }
 
+bool fixeDateEcriture(const QString &aChemin, const QDateTime &aDate)
+{
+    QFile f(aChemin);
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(aDate, QFileDevice::FileModificationTime);
+}
+
 VariableEnvironnement::VariableEnvironnement(const char *aNom, const QString &aValeur)
     : FNom(aNom), FAvant(qgetenv(aNom)), FPresente(qEnvironmentVariableIsSet(aNom))
 {

@@ -49,6 +49,8 @@ void ecrireOctets(const QString &chemin, const QByteArray &octets);
 // set to aDerniereEcriture (its own, as it was, when invalid): what a colleague who may write it does
 // to pass his bytes for the file's own.
 void reecritSurPlace(const QString &chemin, const QByteArray &aOctets, QDateTime aDerniereEcriture = QDateTime());
+// The last write of aChemin set to aDate; false when it cannot be.
+bool fixeDateEcriture(const QString &aChemin, const QDateTime &aDate);
 
 // An environment variable set for the lifetime of the object, then put back as it was.
 class VariableEnvironnement

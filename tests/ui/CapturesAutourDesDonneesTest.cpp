@@ -20,6 +20,7 @@
 #include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
 #include "src/forms/Ecran35InformationsDeveloppement.h"
 #include "src/forms/Ecran36APropos.h"
+#include "tests/support/CopieNoteeSienne.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ReleveSystemeFactice.h"
@@ -131,7 +132,7 @@ TEST_F(CapturesAutourDesDonnees, RestaurerUneCopieModifiee)
     // Her year, made a day later than the fixture's: bytes of their own, fewer.
     TDonneesProgramme siennes{zk::enTDateTime(QDate(2025, 9, 2), QTime(8, 0))};
     sauve(siennes, sienne);
-    noteCopieASoi(FEmplacements, sienne);
+    testsupport::noteCommeSienne(FEmplacements, sienne);
     sauve(FDonnees, autre);
     const QByteArray octets = testsupport::lireOctets(autre);
     ASSERT_GE(octets.size(), QFileInfo(sienne).size());
@@ -183,7 +184,7 @@ TEST_F(CapturesAutourDesDonnees, RestaurerRejugeLaLigneChoisie)
     const QString sienne = QDir(dossier).filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 2), QTime(17, 30))));
     TDonneesProgramme siennes{zk::enTDateTime(QDate(2025, 9, 2), QTime(8, 0))};
     sauve(siennes, sienne);
-    noteCopieASoi(emplacements, sienne);
+    testsupport::noteCommeSienne(emplacements, sienne);
     TFormRestaurerFichierDonneesSauvegarde form(nullptr, emplacements, nullptr);
     form.show();
     QTableWidget &g = *form.grille();

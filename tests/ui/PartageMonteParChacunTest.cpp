@@ -1,11 +1,14 @@
 // Her backups on a school server's share that each account mounts as its own (bindfs forced to the
 // account that looks, every file 0700, as a share mounted at each login shows every file as its
 // viewer's): what she does there never takes his files for hers. Each act of hers runs as her own
-// account in a child process, on her mount; his files come through his mount. Then the share is
-// mounted again under another device number: her copies and her « Non » are still hers.
+// account in a child process, on her mount; his files come through his mount, or his own acts as
+// his account on his mount. Then the share is mounted again under another device number: her copies
+// and her « Non » are still hers. Then their common data folder on that share: his start and hers,
+// and her « Effacer » of the year he saved last, leave his files his.
 #include "src/classes/ModesFonctionnement.h"
 #include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
+#include "src/classes/copies/CopiesGardees.h"
 #include "src/classes/copies/CopieFichierDonnees.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/NettoyageDemarrage.h"
@@ -16,7 +19,11 @@
 #include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/Exception.h"
+#include "zk/src/FichierPlace.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/ProprietaireASoi.h"
+#include "zk/src/classes/TFichierAtomique.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +55,10 @@ void dit(const QString &aLigne)
 
 } // namespace
 
-// The child's side: her acts, in order, each told ("SAUVEGARDE name", "LIGNE name<TAB>writer",
-// "NETTOYE path", "PRIS description", "REFUS 0|1", "REFUSEE 0|1"), then "FIN". Her data folder and
-// her backups folder are probed first, as the program's start probes them.
+// The child's side: the acts of one account, in order, each told ("SAUVEGARDE name", "LIGNE
+// name<TAB>writer", "NETTOYE path", "PRIS description", "REFUS 0|1", "REFUSEE 0|1", "AILLEURS path",
+// "ENREGISTRE", "MISDECOTE path"), then "FIN"; an act that fails says "ERREUR" and why. Its data
+// folder and its backups folder are probed first, as the program's start probes them.
 TEST(PartageMonteParChacunEnfant, DISABLED_Actes)
 {
     const QString donnees = qEnvironmentVariable(VARIABLE_DONNEES);
@@ -81,6 +89,35 @@ TEST(PartageMonteParChacunEnfant, DISABLED_Actes)
                 dit(QStringLiteral("REFUS %1").arg(thrx::noteRefus(emplacements, a.at(1)) ? 1 : 0));
             } else if (a.at(0) == QStringLiteral("refusee")) {
                 dit(QStringLiteral("REFUSEE %1").arg(thrx::lisNotesPersonnelles(emplacements).aRefuse(a.at(1)) ? 1 : 0));
+            } else if (a.at(0) == QStringLiteral("ailleurs")) {
+                // Her year placed elsewhere at a failed close, noted as the close notes it.
+                const QString cible = QDir(a.at(1)).filePath(
+                    QFileInfo(thrx::renvoieNomFichierDonnees(emplacements)).fileName());
+                const QByteArray octets = lireOctets(thrx::renvoieNomFichierDonnees(emplacements));
+                (void)zk::sondeProprietaires(a.at(1));
+                zk::ecrisFichierPlace(cible, octets, zk::TPlacement::nouveau, zk::TModeCopie::prive, std::nullopt);
+                const zk::TIdentiteFichier identite = zk::identiteFichier(cible);
+                thrx::TCopieAilleurs copie;
+                copie.FChemin = cible;
+                copie.FDate = QDateTime::currentDateTime();
+                copie.FPeripherique = identite.FPeripherique;
+                copie.FInode = identite.FInode;
+                copie.FEmpreinte = zk::TEmpreinteOctets::de(octets);
+                if (!thrx::noteCopieAilleursPersonnelle(emplacements, copie))
+                    throw zk::Exception(QStringLiteral("copie ailleurs non notée"));
+                dit(QStringLiteral("AILLEURS ") + cible);
+            } else if (a.at(0) == QStringLiteral("enregistre")) {
+                // Her save of the data file: a new file renamed into place, noted as hers.
+                const QByteArray octets = anneeIntitulee(a.at(1), fichierDonneesFacticeLeger());
+                zk::TFichierAtomique::ecrireFichier(thrx::renvoieNomFichierDonnees(emplacements), octets);
+                if (!thrx::noteSauvegardeDonnees(emplacements, zk::TEmpreinteOctets::de(octets)))
+                    throw zk::Exception(QStringLiteral("enregistrement non noté"));
+                dit(QStringLiteral("ENREGISTRE"));
+            } else if (a.at(0) == QStringLiteral("efface")) {
+                // « Effacer votre fichier de données »: set aside, never deleted.
+                dit(QStringLiteral("MISDECOTE ") +
+                    thrx::metDeCoteFichierDonnees(thrx::renvoieNomFichierDonnees(emplacements),
+                                                  thrx::TModesFonctionnement::tmfNormal, emplacements));
             }
         } catch (const std::exception &e) {
             dit(QStringLiteral("ERREUR ") + QString::fromUtf8(e.what()));
@@ -145,25 +182,30 @@ protected:
                                                            QStringLiteral("--perms=0700")});
     }
 
-    // Her acts in one run of hers: what it said, "FIN" excluded.
-    QStringList actes(const QStringList &aActes)
+    // Her acts in one run of hers: what it said, "FIN" excluded. Every act must succeed.
+    QStringList actes(const QStringList &aActes) { return actesDe(FElle, FDonnees, sesSauvegardes(), FEtat, aActes); }
+    // The acts of aCompte in one run of its own, its data folder aDonnees, its backups aSauvegardes (empty:
+    // beside its data file), its state folder aEtat.
+    QStringList actesDe(const CompteEnfant &aCompte, const QString &aDonnees, const QString &aSauvegardes,
+                        const QString &aEtat, const QStringList &aActes)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(VARIABLE_DONNEES), FDonnees);
-        env.insert(QString::fromLatin1(VARIABLE_SAUVEGARDES), sesSauvegardes());
+        env.insert(QString::fromLatin1(VARIABLE_DONNEES), aDonnees);
+        env.insert(QString::fromLatin1(VARIABLE_SAUVEGARDES), aSauvegardes);
         env.insert(QString::fromLatin1(VARIABLE_ACTES), aActes.join(QLatin1Char('\n')));
-        env.insert(QStringLiteral("HOME"), FEtat);
-        env.insert(QStringLiteral("XDG_STATE_HOME"), FEtat);
-        env.insert(QStringLiteral("TMPDIR"), FEtat);
+        env.insert(QStringLiteral("HOME"), aEtat);
+        env.insert(QStringLiteral("XDG_STATE_HOME"), aEtat);
+        env.insert(QStringLiteral("TMPDIR"), aEtat);
         env.insert(QStringLiteral("ASAN_OPTIONS"),
                    env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-        ProcessusEnfant enfant(QStringLiteral("PartageMonteParChacunEnfant.DISABLED_Actes"), env, FElle);
+        ProcessusEnfant enfant(QStringLiteral("PartageMonteParChacunEnfant.DISABLED_Actes"), env, aCompte);
         QStringList lignes;
         for (QString ligne = enfant.attends(QString()); !ligne.isEmpty() && ligne != QStringLiteral("FIN");
              ligne = enfant.attends(QString()))
             lignes << ligne;
         EXPECT_TRUE(enfant.attendsFin());
         EXPECT_EQ(enfant.processus().exitCode(), 0) << enfant.sortie().toStdString();
+        EXPECT_TRUE(apres(lignes, QStringLiteral("ERREUR ")).isEmpty()) << lignes.join(u'\n').toStdString();
         return lignes;
     }
     // What a run of hers said after aDebut, in its lines.
@@ -271,11 +313,22 @@ TEST_F(PartageMonteParChacun, AucunDeSesActesNePrendSesFichiersPourLesSiens)
     });
     essaieLigne("le nom pris par sa copie enregistrée ailleurs", [&] {
         const QString nom = QFileInfo(donnees()).fileName();
+        const QString chezElle = pointElle() + QStringLiteral("/ailleurs");
+        const QString nomPris = QStringLiteral("nompris\t%1\t%2").arg(chezElle, nom);
+        // Her own copy placed there first: hers.
+        const QStringList siennes = actes({QStringLiteral("ailleurs\t") + chezElle, nomPris});
+        ASSERT_EQ(apres(siennes, QStringLiteral("AILLEURS ")).size(), 1);
+        EXPECT_EQ(apres(siennes, QStringLiteral("PRIS ")), QStringList{QStringLiteral("un de vos fichiers")});
+        // Written over by him since: her file, not her bytes.
+        reecritSurPlace(pointLui() + QStringLiteral("/ailleurs/") + nom,
+                        anneeIntitulee(QStringLiteral("L'année de lui"), fichierDonneesFacticeLeger()));
+        EXPECT_EQ(apres(actes({nomPris}), QStringLiteral("PRIS ")),
+                  QStringList{QStringLiteral("un fichier modifié depuis que vous l'avez écrit")});
+        // His own file at that name: nobody's she can tell.
+        QFile::remove(pointLui() + QStringLiteral("/ailleurs/") + nom);
         ecrireOctets(pointLui() + QStringLiteral("/ailleurs/") + nom,
                      anneeIntitulee(QStringLiteral("L'année de lui"), fichierDonneesFacticeLeger()));
-        const QStringList pris =
-            apres(actes({QStringLiteral("nompris\t%1\t%2").arg(pointElle() + QStringLiteral("/ailleurs"), nom)}),
-                  QStringLiteral("PRIS "));
+        const QStringList pris = apres(actes({nomPris}), QStringLiteral("PRIS "));
         ASSERT_EQ(pris.size(), 1);
         EXPECT_FALSE(pris.constFirst().contains(QStringLiteral("vos fichiers"))) << pris.constFirst().toStdString();
         EXPECT_TRUE(pris.constFirst().contains(QStringLiteral("rien ne dit qui l'a écrit")))
@@ -317,4 +370,58 @@ TEST_F(PartageMonteParChacun, UnNouveauMontageLaisseSesCopiesEtSesRefus)
               QStringList{avant.constFirst() + QStringLiteral("\tvous")})
         << lignes.join(u'\n').toStdString();
     EXPECT_EQ(apres(lignes, QStringLiteral("REFUSEE ")), QStringList{"1"}) << lignes.join(u'\n').toStdString();
+}
+
+// Their common data folder on that share, each account on its own mount with notes of its own: his
+// start, then hers with no save between. Her start-up backup is a file of her own beside his, which
+// holds the same name and bytes; his is never « vous ». Then he saves, and her « Effacer » sets his
+// year aside: it stays his, never noted nor listed as hers, and her next start leaves it where it is.
+TEST_F(PartageMonteParChacun, LeurDossierCommunLaisseSesFichiersALui)
+{
+    const QString commun = FServeur + QStringLiteral("/commun");
+    ASSERT_TRUE(QDir().mkpath(commun));
+    ASSERT_EQ(::chmod(QFile::encodeName(commun).constData(), 0777), 0);
+    ecrireOctets(commun + QLatin1Char('/') + QFileInfo(donnees()).fileName(),
+                 anneeIntitulee(QStringLiteral("Leur année"), fichierDonneesFacticeLeger()));
+    const QString etatLui = FRacine.chemin(QStringLiteral("etat-lui"));
+    ASSERT_TRUE(QDir().mkpath(etatLui));
+    ASSERT_EQ(::chown(QFile::encodeName(etatLui).constData(), FLui.uid, FLui.groupe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(etatLui).constData(), 0700), 0);
+    const QString chezElle = pointElle() + QStringLiteral("/commun");
+    const QString chezLui = pointLui() + QStringLiteral("/commun");
+    const auto elle = [&](const QStringList &aActes) { return actesDe(FElle, chezElle, QString(), FEtat, aActes); };
+    const auto lui = [&](const QStringList &aActes) { return actesDe(FLui, chezLui, QString(), etatLui, aActes); };
+    const auto ecrivains = [](const QStringList &aLignes) {
+        std::map<QString, QString> par;
+        for (const QString &l : apres(aLignes, QStringLiteral("LIGNE ")))
+            par[l.section(QLatin1Char('\t'), 0, 0)] = l.section(QLatin1Char('\t'), 1);
+        return par;
+    };
+    const QStringList sienne = apres(lui({QStringLiteral("sauvegarde")}), QStringLiteral("SAUVEGARDE "));
+    ASSERT_EQ(sienne.size(), 1);
+    const QStringList lignes = elle({QStringLiteral("sauvegarde"), QStringLiteral("liste")});
+    const QStringList saSauvegarde = apres(lignes, QStringLiteral("SAUVEGARDE "));
+    ASSERT_EQ(saSauvegarde.size(), 1);
+    EXPECT_NE(saSauvegarde, sienne) << "her start took his backup for hers";
+    std::map<QString, QString> par = ecrivains(lignes);
+    EXPECT_EQ(par[saSauvegarde.constFirst()].toStdString(), "vous");
+    EXPECT_EQ(par[sienne.constFirst()].toStdString(), "compte inconnu");
+    EXPECT_EQ(ecrivains(lui({QStringLiteral("liste")}))[sienne.constFirst()].toStdString(), "vous");
+
+    // He saves; she sets the data file aside.
+    lui({QStringLiteral("enregistre\tL'année qu'il a enregistrée")});
+    const QStringList misDeCote = apres(elle({QStringLiteral("efface")}), QStringLiteral("MISDECOTE "));
+    ASSERT_EQ(misDeCote.size(), 1);
+    const QString nom = QFileInfo(misDeCote.constFirst()).fileName();
+    // Her next start: his year stays beside the data file, never copied into her backups as hers.
+    ecrireOctets(commun + QLatin1Char('/') + QFileInfo(donnees()).fileName(),
+                 anneeIntitulee(QStringLiteral("Son année vide"), fichierDonneesFacticeLeger()));
+    const QStringList suivante = elle({QStringLiteral("nettoie"), QStringLiteral("liste")});
+    EXPECT_TRUE(apres(suivante, QStringLiteral("NETTOYE ")).isEmpty()) << suivante.join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(commun + QLatin1Char('/') + nom));
+    for (const auto &[copie, ecrivain] : ecrivains(suivante))
+        if (ecrivain == QStringLiteral("vous"))
+            EXPECT_EQ(lireOctets(commun + QStringLiteral("/sauvegardes/") + copie),
+                      lireOctets(commun + QStringLiteral("/sauvegardes/") + saSauvegarde.constFirst()))
+                << copie.toStdString() << " holds his year and is listed as hers";
 }

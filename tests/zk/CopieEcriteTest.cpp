@@ -100,7 +100,7 @@ QString ecrisDansLieu(const zk::TDossierPrive &aLieu, const QString &aNom, const
     zk::TDossierOuvert dossier;
     if (QString raison = aLieu.ouvre(zk::TCreationDossier::avec, dossier); !raison.isEmpty())
         return raison;
-    zk::ecrisCopie(dossier, zk::nomSeul(aNom), aOctets, aDate);
+    zk::ecrisCopie(dossier, zk::nomSeul(aNom), aOctets, zk::jugeParProprietaire(), aDate);
     return QString();
 }
 
@@ -239,7 +239,7 @@ TEST(CopieEcrite, UnLienAuNomDeLaCopieNEstNiRemplaceNiSuivi)
     const auto noms = [](int aEssai) {
         return aEssai == 0 ? QStringLiteral("copie") : QStringLiteral("copie_%1").arg(aEssai);
     };
-    EXPECT_EQ(zk::ecrisCopie(ouvert, noms, QByteArray("annee")).toStdString(), "copie_1");
+    EXPECT_EQ(zk::ecrisCopie(ouvert, noms, QByteArray("annee"), zk::jugeParProprietaire()).toStdString(), "copie_1");
     EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
     EXPECT_TRUE(QFileInfo(dossier + QStringLiteral("/copie")).isSymLink());
     EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_1")), QByteArray("annee"));
@@ -255,8 +255,8 @@ TEST(CopieEcrite, UnLienAuNomDeLaCopieNEstNiRemplaceNiSuivi)
 }
 
 // A copy never replaces a file: a name taken goes to the next, the file there keeps its bytes; a
-// regular file of hers with the very bytes stands for the copy; every name taken fails, nothing
-// left behind.
+// regular file with the very bytes stands for the copy only when the judge says she wrote it (on a
+// share that shows one owner, its owner says nothing); every name taken fails, nothing left behind.
 TEST(CopieEcrite, JamaisParDessusUnAutreFichier)
 {
     const auto noms = [](int aEssai) { return aEssai < 3 ? QStringLiteral("copie_%1").arg(aEssai) : QString(); };
@@ -266,6 +266,7 @@ TEST(CopieEcrite, JamaisParDessusUnAutreFichier)
         std::function<bool(const QString &aDossier)> prepare; // false: cannot be tried here
         const char *prise;                                    // "": every name taken
         QStringList contenu;
+        zk::TJugeAuteur sienne = zk::jugeParProprietaire();
     };
     const Cas cas[] = {
         {"a free name", [](const QString &) { return true; }, "copie_0", {QStringLiteral("copie_0")}},
@@ -290,6 +291,14 @@ TEST(CopieEcrite, JamaisParDessusUnAutreFichier)
          },
          "copie_1",
          {QStringLiteral("copie_0"), QStringLiteral("copie_1")}},
+        {"the first hers by its owner, with the same bytes, that the judge does not name",
+         [](const QString &d) {
+             ecrireOctets(d + QStringLiteral("/copie_0"), "annee");
+             return true;
+         },
+         "copie_1",
+         {QStringLiteral("copie_0"), QStringLiteral("copie_1")},
+         zk::aucuneCopieASoi()},
         {"every name taken",
          [](const QString &d) {
              for (int i = 0; i < 3; ++i)
@@ -313,7 +322,7 @@ TEST(CopieEcrite, JamaisParDessusUnAutreFichier)
                 avant.insert(nom, lireOctets(dossier + QLatin1Char('/') + nom));
             QString prise;
             try {
-                prise = zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
+                prise = zk::ecrisCopie(ouvert, noms, QByteArray("annee"), c.sienne);
             } catch (const zk::Exception &e) {
                 EXPECT_TRUE(e.message().contains(QStringLiteral("existe"))) << e.message().toStdString();
             }
@@ -360,7 +369,7 @@ TEST(CopieEcrite, UnEchecNeLaisseRien)
     const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
     zk::TDossierOuvert ouvert;
     ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()), "");
-    zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("copie")), QByteArray("ancienne"));
+    zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("copie")), QByteArray("ancienne"), zk::jugeParProprietaire());
     int appels = 0;
     const zk::TSourceCopie enPanne = [&appels](char *aTampon, qint64) -> qint64 {
         if (++appels > 1)
@@ -368,10 +377,10 @@ TEST(CopieEcrite, UnEchecNeLaisseRien)
         aTampon[0] = 'x';
         return 1;
     };
-    EXPECT_THROW(zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("nouvelle")), enPanne), zk::Exception);
+    EXPECT_THROW(zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("nouvelle")), enPanne, zk::jugeParProprietaire()), zk::Exception);
     ASSERT_TRUE(QDir().mkdir(dossier + QStringLiteral("/un_dossier")));
-    EXPECT_THROW(zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("un_dossier")), QByteArray("x")), zk::Exception);
-    EXPECT_THROW(zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("../ailleurs")), QByteArray("x")), zk::Exception);
+    EXPECT_THROW(zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("un_dossier")), QByteArray("x"), zk::jugeParProprietaire()), zk::Exception);
+    EXPECT_THROW(zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("../ailleurs")), QByteArray("x"), zk::jugeParProprietaire()), zk::Exception);
     EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie")), QByteArray("ancienne"));
     EXPECT_EQ(contenuDossier(dossier), (QStringList{QStringLiteral("copie"), QStringLiteral("un_dossier")}));
     EXPECT_EQ(contenuDossier(racine.racine()), QStringList{QStringLiteral("sauvegardes")});
@@ -401,7 +410,7 @@ TEST(CopieEcrite, LaDateEstPoseeAvantLaSynchronisation)
     const QDateTime date(QDate(2026, 9, 1), QTime(8, 30, 15), Qt::UTC);
     gDateVueAvantSynchro = QDateTime();
     zk::fixeCrochetCopieAvantRenommage(noteDateAvantSynchro);
-    zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("copie")), QByteArray("octets"), date);
+    zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("copie")), QByteArray("octets"), zk::jugeParProprietaire(), date);
     zk::fixeCrochetCopieAvantRenommage(nullptr);
     EXPECT_EQ(gDateVueAvantSynchro, date);
 }
@@ -449,7 +458,7 @@ TEST(CopieEcrite, ChaqueRepliQuandLeSystemeRefuseLeRenommage)
                 QString deplace;
                 QString raison;
                 try {
-                    copie = zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
+                    copie = zk::ecrisCopie(ouvert, noms, QByteArray("annee"), zk::jugeParProprietaire());
                     deplace = zk::deplaceDansDossier(ouvert, QStringLiteral("source"), noms);
                 } catch (const zk::Exception &e) {
                     raison = e.message();
@@ -554,7 +563,7 @@ TEST(CopieEcrite, UnPremierNomQuiNePeutPartirNeLaissePasDeSecondNom)
                 if (c.deplacement)
                     (void)zk::deplaceDansDossier(ouvert, QStringLiteral("source"), noms);
                 else
-                    (void)zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
+                    (void)zk::ecrisCopie(ouvert, noms, QByteArray("annee"), zk::jugeParProprietaire());
             } catch (const zk::Exception &e) {
                 raison = e.message();
             }
@@ -593,7 +602,7 @@ TEST(CopieEcrite, UnNomToujoursPrisAuRenommageFinitParUnEchec)
                     if (c.deplacement)
                         (void)zk::deplaceDansDossier(ouvert, QStringLiteral("source"), noms);
                     else
-                        (void)zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
+                        (void)zk::ecrisCopie(ouvert, noms, QByteArray("annee"), zk::jugeParProprietaire());
                 } catch (const zk::Exception &e) {
                     ::_exit(e.message().contains(QStringLiteral("existe déjà")) ? 0 : 2);
                 }
@@ -603,5 +612,36 @@ TEST(CopieEcrite, UnNomToujoursPrisAuRenommageFinitParUnEchec)
             ASSERT_TRUE(etat >= 0 && WIFEXITED(etat)) << etat;
             EXPECT_EQ(WEXITSTATUS(etat), 0) << "1: no failure; 2: another failure than a name taken";
             EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("source")}) << "nothing left, nothing moved";
+        });
+}
+
+// What a copy answers of itself is the very file written (or the file of hers that stands for it),
+// looked at from its own descriptor: a file put at its name right after is not it, and a removal by
+// that look leaves it.
+TEST(CopieEcrite, LaCopieEcriteEstCeFichierLa)
+{
+    DossierTemporaire racine;
+    const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
+    zk::TDossierOuvert ouvert;
+    ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()), "");
+    for (const bool deja : {false, true})
+        essaieLigne(deja ? "son fichier aux mêmes octets" : "un nom libre", [&] {
+            if (deja)
+                ecrireOctets(dossier + QStringLiteral("/copie"), "annee");
+            zk::TFichierVu vu;
+            const QString nom =
+                zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("copie")), QByteArray("annee"),
+                               zk::jugeParProprietaire(), QDateTime(), zk::TModeCopie::prive, &vu);
+            ASSERT_EQ(nom.toStdString(), "copie");
+            struct stat etat
+            {};
+            ASSERT_EQ(::lstat(QFile::encodeName(dossier + QStringLiteral("/copie")).constData(), &etat), 0);
+            EXPECT_TRUE(vu.estLeMeme(etat));
+            ecrireOctets(dossier + QStringLiteral("/autre"), "mise à sa place");
+            ASSERT_TRUE(::rename(QFile::encodeName(dossier + QStringLiteral("/autre")).constData(),
+                                 QFile::encodeName(dossier + QStringLiteral("/copie")).constData()) == 0);
+            EXPECT_FALSE(zk::effaceSiMeme(ouvert, nom, vu).isEmpty());
+            EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie")), QByteArray("mise à sa place"));
+            ASSERT_TRUE(QFile::remove(dossier + QStringLiteral("/copie")));
         });
 }

@@ -170,7 +170,7 @@ Issue sauveCommeUnTiers(const Dossier &aDossier, const TIdentiteFichier &aAttend
                                                     }
                                                     const TDossierOuvert dossier = ouvreDossierTel(aDossier.chemin);
                                                     return dossier.chemin(
-                                                        ecrisCopie(dossier, nomSeul(QStringLiteral("copie")), aOctets));
+                                                        ecrisCopie(dossier, nomSeul(QStringLiteral("copie")), aOctets, jugeParProprietaire()));
                                                 },
                                                 [](const QString &aCopie) { QFile::remove(aCopie); }});
             fichier.ecrire(NOUVEAUX);

@@ -191,39 +191,53 @@ int renommeSansRemplacer(int aDossier, const char *aSource, const char *aNom)
 
 namespace {
 
-// Whether aNom in the folder aDossier is a regular file of the user's own that holds the aTaille
-// bytes of the file aFichier.
-bool memesOctets(int aDossier, const char *aNom, int aFichier, qint64 aTaille)
+// The file a copy is written from, and whom a file standing at a copy's name must be to stand for it.
+struct TSourceOuverte
 {
-    const TDescripteur fd(::openat(aDossier, aNom, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    int FFichier = -1; // -1: none stands for it (a file moved, not written)
+    qint64 FTaille = 0;
+    const TJugeAuteur *FSienne = nullptr;
+};
+
+// Whether aNom in the folder aDossier is a regular file that holds the bytes of aSource and that
+// aSource's judge says she wrote; that very file in aVu when it is.
+bool tientLieuDeCopie(const TDossierOuvert &aDossier, const QString &aNom, const QByteArray &aEncode,
+                      const TSourceOuverte &aSource, TFichierVu &aVu)
+{
+    const TDescripteur fd(
+        ::openat(aDossier.FDescripteur.get(), aEncode.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat etat
     {};
-    if (!fd.estOuvert() || ::fstat(fd.get(), &etat) != 0 || !estFichierASoi(etat) ||
-        etat.st_size != aTaille)
+    if (!fd.estOuvert() || ::fstat(fd.get(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size != aSource.FTaille)
         return false;
     QByteArray a(qint64{1} << 16, Qt::Uninitialized);
     QByteArray b(a.size(), Qt::Uninitialized);
-    for (qint64 position = 0; position < aTaille;) {
-        const ssize_t n = ::pread(aFichier, a.data(), static_cast<size_t>(a.size()), position);
+    for (qint64 position = 0; position < aSource.FTaille;) {
+        const ssize_t n = ::pread(aSource.FFichier, a.data(), static_cast<size_t>(a.size()), position);
         if (n <= 0 || ::pread(fd.get(), b.data(), static_cast<size_t>(n), position) != n ||
             std::memcmp(a.constData(), b.constData(), static_cast<size_t>(n)) != 0)
             return false;
         position += n;
     }
+    // The same bytes are no proof of whose they are: another account's copy of the same year holds them.
+    if (!(*aSource.FSienne)(fd.get(), etat, aDossier.chemin(aNom), nullptr).estSoi())
+        return false;
+    aVu = TFichierVu::de(etat);
     return true;
 }
 
 // The name a copy takes, from its aPremierEssai-th try on: the first of aNoms that names nothing
-// in the folder aDossier, or that names a file of hers holding the aTaille bytes of the file
-// aFichier (-1: none stands for it). FEssai -1 when every name is taken.
+// in the folder aDossier, or that names a file of hers holding the bytes of aSource. FEssai -1 when
+// every name is taken.
 struct TNomLibre
 {
     int FEssai = -1;
     QString FNom;
     bool FMemesOctets = false;
+    TFichierVu FVu; // with FMemesOctets
 };
-TNomLibre prochainNomLibre(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aPremierEssai, int aFichier,
-                           qint64 aTaille)
+TNomLibre prochainNomLibre(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aPremierEssai,
+                           const TSourceOuverte &aSource)
 {
     for (int essai = aPremierEssai; essai < ESSAIS_NOM_COPIE; ++essai) {
         const QString nom = aNoms(essai);
@@ -233,9 +247,10 @@ TNomLibre prochainNomLibre(const TDossierOuvert &aDossier, const TNomsCopie &aNo
         struct stat etat
         {};
         if (::fstatat(aDossier.FDescripteur.get(), encode.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
-            return {essai, nom, false};
-        if (aFichier >= 0 && memesOctets(aDossier.FDescripteur.get(), encode.constData(), aFichier, aTaille))
-            return {essai, nom, true};
+            return {essai, nom, false, {}};
+        TNomLibre libre{essai, nom, true, {}};
+        if (aSource.FFichier >= 0 && tientLieuDeCopie(aDossier, nom, encode, aSource, libre.FVu))
+            return libre;
     }
     return {};
 }
@@ -246,11 +261,11 @@ TNomLibre prochainNomLibre(const TDossierOuvert &aDossier, const TNomsCopie &aNo
 // when every name is taken, or when names seen free are still found taken at the rename after
 // as many tries as there are names.
 TNomLibre renommeVersNomLibre(const TDossierOuvert &aDossier, const QByteArray &aSource, const TNomsCopie &aNoms,
-                              int aFichier, qint64 aTaille)
+                              const TSourceOuverte &aOuverte)
 {
     int essai = 0;
     for (int renommage = 0; renommage < ESSAIS_NOM_COPIE; ++renommage) {
-        const TNomLibre libre = prochainNomLibre(aDossier, aNoms, essai, aFichier, aTaille);
+        const TNomLibre libre = prochainNomLibre(aDossier, aNoms, essai, aOuverte);
         if (libre.FEssai < 0)
             break;
         if (libre.FMemesOctets)
@@ -280,12 +295,18 @@ void synchroniseDossier(const TDossierOuvert &aDossier, const QString &aNom)
 
 } // namespace
 
-QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aSource)
+QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aSource,
+                      const TJugeAuteur &aSienne)
 {
     struct stat source
     {};
     const qint64 taille = ::fstat(aSource, &source) == 0 ? source.st_size : -1;
-    return prochainNomLibre(aDossier, aNoms, 0, aSource, taille).FNom;
+    return prochainNomLibre(aDossier, aNoms, 0, {aSource, taille, &aSienne}).FNom;
+}
+
+TJugeAuteur aucuneCopieASoi()
+{
+    return [](int, const struct stat &, const QString &, const QByteArray *) { return TAuteurCopie::inconnu(); };
 }
 
 TNomsCopie nomSeul(const QString &aNom)
@@ -299,7 +320,7 @@ void fixeCrochetCopieAvantRenommage(TCrochetCopieAvantRenommage aCrochet)
 }
 
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const TSourceCopie &aSource,
-                   const QDateTime &aDate, TModeCopie aMode)
+                   const TJugeAuteur &aSienne, const QDateTime &aDate, TModeCopie aMode, TFichierVu *aVu)
 {
     const QString premier = aNoms(0);
     (void)nomVerifie(aDossier, premier);
@@ -348,11 +369,17 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
         crochet(aDossier.chemin(QFile::decodeName(temporaire.nom())));
     if (const int injecte = echecSynchronisationCopie.load(); injecte != 0 || ::fsync(temporaire.get()) != 0)
         echecEcriture(chemin, injecte != 0 ? injecte : errno);
-    const TNomLibre pris = renommeVersNomLibre(aDossier, temporaire.nom(), aNoms, temporaire.get(), taille);
-    // The same bytes already there: that file is the copy, the temporary one goes.
-    if (pris.FMemesOctets)
+    const TNomLibre pris = renommeVersNomLibre(aDossier, temporaire.nom(), aNoms, {temporaire.get(), taille, &aSienne});
+    // The same bytes already there, hers: that file is the copy, the temporary one goes.
+    if (pris.FMemesOctets) {
+        if (aVu)
+            *aVu = pris.FVu;
         return pris.FNom;
+    }
     temporaire.marqueRenomme();
+    // The very file written, from its own descriptor: whatever is put at its name later is not it.
+    if (struct stat etat{}; aVu && ::fstat(temporaire.get(), &etat) == 0)
+        *aVu = TFichierVu::de(etat);
     synchroniseDossier(aDossier, pris.FNom);
     return pris.FNom;
 }
@@ -373,9 +400,9 @@ TSourceCopie sourceDe(const QByteArray &aOctets)
 } // namespace
 
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const QByteArray &aOctets,
-                   const QDateTime &aDate, TModeCopie aMode)
+                   const TJugeAuteur &aSienne, const QDateTime &aDate, TModeCopie aMode, TFichierVu *aVu)
 {
-    return ecrisCopie(aDossier, aNoms, sourceDe(aOctets), aDate, aMode);
+    return ecrisCopie(aDossier, aNoms, sourceDe(aOctets), aSienne, aDate, aMode, aVu);
 }
 
 TSourceCopie sourceAvecEmpreinte(const TSourceCopie &aSource, TCalculEmpreinte &aCalcul)
@@ -465,13 +492,15 @@ QString effaceSiMeme(const TDossierOuvert &aDossier, const QString &aNom, const 
     return effaceDansDossier(aDossier, aNom);
 }
 
-QString effaceSiASoi(const TDossierOuvert &aDossier, const QString &aNom, const TCopieRelue *aRelue)
+QString effaceCopieRelue(const TDossierOuvert &aDossier, const QString &aNom, const TCopieRelue &aRelue)
 {
-    if (aRelue) {
-        if (QString raison = aRelue->raisonPasASoi(); !raison.isEmpty())
-            return raison;
-        return effaceSiMeme(aDossier, aNom, aRelue->FVu);
-    }
+    if (QString raison = aRelue.raisonPasASoi(); !raison.isEmpty())
+        return raison;
+    return effaceSiMeme(aDossier, aNom, aRelue.FVu);
+}
+
+QString effaceSiASoi(const TDossierOuvert &aDossier, const QString &aNom)
+{
     if (QString raison = raisonNom(aNom); !raison.isEmpty())
         return raison;
     struct stat etat
@@ -485,7 +514,7 @@ QString effaceSiASoi(const TDossierOuvert &aDossier, const QString &aNom, const 
 
 QString deplaceDansDossier(const TDossierOuvert &aDossier, const QString &aSource, const TNomsCopie &aNoms)
 {
-    const TNomLibre pris = renommeVersNomLibre(aDossier, nomVerifie(aDossier, aSource), aNoms, -1, 0);
+    const TNomLibre pris = renommeVersNomLibre(aDossier, nomVerifie(aDossier, aSource), aNoms, {});
     synchroniseDossier(aDossier, pris.FNom);
     return pris.FNom;
 }

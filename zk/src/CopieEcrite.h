@@ -48,18 +48,26 @@ enum class TModeCopie : bool { prive, commeLeDossier };
 
 // Writes what aSource gives (or aOctets) in aDossier under the first name of aNoms that names
 // nothing there, its last-write time aDate (the time of writing when invalid). A regular file
-// of the user's own already at a name, holding the very bytes written, stands for the copy: it
-// stays as it is. Answers the bare name of the copy. Fails with a zk::Exception (« Impossible
-// d'écrire le fichier "<path>" : <reason> », the file exists when every name is taken), leaving
-// nothing behind.
+// already at a name, holding the very bytes written, stands for the copy when aSienne says the
+// user wrote it (for a copy of hers, the rule of whose a copy is: src/classes/copies/AuteurCopie.h;
+// on a share that shows one owner for every file, its owner says nothing): it stays as it is;
+// anybody else's file at that name keeps it, and the copy takes the next. Answers the bare name
+// of the copy, and in aVu, when given, that very file as it stands once it has its name. Fails
+// with a zk::Exception (« Impossible d'écrire le fichier "<path>" : <reason> », the file exists
+// when every name is taken), leaving nothing behind.
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const TSourceCopie &aSource,
-                   const QDateTime &aDate = QDateTime(), TModeCopie aMode = TModeCopie::prive);
+                   const TJugeAuteur &aSienne, const QDateTime &aDate = QDateTime(),
+                   TModeCopie aMode = TModeCopie::prive, TFichierVu *aVu = nullptr);
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const QByteArray &aOctets,
-                   const QDateTime &aDate = QDateTime(), TModeCopie aMode = TModeCopie::prive);
+                   const TJugeAuteur &aSienne, const QDateTime &aDate = QDateTime(),
+                   TModeCopie aMode = TModeCopie::prive, TFichierVu *aVu = nullptr);
+// A judge that takes no file for hers: a name taken is never adopted, whatever stands there.
+TJugeAuteur aucuneCopieASoi();
 // The name ecrisCopie would answer now for the bytes of the open file aSource: the first of
-// aNoms that names nothing in aDossier, or that names such a file holding those bytes; empty
-// when every name is taken.
-QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aSource);
+// aNoms that names nothing in aDossier, or that names such a file of hers (aSienne) holding those
+// bytes; empty when every name is taken.
+QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aSource,
+                      const TJugeAuteur &aSienne);
 
 // Renames aSource (a bare name of aDossier; a link is moved, not followed) to the first name of
 // aNoms that names nothing there, the same way as a copy: never over a file or a link. Answers
@@ -97,10 +105,12 @@ TFichierVu fichierVu(const TDossierOuvert &aDossier, const QString &aNom);
 // descriptor opened without following a link, just before the unlink): a file put at that name
 // since stays, and the reason is answered. Whose it is was judged by whoever looked.
 QString effaceSiMeme(const TDossierOuvert &aDossier, const QString &aNom, const TFichierVu &aVu);
-// The same for an entry of the program's own (a probe, a record of hers): only when it is hers by
-// its owner (estFichierASoi, judged on a descriptor opened without following a link); or, with
-// aRelue, a copy read back that its reading judged hers (FAuteur), and only that very file. Another
-// account's file or a link stays, and its reason is answered.
-QString effaceSiASoi(const TDossierOuvert &aDossier, const QString &aNom, const TCopieRelue *aRelue = nullptr);
+// The same for an entry of the program's own (a probe, a record or notes of hers), never a copy:
+// only when it is hers by its owner (estFichierASoi, judged on a descriptor opened without
+// following a link). Another account's file or a link stays, and its reason is answered.
+QString effaceSiASoi(const TDossierOuvert &aDossier, const QString &aNom);
+// A copy read back as aRelue, removed only when its reading judged it hers (FAuteur), and only that
+// very file; else its reason is answered.
+QString effaceCopieRelue(const TDossierOuvert &aDossier, const QString &aNom, const TCopieRelue &aRelue);
 
 } // namespace zk

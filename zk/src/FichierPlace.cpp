@@ -37,7 +37,8 @@ void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlace
                             .arg(QDir::toNativeSeparators(aChemin), messageErreurSysteme(erreur)));
     }
     dossier.FGroupeLecteurCopies = aGroupeLecteur;
-    (void)ecrisCopie(dossier, nomSeul(info.fileName()), aOctets, QDateTime(), aMode);
+    // A new file: whatever stands at its name since she chose it, the same bytes included, keeps it.
+    (void)ecrisCopie(dossier, nomSeul(info.fileName()), aOctets, aucuneCopieASoi(), QDateTime(), aMode);
 }
 
 } // namespace zk

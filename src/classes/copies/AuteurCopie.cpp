@@ -97,6 +97,21 @@ zk::TJugeAuteur jugeAuteur(const TNotesAuBesoin &aNotes)
     };
 }
 
+zk::TJugeAuteur jugeFichierDonnees(const TNotesAuBesoin &aNotes)
+{
+    auto notes = std::make_shared<TNotesAuBesoin>(aNotes);
+    return [notes, copie = jugeAuteur(aNotes)](int aFichier, const struct stat &aEtat, const QString &aChemin,
+                                               const QByteArray *aOctets) {
+        const zk::TAuteurCopie auteur = copie(aFichier, aEtat, aChemin, aOctets);
+        if (auteur.estSoi())
+            return auteur;
+        const zk::TEmpreinteOctets &sauvegarde = notes->notes().FEmpreinteSauvegarde;
+        const bool siens = sauvegarde.estConnue() && (aOctets ? zk::TEmpreinteOctets::de(*aOctets) == sauvegarde
+                                                              : zk::aLesOctets(aFichier, sauvegarde));
+        return siens ? zk::TAuteurCopie::soi() : auteur;
+    };
+}
+
 TCopieJugee jugeCopie(const zk::TDossierOuvert &aDossier, const QString &aNom, const TNotesAuBesoin &aNotes)
 {
     TCopieJugee jugee;

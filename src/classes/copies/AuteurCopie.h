@@ -56,6 +56,11 @@ zk::TAuteurCopie auteurCopie(const struct stat &aEtat, const QString &aChemin, c
 // as read. aNotes stays with the caller while the judge serves.
 zk::TJugeAuteur jugeAuteur(const TNotesAuBesoin &aNotes);
 
+// The same for a data file, set aside or kept: hers too when it holds the bytes of her last save of
+// the data file, as her notes know it (a save renames a new file into place, and on a share that
+// shows one owner its owner says nothing). Anybody else's bytes are never noted as hers.
+zk::TJugeAuteur jugeFichierDonnees(const TNotesAuBesoin &aNotes);
+
 // A copy as it stands at aNom of the folder aDossier (no link followed), judged by that rule (a link
 // there is hers only by its owner, off such a share).
 struct TCopieJugee

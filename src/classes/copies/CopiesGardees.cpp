@@ -1,5 +1,6 @@
 #include "src/classes/copies/CopiesGardees.h"
 
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/BackupFichierDonnees.h"
 #include "src/classes/copies/CopiesInterne.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
@@ -9,10 +10,12 @@
 #include "zk/src/Descripteur.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
+#include "zk/src/Ecrivains.h"
 #include "zk/src/FichierASoi.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/THorloge.h"
+#include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QDir>
@@ -64,11 +67,13 @@ TGenreCopie genreCopieAvantRemplacement(bool aParmiSauvegardes, TModesFonctionne
 
 // The name that copy will take in aDossier, as zk::ecrisCopie chooses it.
 QString nomCopieAvantRemplacement(const zk::TDossierOuvert &aDossier, TGenreCopie aGenre,
-                                  const QString &aCheminCompletFichier, const QDateTime &aDerniereEcriture)
+                                  const QString &aCheminCompletFichier, const QDateTime &aDerniereEcriture,
+                                  const TEmplacementsFichiers &aEmplacements)
 {
     QFile source(aCheminCompletFichier);
     (void)source.open(QIODevice::ReadOnly);
-    return zk::nomCopiePrevu(aDossier, renvoieNomsCopie(aGenre, aDerniereEcriture), source.handle());
+    return zk::nomCopiePrevu(aDossier, renvoieNomsCopie(aGenre, aDerniereEcriture), source.handle(),
+                             jugeAuteur(TNotesAuBesoin(aEmplacements)));
 }
 
 // Runs aDansLieu(folder opened, its path, among the backups) in the first place admitted that
@@ -97,6 +102,22 @@ QString dansPremierLieuAdmis(const TEmplacementsFichiers &aEmplacements, F aDans
     throw zk::Exception(raisonSauvegardes);
 }
 
+// The data file she has just set aside as aNom of aDossier, noted as hers only when its bytes are:
+// her last save's as her notes know them, or by the rule of whose a copy is (its owner, off a share
+// that shows one owner). A colleague's year stays his, as it would on a folder with real owners.
+void noteSiSesDonnees(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
+                      const QString &aNom)
+{
+    const zk::TCopieRelue relue =
+        zk::relisCopie(aDossier, aNom, zk::TEcrivains::utilisateurCourant(), zk::TLectureOctets::avec,
+                       zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER, jugeFichierDonnees(TNotesAuBesoin(aEmplacements)));
+    if (const QString raison = relue.raisonPasASoi(); !raison.isEmpty()) {
+        ZK_TRACE(u"Fichier de données mis de côté, non noté comme le sien", raison);
+        return;
+    }
+    noteCopieASoi(aEmplacements, aDossier, aNom, relue.FVu, zk::TEmpreinteOctets::de(relue.FOctets));
+}
+
 } // namespace
 
 QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
@@ -110,7 +131,7 @@ QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TMod
                                                    bool aParmiSauvegardes) {
         return aRepertoire + nomCopieAvantRemplacement(
                                  aDossier, genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
-                                 aCheminCompletFichier, date);
+                                 aCheminCompletFichier, date, aEmplacements);
     });
 }
 
@@ -127,13 +148,15 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
         // the file held.
         const TSourceSauvegarde source(aCheminCompletFichier);
         zk::TCalculEmpreinte ecrits;
+        zk::TFichierVu ecrit;
         const QString nom =
             zk::ecrisCopie(aDossier,
                            renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
                                             source.derniereEcriture()),
-                           zk::sourceAvecEmpreinte(source.lecture(), ecrits), source.derniereEcriture());
+                           zk::sourceAvecEmpreinte(source.lecture(), ecrits), jugeAuteur(TNotesAuBesoin(aEmplacements)),
+                           source.derniereEcriture(), zk::TModeCopie::prive, &ecrit);
         ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
-        noteCopieASoi(aEmplacements, aDossier, nom, ecrits.resultat());
+        noteCopieASoi(aEmplacements, aDossier, nom, ecrit, ecrits.resultat());
         return aRepertoire + nom;
     });
 }
@@ -181,12 +204,14 @@ QString gardeFichierRemplace(const QString &aCheminCompletFichier, const TEmplac
                                     [&](const QString &aRepertoire, const zk::TDossierOuvert &aDossier) {
                                         const TSourceSauvegarde source(aCheminCompletFichier);
                                         zk::TCalculEmpreinte ecrits;
+                                        zk::TFichierVu ecrit;
                                         const QString nom = zk::ecrisCopie(
                                             aDossier, renvoieNomsCopie(TGenreCopie::remplace, prise),
                                             zk::sourceAvecEmpreinte(source.lecture(), ecrits),
-                                            source.derniereEcriture());
+                                            jugeAuteur(TNotesAuBesoin(aEmplacements)), source.derniereEcriture(),
+                                            zk::TModeCopie::prive, &ecrit);
                                         ZK_TRACE(u"Fichier présent gardé", aRepertoire + nom);
-                                        noteCopieASoi(aEmplacements, aDossier, nom, ecrits.resultat());
+                                        noteCopieASoi(aEmplacements, aDossier, nom, ecrit, ecrits.resultat());
                                         return aRepertoire + nom;
                                     });
 }
@@ -218,9 +243,9 @@ QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonc
         renvoieNomsCopie(refuse ? TGenreCopie::lienRefuse : genreCopieAvantRemplacement(false, aModeFonctionnement),
                          refuse ? zk::derniereEcritureDe(lien) : fichier.lastModified()));
     ZK_TRACE(u"On garde le fichier de données", dossier.chemin(nom));
-    // Her year kept aside by her hand; a link set aside holds none.
+    // Her year kept aside by her hand, when its bytes are hers; a link set aside holds none.
     if (!refuse)
-        noteCopieASoi(aEmplacements, dossier, nom);
+        noteSiSesDonnees(aEmplacements, dossier, nom);
     return dossier.chemin(nom);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The helpers that the units of the backups, of the copies kept by the boxes, of their reading
 // and of the start's cleaning share; included only by them.
+#include "src/classes/copies/AuteurCopie.h"
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/NotesPersonnelles.h"
@@ -92,12 +93,16 @@ template <typename S>
 QString ecrisSauvegarde(const S &aSource, const QDateTime &aDerniereEcriture, const QString &aRepertoire,
                         const zk::TDossierOuvert &aDossier, const TEmplacementsFichiers &aEmplacements)
 {
-    // As a copy made by the system, the backup keeps the source's last-write time.
+    // As a copy made by the system, the backup keeps the source's last-write time; a colleague's
+    // backup of the same year at its name is his, and hers takes the next.
     zk::TCalculEmpreinte ecrits;
+    zk::TFichierVu ecrit;
     const QString nom = zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture),
-                                       zk::sourceAvecEmpreinte(aSource, ecrits), aDerniereEcriture);
+                                       zk::sourceAvecEmpreinte(aSource, ecrits),
+                                       jugeAuteur(TNotesAuBesoin(aEmplacements)), aDerniereEcriture,
+                                       zk::TModeCopie::prive, &ecrit);
     ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
-    noteCopieASoi(aEmplacements, aDossier, nom, ecrits.resultat());
+    noteCopieASoi(aEmplacements, aDossier, nom, ecrit, ecrits.resultat());
     return aRepertoire + nom;
 }
 

@@ -1012,7 +1012,14 @@ TCopieAilleursRelue relisCopieAilleurs(const TCopieAilleurs &aCopie)
         return refus(errno == ENOENT  ? QStringLiteral("elle n'existe plus")
                      : errno == ELOOP ? QStringLiteral("ce n'est plus un fichier à vous, mais un lien symbolique")
                                       : zk::messageErreurSysteme(errno));
-    if (!S_ISREG(etat.st_mode) || !zk::estFichierASoi(etat))
+    // Another account's file is not hers, whatever it holds; on a share that shows one owner, only its
+    // bytes tell, below.
+    TNotesPersonnelles seule;
+    seule.FCopieAilleurs = aCopie;
+    if (!S_ISREG(etat.st_mode) ||
+        auteurCopie(etat, aCopie.FChemin, seule, [&fichier](const zk::TEmpreinteOctets &aEmpreinte) {
+            return zk::aLesOctets(fichier.get(), aEmpreinte);
+        }).FGenre == zk::TAuteurCopie::TGenre::autreCompte)
         return refus(QStringLiteral("ce n'est plus un fichier à vous"));
     if (etat.st_size != aCopie.FEmpreinte.FTaille)
         return refus(QStringLiteral("elle a été remplacée ou modifiée depuis"));

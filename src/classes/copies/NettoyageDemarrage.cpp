@@ -79,14 +79,16 @@ public:
                 continue;
             try {
                 // Named and dated by its write, as an emergency copy is by the time it is taken.
+                zk::TFichierVu ecrit;
                 const QString nom =
                     zk::ecrisCopie(lieu.FDossier, renvoieNomsCopie(TGenreCopie::secours, relue.FDerniereEcriture),
-                                   relue.FOctets, relue.FDerniereEcriture);
+                                   relue.FOctets, jugeAuteur(FReleve.FNotes), relue.FDerniereEcriture,
+                                   zk::TModeCopie::prive, &ecrit);
                 ZK_TRACE(QStringLiteral("Travail d'une sauvegarde interrompue \"%1\" gardé").arg(aDossier.chemin(aNom)),
                          lieu.FChemin + nom);
                 // Listed once the cleaning of the places is through: it may be walking that very list.
                 FNomsGardes.append({&lieu, nom});
-                noteCopieASoi(FReleve.FEmplacements, lieu.FDossier, nom, empreinte);
+                noteCopieASoi(FReleve.FEmplacements, lieu.FDossier, nom, ecrit, empreinte);
                 FNotesChangees = true;
                 FGardes << empreinte;
                 return true;
@@ -180,8 +182,9 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, TTravauxCoupes &aTra
 }
 
 // A leftover beside the data file (the autosave's file, a copy kept aside), read back when it is
-// hers (zk::estFichierASoi, judged on the descriptor read: a regular file she owns, never a link;
-// on a share that shows one owner, one that aNotes name): the start takes nothing else as its own.
+// hers by the rule of whose a copy is (judged on the descriptor read: a regular file she owns, never
+// a link; on a share that shows one owner, one that aNotes name): the start takes nothing else as
+// its own.
 // None otherwise, traced with why: it stays where it is.
 std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, const QString &aNom,
                                         const TEmplacementsFichiers &aEmplacements, const TNotesPersonnelles &aNotes)
@@ -205,11 +208,13 @@ QString metDeCoteNonSauvegarde(const zk::TDossierOuvert &aDossier, const QString
                                const TEmplacementsFichiers &aEmplacements)
 {
     try {
+        zk::TFichierVu ecrit;
         const QString nom =
             zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::nonSauvegarde, aRelue.FDerniereEcriture),
-                           aRelue.FOctets, aRelue.FDerniereEcriture);
-        noteCopieASoi(aEmplacements, aDossier, nom, zk::TEmpreinteOctets::de(aRelue.FOctets));
-        if (const QString raison = zk::effaceSiASoi(aDossier, aNom, &aRelue); !raison.isEmpty())
+                           aRelue.FOctets, jugeAuteur(TNotesAuBesoin(aEmplacements)), aRelue.FDerniereEcriture,
+                           zk::TModeCopie::prive, &ecrit);
+        noteCopieASoi(aEmplacements, aDossier, nom, ecrit, zk::TEmpreinteOctets::de(aRelue.FOctets));
+        if (const QString raison = zk::effaceCopieRelue(aDossier, aNom, aRelue); !raison.isEmpty())
             ZK_TRACE(u"Le fichier de la sauvegarde automatique reste aussi en place", raison);
         return nom;
     } catch (const zk::Exception &e) {
@@ -375,7 +380,7 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
                 sauvegardes.FNoms << QFileInfo(backup).fileName();
             if (nom == nomTemporaire)
                 aReleve.FSauvegardePasse = backup;
-            if (const QString raison = zk::effaceSiASoi(dossier, nom, &*relue); raison.isEmpty()) {
+            if (const QString raison = zk::effaceCopieRelue(dossier, nom, *relue); raison.isEmpty()) {
                 supprimes << renvoieRepertoireDonnees(emplacements) + nom;
                 aReleve.FACote.removeOne(nom);
             } else {

@@ -1,6 +1,7 @@
 #include "src/classes/copies/NotesPersonnelles.h"
 
 #include "src/classes/copies/EmplacementsFichiers.h"
+#include "src/classes/copies/GenresCopies.h"
 #include "src/classes/copies/LignesSuivi.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -60,8 +62,12 @@ const QByteArray ENTETE_CHEMIN = QByteArrayLiteral("horaxis-chemin 1");
 constexpr qint64 TAILLE_MAXIMALE_CHEMIN = 64 * 1024;
 // A few hundred lines: anything larger is no notes of the program's.
 constexpr qint64 TAILLE_MAXIMALE_NOTES = qint64{1} << 20;
-// Well beyond what the rotation keeps, with the copies kept apart from it: the oldest go first.
+// Well beyond what the rotation keeps, with the copies kept apart from it: past this many, the
+// notes of copies gone are forgotten; a copy still on disk keeps its note.
 constexpr std::size_t COPIES_NOTEES = 1024;
+// What her notes never exceed, so that they stay well within what they may weigh when read: the
+// oldest go first, but only past this many copies on disk or out of reach.
+constexpr std::size_t COPIES_NOTEES_MAXIMUM = 2048;
 constexpr std::size_t REFUS_NOTES = 64;
 // The keys whose single value the notes read; any other line is kept as it is.
 const QByteArray CLES_VALEURS[] = {"donnees",
@@ -274,14 +280,16 @@ void rendDossierNotesPrive()
                  zk::messageErreurSysteme(errno));
 }
 
-TCopieNotee copieDe(const QString &aNom, const struct stat &aEtat, const zk::TEmpreinteOctets &aEmpreinte = {})
+// What a note compares of the file aEtat describes at aNom: no digest, no folder.
+TCopieNotee copieDe(const QString &aNom, const struct stat &aEtat)
 {
     return {aNom,
             static_cast<quint64>(aEtat.st_dev),
             static_cast<quint64>(aEtat.st_ino),
             static_cast<qint64>(aEtat.st_size),
             zk::derniereEcritureDe(aEtat).toMSecsSinceEpoch(),
-            aEmpreinte};
+            {},
+            {}};
 }
 
 // What aChemin is now (its links not followed): its device, inode and last write.
@@ -305,21 +313,27 @@ std::optional<QList<QByteArray>> champs(const QByteArray &aLigne, std::initializ
     return c;
 }
 
-// A copy noted: five fields by a version that kept no digest, six with the digest of its bytes.
+// A copy noted: five fields by a version that kept no digest, six with the digest of its bytes,
+// seven with the folder it was written in.
 std::optional<TCopieNotee> copieLue(const QByteArray &aLigne)
 {
-    const auto c = champs(aLigne, {5, 6});
+    const auto c = champs(aLigne, {5, 6, 7});
     if (!c)
         return std::nullopt;
     bool ok[4] = {};
     TCopieNotee copie{texteDeLigne(c->at(0)), c->at(1).toULongLong(&ok[0]), c->at(2).toULongLong(&ok[1]),
-                      c->at(3).toLongLong(&ok[2]), c->at(4).toLongLong(&ok[3]), {}};
+                      c->at(3).toLongLong(&ok[2]), c->at(4).toLongLong(&ok[3]), {}, {}};
     if (copie.FNom.isEmpty() || !std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
         return std::nullopt;
-    if (c->size() == 6) {
+    if (c->size() >= 6) {
         // Written as "size:hex" with its ':' encoded: one field.
         copie.FEmpreinte = zk::TEmpreinteOctets::deTexte(QByteArray::fromPercentEncoding(c->at(5)));
         if (!copie.FEmpreinte.estConnue())
+            return std::nullopt;
+    }
+    if (c->size() == 7) {
+        copie.FDossier = texteDeLigne(c->at(6));
+        if (!QDir::isAbsolutePath(copie.FDossier))
             return std::nullopt;
     }
     return copie;
@@ -427,8 +441,11 @@ QByteArray octetsDe(const TNotesPersonnelles &aNotes, const QString &aDonnees)
         QByteArray valeur = texteEnLigne(c.FNom) + ':' + QByteArray::number(c.FPeripherique) + ':' +
                             QByteArray::number(c.FInode) + ':' + QByteArray::number(c.FTaille) + ':' +
                             QByteArray::number(c.FEcritureMs);
-        if (c.FEmpreinte.estConnue())
+        if (c.FEmpreinte.estConnue()) {
             valeur += ':' + c.FEmpreinte.texte().toPercentEncoding();
+            if (!c.FDossier.isEmpty())
+                valeur += ':' + texteEnLigne(c.FDossier);
+        }
         ligne("copie", valeur);
     }
     for (const TRefusNote &r : aNotes.FRefus) {
@@ -496,6 +513,40 @@ TLectureNotes lisNotes(const TEmplacementsFichiers &aEmplacements, const QString
     return lecture;
 }
 
+// The copies that her notes of her other data files name, the most recently written notes first:
+// every file of her notes' folder of that form but aPropres, read as her notes are (a regular file
+// of hers, bounded), NOTES_AUTRES_LUES of them at most. A file that cannot be read is skipped.
+std::vector<TCopieNotee> copiesDesAutresNotes(const QStringList &aPropres)
+{
+    constexpr int NOTES_AUTRES_LUES = 8;
+    QFileInfoList fichiers = QDir(lieuNotes().chemin())
+                                 .entryInfoList({QStringLiteral("notes_*")}, QDir::Files | QDir::Hidden, QDir::Time);
+    std::vector<TCopieNotee> copies;
+    int lues = 0;
+    for (const QFileInfo &fichier : std::as_const(fichiers)) {
+        if (aPropres.contains(fichier.fileName()) || lues >= NOTES_AUTRES_LUES)
+            continue;
+        ++lues;
+        zk::TCopieRelue relue;
+        try {
+            relue = zk::relisCopie(lieuNotes(), fichier.fileName(), zk::TLectureOctets::avec, TAILLE_MAXIMALE_NOTES,
+                                   zk::jugeParProprietaire());
+        } catch (const std::bad_alloc &) {
+            continue;
+        }
+        if (!relue.raisonPasASoi().isEmpty())
+            continue;
+        QList<QByteArray> lignes = relue.FOctets.split('\n');
+        if (lignes.isEmpty() || lignes.takeFirst() != ENTETE_NOTES)
+            continue;
+        for (const QByteArray &ligne : std::as_const(lignes))
+            if (ligne.startsWith("copie="))
+                if (std::optional<TCopieNotee> copie = copieLue(ligne.mid(6)))
+                    copies.push_back(std::move(*copie));
+    }
+    return copies;
+}
+
 // Keeps the aMaximum last of aListe.
 template <typename T>
 void borne(std::vector<T> &aListe, std::size_t aMaximum)
@@ -504,11 +555,73 @@ void borne(std::vector<T> &aListe, std::size_t aMaximum)
         aListe.erase(aListe.begin(), aListe.begin() + static_cast<std::ptrdiff_t>(aListe.size() - aMaximum));
 }
 
-void ajouteCopie(TNotesPersonnelles &aNotes, const TCopieNotee &aCopie)
+// The folder a note names as it stands now, opened once for all its notes.
+class TDossiersNotes
+{
+public:
+    // Whether nothing is at aCopie's name in its folder, which is reached and on the device it was
+    // written to: only then is it known gone. A folder away, or another mount standing there (a
+    // share mounted again), says nothing. A note that names no folder is looked for where its kind
+    // lies, in the backups folder of aEmplacements, else never known gone.
+    bool disparue(const TCopieNotee &aCopie, const TEmplacementsFichiers &aEmplacements)
+    {
+        QString dossier = aCopie.FDossier;
+        if (const TDescriptionGenreCopie *genre = descriptionCopie(aCopie.FNom);
+            dossier.isEmpty() && genre && genre->FTournee)
+            dossier = renvoieRepertoireSauvegarde(aEmplacements);
+        if (dossier.isEmpty())
+            return false;
+        auto it = FOuverts.find(dossier);
+        if (it == FOuverts.end())
+            it = FOuverts.emplace(dossier, ouvre(dossier)).first;
+        const TOuvert &ouvert = it->second;
+        struct stat etat
+        {};
+        return ouvert.FDescripteur.estOuvert() && ouvert.FPeripherique == aCopie.FPeripherique &&
+               ::fstatat(ouvert.FDescripteur.get(), QFile::encodeName(aCopie.FNom).constData(), &etat,
+                         AT_SYMLINK_NOFOLLOW) != 0 &&
+               errno == ENOENT;
+    }
+
+private:
+    struct TOuvert
+    {
+        zk::TDescripteur FDescripteur;
+        quint64 FPeripherique = 0;
+    };
+    static TOuvert ouvre(const QString &aDossier)
+    {
+        TOuvert ouvert{zk::TDescripteur(::open(QFile::encodeName(aDossier).constData(),
+                                               O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK)),
+                       0};
+        struct stat etat
+        {};
+        if (!ouvert.FDescripteur.estOuvert() || ::fstat(ouvert.FDescripteur.get(), &etat) != 0)
+            return {};
+        ouvert.FPeripherique = static_cast<quint64>(etat.st_dev);
+        return ouvert;
+    }
+    std::map<QString, TOuvert> FOuverts;
+};
+
+// aCopie noted, in place of an earlier note of its name. Past COPIES_NOTEES, the notes of copies
+// known gone are forgotten (a rotated backup, an emergency copy removed once its save went
+// through), so that a copy still on disk, of any kind, keeps its note however many came after;
+// only past COPIES_NOTEES_MAXIMUM do the oldest go.
+void ajouteCopie(TNotesPersonnelles &aNotes, const TCopieNotee &aCopie, const TEmplacementsFichiers &aEmplacements)
 {
     std::erase_if(aNotes.FCopies, [&aCopie](const TCopieNotee &c) { return c.FNom == aCopie.FNom; });
     aNotes.FCopies.push_back(aCopie);
-    borne(aNotes.FCopies, COPIES_NOTEES);
+    if (aNotes.FCopies.size() <= COPIES_NOTEES)
+        return;
+    TDossiersNotes dossiers;
+    const std::size_t avant = aNotes.FCopies.size();
+    std::erase_if(aNotes.FCopies, [&](const TCopieNotee &c) { return dossiers.disparue(c, aEmplacements); });
+    ZK_TRACE(u"Notes des copies disparues oubliées", static_cast<qint64>(avant - aNotes.FCopies.size()));
+    if (aNotes.FCopies.size() > COPIES_NOTEES_MAXIMUM)
+        ZK_TRACE(u"Notes des plus anciennes copies oubliées",
+                 static_cast<qint64>(aNotes.FCopies.size() - COPIES_NOTEES_MAXIMUM));
+    borne(aNotes.FCopies, COPIES_NOTEES_MAXIMUM);
 }
 
 // The lock of her notes, held from their reading to their writing: two runs of hers never write
@@ -611,15 +724,24 @@ TNotesPersonnelles::jugeCopie(const QString &aNom, const struct stat &aEtat,
 {
     if (!S_ISREG(aEtat.st_mode))
         return TCopieSelonNotes::aucune;
-    // Her year placed elsewhere at a failed close, at the data file's name: hers while it holds her bytes.
+    // Her year placed elsewhere at a failed close, at the data file's name: hers while it holds her
+    // bytes; that very file written since, no longer.
     const zk::TEmpreinteOctets &ailleurs = FCopieAilleurs.FEmpreinte;
-    if (FCopieAilleurs.estNotee() && QFileInfo(FCopieAilleurs.FChemin).fileName() == aNom && ailleurs.estConnue() &&
-        ailleurs.FTaille == static_cast<qint64>(aEtat.st_size) && aALesOctets(ailleurs))
-        return TCopieSelonNotes::sienne;
-    const auto note =
-        std::find_if(FCopies.cbegin(), FCopies.cend(), [&](const TCopieNotee &c) { return c.FNom == aNom; });
+    if (FCopieAilleurs.estNotee() && QFileInfo(FCopieAilleurs.FChemin).fileName() == aNom && ailleurs.estConnue()) {
+        if (ailleurs.FTaille == static_cast<qint64>(aEtat.st_size) && aALesOctets(ailleurs))
+            return TCopieSelonNotes::sienne;
+        if (FCopieAilleurs.FInode == static_cast<quint64>(aEtat.st_ino))
+            return TCopieSelonNotes::modifiee;
+    }
+    const auto nommee = [&aNom](const TCopieNotee &c) { return c.FNom == aNom; };
+    auto note = std::find_if(FCopies.cbegin(), FCopies.cend(), nommee);
+    if (note == FCopies.cend()) {
+        note = std::find_if(FCopiesAutresDonnees.cbegin(), FCopiesAutresDonnees.cend(), nommee);
+        if (note == FCopiesAutresDonnees.cend())
+            return TCopieSelonNotes::aucune;
+    }
     // Noted by a version that kept no digest: nothing says that its bytes are still hers.
-    if (note == FCopies.cend() || !note->FEmpreinte.estConnue())
+    if (!note->FEmpreinte.estConnue())
         return TCopieSelonNotes::aucune;
     const TCopieNotee maintenant = copieDe(aNom, aEtat);
     // Its size and dates may be set back by hand: only its bytes say it is hers.
@@ -661,8 +783,11 @@ void fixeCrochetLectureNotes(TCrochetLectureNotes aCrochet)
 TNotesPersonnelles lisNotesPersonnelles(const TEmplacementsFichiers &aEmplacements)
 {
     rendDossierNotesPrive();
-    TLectureNotes lecture = lisNotes(aEmplacements, cheminDonnees(aEmplacements, TRetenueChemin::avec));
-    return lecture.FNotes ? std::move(*lecture.FNotes) : TNotesPersonnelles{};
+    const QString donnees = cheminDonnees(aEmplacements, TRetenueChemin::avec);
+    TLectureNotes lecture = lisNotes(aEmplacements, donnees);
+    TNotesPersonnelles notes = lecture.FNotes ? std::move(*lecture.FNotes) : TNotesPersonnelles{};
+    notes.FCopiesAutresDonnees = copiesDesAutresNotes({nomNotes(donnees), nomNotes(cheminDonneesDonne(aEmplacements))});
+    return notes;
 }
 
 bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
@@ -712,39 +837,24 @@ void fixeQuandNotesNonEcrites(std::function<void(const QString &aRaison)> aQuand
 }
 
 void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
-                   const QString &aNom, const zk::TEmpreinteOctets &aOctets)
+                   const QString &aNom, const zk::TFichierVu &aVu, const zk::TEmpreinteOctets &aOctets)
 {
-    struct stat etat
-    {};
-    if (aNom.isEmpty() ||
-        ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(aNom).constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(etat.st_mode) || !aOctets.estConnue()) {
+    if (aNom.isEmpty() || !aVu.estConnu() || !aOctets.estConnue()) {
         ZK_TRACE(u"Copie non notée", aDossier.chemin(aNom));
         return;
     }
-    const TCopieNotee copie = copieDe(aNom, etat, aOctets);
-    (void)modifieNotesPersonnelles(aEmplacements, [&copie](TNotesPersonnelles &aNotes) { ajouteCopie(aNotes, copie); });
-}
-
-void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier, const QString &aNom)
-{
-    // Hers, as she just placed it: its bytes as read from that very file.
-    const zk::TCopieRelue relue =
-        zk::relisCopie(aDossier, aNom, zk::TEcrivains::utilisateurCourant(), zk::TLectureOctets::avec,
-                       zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER, zk::jugeParProprietaire());
-    if (!relue.estSure()) {
-        ZK_TRACE(u"Copie non notée", relue.FRaison);
-        return;
-    }
-    noteCopieASoi(aEmplacements, aDossier, aNom, zk::TEmpreinteOctets::de(relue.FOctets));
-}
-
-void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const QString &aChemin)
-{
-    if (aChemin.isEmpty())
-        return;
-    const QFileInfo info(aChemin);
-    noteCopieASoi(aEmplacements, zk::ouvreDossierTel(info.absolutePath()), info.fileName());
+    // The very file written, as it stood then: whatever stands at its name while her notes wait for
+    // another run of hers is not what they name.
+    const TCopieNotee copie{aNom,
+                            aVu.FPeripherique,
+                            aVu.FInode,
+                            aVu.FTaille,
+                            aVu.FEcritureNs / 1000000,
+                            aOctets,
+                            QFileInfo(aDossier.chemin(aNom)).absolutePath()};
+    (void)modifieNotesPersonnelles(aEmplacements, [&](TNotesPersonnelles &aNotes) {
+        ajouteCopie(aNotes, copie, aEmplacements);
+    });
 }
 
 bool noteRefus(const TEmplacementsFichiers &aEmplacements, const QString &aChemin)

@@ -52,6 +52,9 @@ struct TCopieNotee
     qint64 FTaille = 0;
     qint64 FEcritureMs = 0;
     zk::TEmpreinteOctets FEmpreinte;
+    // The folder it was written in, as the program reached it (empty: noted by a version that kept
+    // none): only to know when it is gone, so that its note may go too.
+    QString FDossier;
 
     bool operator==(const TCopieNotee &) const = default;
 };
@@ -90,7 +93,11 @@ struct TNotesPersonnelles
 {
     // A file of her notes was read (false: none yet, or one refused or damaged).
     bool FLues = false;
-    std::vector<TCopieNotee> FCopies; // the oldest first, bounded
+    // The oldest first: those still on disk all kept, those gone forgotten once there are many.
+    std::vector<TCopieNotee> FCopies;
+    // Her copies of her other data files, as their notes name them (read, never written here): a
+    // backups folder that serves two of her years knows the copies of either as hers.
+    std::vector<TCopieNotee> FCopiesAutresDonnees;
     std::vector<TRefusNote> FRefus;   // the oldest first, bounded
     TCopieAilleurs FCopieAilleurs;
     // Her last save of the data file: when, and the bytes it wrote (invalid, unknown: none noted).
@@ -134,15 +141,11 @@ bool modifieNotesPersonnelles(const TEmplacementsFichiers &aEmplacements,
 // tried (none by default): a copy written then is not noted, so that where she will read it is told.
 void fixeQuandNotesNonEcrites(std::function<void(const QString &aRaison)> aQuand);
 
-// The copy that aNom of the folder aDossier is now (never through a link), noted as one she wrote,
-// holding aOctets: the bytes she wrote there.
+// The copy aNom of the folder aDossier, the very file aVu that she has just written there (or that
+// the rule of whose a copy is judged hers), noted as hers, holding aOctets: the bytes she wrote.
+// Nothing is noted when either is unknown.
 void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
-                   const QString &aNom, const zk::TEmpreinteOctets &aOctets);
-// The same where the bytes were not in her hands (a file she renamed): read from the file noted.
-void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const zk::TDossierOuvert &aDossier,
-                   const QString &aNom);
-// The same by its path (empty: nothing), its bytes read from it.
-void noteCopieASoi(const TEmplacementsFichiers &aEmplacements, const QString &aChemin);
+                   const QString &aNom, const zk::TFichierVu &aVu, const zk::TEmpreinteOctets &aOctets);
 // Her « Non » to the offer of aChemin, beside those she said before. False when not kept.
 bool noteRefus(const TEmplacementsFichiers &aEmplacements, const QString &aChemin);
 // Her save of the data file, which now holds aDonnees.
