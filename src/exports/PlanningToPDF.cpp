@@ -475,7 +475,9 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
     e.deuxColonnesAED = r.deuxColonnesAED;
     e.raboter = r.raboter;
     e.limiteRabotage = r.limiteRabotage;
-    const TDecoupageLargeur l = r.toutSurUnePage ? TDecoupageLargeur{{T}} : decoupeEnLargeur(e);
+    // Without a row there is nothing to cut: one page, which says so, where a time scale alone
+    // would have stood on every page of the axis.
+    const TDecoupageLargeur l = r.toutSurUnePage || M == 0 ? TDecoupageLargeur{{T}} : decoupeEnLargeur(e);
     const TDecoupageHauteur hb = decoupeEnHauteur(M, V, r.hauteurLigne, r.deuxGraduations);
     // Columns wider than the page, or leaving a page of the axis without a minute.
     const bool colonneSansMinute =
@@ -509,12 +511,12 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
             page.tempsMin = plages[static_cast<std::size_t>(colonne - 1)].first;
             page.tempsMax = plages[static_cast<std::size_t>(colonne - 1)].second;
             page.nombreLignes = lignes;
-            page.blocJoursGauche = colonne == 1;
-            page.blocAEDGauche = colonne == 1;
-            page.blocJoursDroite = colonne == N && r.deuxColonnesJour;
-            page.blocGraduationHaut = bande == 1;
-            page.blocGraduationBas = bande == FNombrePagesHauteur && r.deuxGraduations;
-            page.blocAEDDroite = colonne == N && r.deuxColonnesAED;
+            page.blocJoursGauche = M > 0 && colonne == 1;
+            page.blocAEDGauche = M > 0 && colonne == 1;
+            page.blocJoursDroite = M > 0 && colonne == N && r.deuxColonnesJour;
+            page.blocGraduationHaut = M > 0 && bande == 1;
+            page.blocGraduationBas = M > 0 && bande == FNombrePagesHauteur && r.deuxGraduations;
+            page.blocAEDDroite = M > 0 && colonne == N && r.deuxColonnesAED;
             page.listeIdentifiantsAED = FIdentifiants.mid(debut, lignes);
             page.listeJours = FJours.mid(debut, lignes);
             page.listeEpaisseurs = epaisseurs.mid(debut, lignes);
@@ -596,6 +598,12 @@ QString TPlanningHebdomadairePDF::renvoieChaineBarrette(const TBarrette &aBarret
         poste != nullptr ? poste->intitule() : QString());
 }
 
+QString TPlanningHebdomadairePDF::texteSansLigne() const
+{
+    return FParametres.joursAffiches().isEmpty() ? QStringLiteral("Aucun AED ne travaille dans ce planning")
+                                                 : QStringLiteral("Aucun AED ne travaille les jours choisis");
+}
+
 void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, const TTheme &aTheme) const
 {
     if (aIndice < 0 || aIndice >= static_cast<int>(FPages.size()))
@@ -656,6 +664,15 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
           aTheme.couleurExportationPdfCouleurPoliceEnTete());
     trois(page.piedDePageGauche, page.piedDePageCentre, page.piedDePageDroite, H - cm,
           aTheme.couleurExportationPdfCouleurPolicePiedDePage());
+
+    // A planning without a row: what it lacks, in the middle of the printable area, instead of
+    // a page with nothing drawn.
+    if (n == 0) {
+        zk::dessineTexteCentreTronque(aPeintre, texteSansLigne(), famille(), mG,
+                                      ligneDeBaseCentree(taille, mH, page.hauteurUtile), page.largeurUtile, taille,
+                                      NOIR);
+        return;
+    }
 
     const zk::TColor quadrillage = aTheme.couleurExportationPdfCouleurQuadrillage();
     const zk::TColor epais = aTheme.couleurExportationPdfCouleurTraitsEpais();

@@ -113,7 +113,8 @@ struct TDecoupageHauteur
 class TPlanningHebdomadairePDF
 {
 public:
-    // aAnnee must have an active weekly planning (else the pages are empty). Fails never.
+    // aAnnee must have an active weekly planning (else its one page says that no AED works).
+    // Fails never.
     TPlanningHebdomadairePDF(const TAnneeScolaire &aAnnee, const TParametresApplicationExportationPlanning &aParametres,
                              const QString &aNomEtablissement, TLargeurTexte aLargeurTexte);
     TPlanningHebdomadairePDF(const TPlanningHebdomadairePDF &) = delete;
@@ -178,6 +179,8 @@ public:
     void dessinePage(QPainter &aPeintre, int aIndice, const TTheme &aTheme) const;
     // The text written in a bar, under the export's information mode.
     QString renvoieChaineBarrette(const TBarrette &aBarrette) const;
+    // What the one page of a planning without a row says (no AED works on the days shown).
+    QString texteSansLigne() const;
     // The export's one font family, for measuring and drawing.
     static QString famillePolice() { return QStringLiteral("DejaVu Sans"); }
     // The theme's night glyph as an SVG file; empty when the theme has none.

@@ -9,6 +9,7 @@
 // Header-only: include it from any test program.
 #include "tests/support/EcheancesTest.h"
 #include "tests/support/ProgrammePourTous.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -112,11 +113,8 @@ public:
         return true;
     }
     void envoie(const QString &aCommande) { FProcessus.write((aCommande + QLatin1Char('\n')).toUtf8()); }
-    bool signale(int aSignal)
-    {
-        return FProcessus.state() == QProcess::Running &&
-               ::kill(static_cast<pid_t>(FProcessus.processId()), aSignal) == 0;
-    }
+    // Sent only while it runs: its number is 0 once it ended (TestSupport.h, signaleEnfant).
+    bool signale(int aSignal) { return signaleEnfant(FProcessus.processId(), aSignal); }
     // Every line it wrote so far, and what it wrote after the last one.
     QString sortie()
     {

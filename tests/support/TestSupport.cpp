@@ -329,6 +329,26 @@ int attendsFinEnfant(pid_t aPid, const std::string &aQuoi, int aDelaiMs)
     return -1;
 }
 
+bool signaleEnfant(qint64 aPid, int aSignal)
+{
+    if (aPid <= 0 || aPid != static_cast<pid_t>(aPid))
+        return false;
+    // The descriptor names that process itself, whatever becomes of its number. Through syscall:
+    // Debian 12's <sys/pidfd.h> declares its wrappers without C linkage.
+    const auto processus = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(aPid), 0U));
+    if (processus < 0)
+        return false;
+    // A look that reaps nothing (WNOWAIT): waitid answers only for a child of ours, and names it
+    // (si_pid) once it has ended.
+    siginfo_t fin{};
+    const bool enCours =
+        ::waitid(P_PIDFD, static_cast<id_t>(processus), &fin, WEXITED | WNOHANG | WNOWAIT) == 0 && fin.si_pid == 0;
+    const bool envoye =
+        enCours && ::syscall(SYS_pidfd_send_signal, processus, aSignal, static_cast<siginfo_t *>(nullptr), 0U) == 0;
+    ::close(processus);
+    return envoye;
+}
+
 MasqueCreation::MasqueCreation(mode_t aMasque) : FAvant(::umask(aMasque)) {}
 
 MasqueCreation::~MasqueCreation()

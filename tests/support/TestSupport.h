@@ -145,6 +145,12 @@ void preparationRefusee(const std::string &aLigne, const std::string &aRaison = 
 // (aQuoi), and the child is killed. Answers its wait status, -1 when it had to be killed for it.
 int attendsFinEnfant(pid_t aPid, const std::string &aQuoi, int aDelaiMs = 60000);
 
+// Sends aSignal to aPid only when it is a child of this process that still runs (neither ended nor
+// reaped), judged on a descriptor of that very process: never to 0 or -1 (the test's own group,
+// every process), nor to a number that the child's end gave back to the system. A QProcess's
+// processId() is 0 once it ended. Answers whether it was sent.
+bool signaleEnfant(qint64 aPid, int aSignal);
+
 // While it lives, the calling thread no longer passes over file modes as root does (its
 // CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH and CAP_FOWNER set aside, then taken back), so that a
 // mode refuses it a read, and a folder's sticky bit a rename, as they refuse any user. A user

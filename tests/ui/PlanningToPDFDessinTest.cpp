@@ -21,6 +21,7 @@
 #include "ui/PeintreEnregistreur.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/gui/ClasseurPdf.h"
 #include "zk/src/gui/Couleurs.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -712,4 +714,144 @@ TEST(PlanningToPDFDessin, DecoupageDesPlagesEnLargeur)
         }
     }
     EXPECT_EQ(fichiers, 24);
+}
+
+namespace {
+
+// The pages of aFichier as pdftoppm renders them in grey at aResolution dots per inch, in order.
+std::vector<QImage> pagesRendues(const QString &aFichier, int aResolution)
+{
+    const QFileInfo fichier(aFichier);
+    const QString racine = fichier.completeBaseName() + QStringLiteral("-page");
+    lance(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(aResolution),
+                                       aFichier, fichier.absolutePath() + QLatin1Char('/') + racine});
+    std::vector<QImage> pages;
+    for (const QString &nom :
+         QDir(fichier.absolutePath()).entryList({racine + QStringLiteral("-*.pgm")}, QDir::Files, QDir::Name))
+        pages.push_back(
+            QImage(fichier.absolutePath() + QLatin1Char('/') + nom).convertToFormat(QImage::Format_Grayscale8));
+    return pages;
+}
+
+// Whether anything is drawn inside the printable area of a page rendered at aResolution: the
+// header, the footer and the margin marks lie outside it (two pixels kept off its edges, where a
+// mark that ends on the margin bleeds).
+bool encreDansLaZoneUtile(const QImage &aPage, const TInformationPagePDF &aInfo, int aResolution)
+{
+    const double e = aResolution / 72.0;
+    const QRect zone =
+        QRectF(aInfo.margeGauche * e, aInfo.margeHaut * e, aInfo.largeurUtile * e, aInfo.hauteurUtile * e)
+            .toAlignedRect()
+            .adjusted(2, 2, -2, -2)
+            .intersected(aPage.rect());
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        const uchar *ligne = aPage.constScanLine(y);
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            if (ligne[x] != 255)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Every page of the file shows something within its printable area, read back as a reader renders
+// it: at the default settings, in the cases where there is little to draw, and over settings and
+// sizes drawn with a fixed seed. A planning without a row is one page that says so.
+TEST(PlanningToPDFDessin, AucunePageVide)
+{
+    static const std::vector<std::unique_ptr<TAnneeScolaire>> annees = [] {
+        std::vector<std::unique_ptr<TAnneeScolaire>> a;
+        for (const int aed : {0, 1, 3, 5, 8})
+            a.push_back(testsupport::anneeScolaireFactice(
+                {.nombreAED = aed, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false}));
+        return a;
+    }();
+    const Theme t;
+    const testsupport::DossierTemporaire dossier;
+    constexpr int RESOLUTION = 24;
+    int essai = 0;
+    // The file of aAnnee under aPrm, read back page by page; aSansLigne: its one page says that no
+    // AED works.
+    const auto verifie = [&](const std::string &aNom, const TAnneeScolaire &aAnnee,
+                             const TParametresApplicationExportationPlanning &aPrm, bool aSansLigne = false) {
+        testsupport::essaieLigne(aNom, [&] {
+            const TPlanningHebdomadairePDF pdf(aAnnee, aPrm, QStringLiteral("Collège Jean Moulin"), largeurTextePDF());
+            const QString fichier = dossier.chemin(QStringLiteral("planning%1.pdf").arg(++essai));
+            pdf.creerFichierPDF(fichier, t.theme);
+            const std::vector<QImage> pages = pagesRendues(fichier, RESOLUTION);
+            ASSERT_EQ(static_cast<int>(pages.size()), pdf.nombrePagesTotal());
+            for (std::size_t i = 0; i < pages.size(); ++i)
+                EXPECT_TRUE(encreDansLaZoneUtile(pages[i], pdf.pages()[i], RESOLUTION))
+                    << "page " << i + 1 << " sur " << pages.size() << " vide, " << pdf.nombrePagesLargeur()
+                    << " en largeur x " << pdf.nombrePagesHauteur() << " en hauteur";
+            if (aSansLigne) {
+                EXPECT_EQ(pdf.nombrePagesTotal(), 1);
+                EXPECT_TRUE(pagesPdf(fichier).at(0).texte().contains(pdf.texteSansLigne()))
+                    << pdf.texteSansLigne().toStdString();
+            }
+        });
+    };
+    const TAnneeScolaire &sansAED = *annees[0];
+    const TAnneeScolaire &cinqAED = *annees[3];
+    {
+        const TParametresApplicationExportationPlanning defaut;
+        verifie("défaut, 5 AED", cinqAED, defaut);
+        verifie("défaut, aucun AED", sansAED, defaut, true);
+        TParametresApplicationExportationPlanning plageVide;
+        plageVide.setPlageHoraireMin(15 * 60);
+        plageVide.setPlageHoraireMax(10 * 60);
+        verifie("plage vide, 5 AED", cinqAED, plageVide);
+        verifie("plage vide, aucun AED", sansAED, plageVide, true);
+        TParametresApplicationExportationPlanning samedi;
+        samedi.setJoursAffiches({TJours::tjourSamedi});
+        verifie("un jour que personne ne travaille", cinqAED, samedi, true);
+        TParametresApplicationExportationPlanning uneSeule;
+        uneSeule.setToutSurUnePage(true);
+        verifie("tout sur une page, aucun AED", sansAED, uneSeule, true);
+    }
+    zk::TAleatoire::fixeGraine(20262027);
+    const auto oui = [] { return zk::TAleatoire::entier(2) == 1; };
+    for (int tirage = 0; tirage < 24; ++tirage) {
+        TParametresApplicationExportationPlanning prm;
+        const std::size_t annee = static_cast<std::size_t>(zk::TAleatoire::entier(static_cast<int>(annees.size())));
+        prm.setPaysage(oui());
+        prm.setToutSurUnePage(zk::TAleatoire::entier(6) == 0);
+        prm.setHauteurLigne(zk::TAleatoire::entreBornes(10, 30));
+        prm.setPixelsParMinute(static_cast<float>(zk::TAleatoire::entreBornes(10, 60)) / 10);
+        prm.setAfficherDeuxGraduations(oui());
+        prm.setAfficherDeuxColonnesJour(oui());
+        prm.setAfficherDeuxColonnesAED(oui());
+        prm.setRaboterBorneGraduation(oui());
+        prm.setLimiteRabotageStockee(zk::TAleatoire::entreBornes(-1, 90));
+        prm.setMinutesParGraduation(
+            static_cast<TGraduationsPossibles>(zk::TAleatoire::entier(TEnumInfo<TGraduationsPossibles>::nombre)));
+        prm.setTaillePolice(zk::TAleatoire::entreBornes(4, 16));
+        prm.setAffichageNuits(static_cast<TAffichageNuits>(zk::TAleatoire::entier(TEnumInfo<TAffichageNuits>::nombre)));
+        prm.setAfficherTousLesAED(oui());
+        prm.setAfficherMarquesMarges(oui());
+        // A range of the user's, empty at times; days chosen, none worked at times.
+        if (zk::TAleatoire::entier(3) == 0) {
+            prm.setPlageHoraireMin(zk::TAleatoire::entreBornes(0, 1440));
+            prm.setPlageHoraireMax(zk::TAleatoire::entreBornes(0, 1440));
+        }
+        if (zk::TAleatoire::entier(4) == 0) {
+            TListeJours jours;
+            for (int j = 0; j < zk::NOMBRE_JOURS; ++j)
+                if (oui())
+                    jours << static_cast<TJours>(j);
+            prm.setJoursAffiches(jours);
+        }
+        const TPlanningHebdomadairePDF apercu(*annees[annee], prm, QString(), largeurTextePDF());
+        const std::string nom = QStringLiteral("tirage %1 : %2 AED, %3%4, ligne %5, %6 point(s) par minute, plage "
+                                               "%7-%8, %9 ligne(s)")
+                                    .arg(QString::number(tirage), QString::number(annees[annee]->equipe().effectif()),
+                                         prm.paysage() ? QStringLiteral("paysage") : QStringLiteral("portrait"),
+                                         prm.toutSurUnePage() ? QStringLiteral(", une seule page") : QString(),
+                                         QString::number(prm.hauteurLigne()), QString::number(prm.pixelsParMinute()),
+                                         QString::number(prm.plageHoraireMin()), QString::number(prm.plageHoraireMax()),
+                                         QString::number(apercu.listeIdentifiantsAED().size()))
+                                    .toStdString();
+        verifie(nom, *annees[annee], prm, apercu.listeIdentifiantsAED().isEmpty());
+    }
 }

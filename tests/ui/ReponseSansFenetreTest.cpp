@@ -33,6 +33,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -42,6 +43,7 @@
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -119,8 +121,9 @@ public:
 
     const QString &affichage() const { return FAffichage; }
     const QString &raison() const { return FRaison; }
-    void gele() { ::kill(static_cast<pid_t>(FServeur.processId()), SIGSTOP); }
-    void degele() { ::kill(static_cast<pid_t>(FServeur.processId()), SIGCONT); }
+    // False when the server is no longer running: nothing is signalled then.
+    bool gele() { return testsupport::signaleEnfant(FServeur.processId(), SIGSTOP); }
+    bool degele() { return testsupport::signaleEnfant(FServeur.processId(), SIGCONT); }
 
 private:
     QString FAffichage;
@@ -258,6 +261,54 @@ private:
     int FArret[2] = {-1, -1};
     std::thread FFil;
 };
+
+// The trial of the X server aAffichage with the bound aDelaiMs, run in a child of the test that is
+// waited on for that bound and a loaded machine's grace: a trial that outlives its bound fails the
+// test by name (aQuoi) at that wait's end, its child killed with the trial's own process, instead of
+// holding the suite until CTest's limit. Empty when it failed so.
+std::optional<QString> essaiBorne(const QString &aAffichage, int aDelaiMs, const std::string &aQuoi)
+{
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << aQuoi << " : pas de tube";
+        return std::nullopt;
+    }
+    const pid_t enfant = ::fork();
+    if (enfant < 0) {
+        ::close(tube[0]);
+        ::close(tube[1]);
+        ADD_FAILURE() << aQuoi << " : pas de processus";
+        return std::nullopt;
+    }
+    if (enfant == 0) {
+        // Its answer, its length first, then its end: nothing of the test's runs here.
+        ::close(tube[0]);
+        const QByteArray raison = thrx::raisonServeurXInjoignable(aAffichage, aDelaiMs).toUtf8();
+        const auto taille = static_cast<std::uint32_t>(raison.size());
+        const bool ecrit = ::write(tube[1], &taille, sizeof taille) == static_cast<ssize_t>(sizeof taille) &&
+                           ::write(tube[1], raison.constData(), taille) == static_cast<ssize_t>(taille);
+        ::_exit(ecrit ? 0 : 1);
+    }
+    ::close(tube[1]);
+    const int etat = testsupport::attendsFinEnfant(enfant, aQuoi, aDelaiMs + 5000);
+    std::optional<QString> raison;
+    if (etat != -1 && (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0)) {
+        ADD_FAILURE() << aQuoi << " : fin anormale (état " << etat << ")";
+    } else if (etat != -1) {
+        // Written whole before its end: the pipe holds it.
+        std::uint32_t taille = 0;
+        QByteArray lue;
+        if (::read(tube[0], &taille, sizeof taille) == static_cast<ssize_t>(sizeof taille)) {
+            lue.resize(static_cast<qsizetype>(taille));
+            if (::read(tube[0], lue.data(), taille) == static_cast<ssize_t>(taille))
+                raison = QString::fromUtf8(lue);
+        }
+        if (!raison)
+            ADD_FAILURE() << aQuoi << " : réponse illisible";
+    }
+    ::close(tube[0]);
+    return raison;
+}
 
 // The environment of the program as a console gives it: nothing of the test's but the sanitizers'
 // options.
@@ -478,13 +529,17 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
 
 // The X server tried as Qt tries it: a display where none listens, a name that is no display, and
 // a real server (Xvfb), which answers on its screen and not on a screen it lacks; frozen, it takes
-// the connection and never answers: said within the bound.
+// the connection and never answers: said within the bound. Each trial is awaited for its bound
+// only: one that would wait for ever fails here by name.
 TEST(ReponseSansFenetre, EssaiDuServeurX)
 {
     const QString libre = affichageLibre();
-    EXPECT_EQ(thrx::raisonServeurXInjoignable(libre), SANS_SERVEUR_X + QStringLiteral(", ou il refuse ce compte"));
-    EXPECT_EQ(thrx::raisonServeurXInjoignable(QString()), QStringLiteral("aucun affichage X n'est nommé"));
-    EXPECT_EQ(thrx::raisonServeurXInjoignable(QStringLiteral("pas un affichage")),
+    const int delai = thrx::DELAI_REPONSE_SERVEUR_X_MS;
+    EXPECT_EQ(essaiBorne(libre, delai, "l'essai d'un affichage libre"),
+              SANS_SERVEUR_X + QStringLiteral(", ou il refuse ce compte"));
+    EXPECT_EQ(essaiBorne(QString(), delai, "l'essai d'aucun affichage"),
+              QStringLiteral("aucun affichage X n'est nommé"));
+    EXPECT_EQ(essaiBorne(QStringLiteral("pas un affichage"), delai, "l'essai d'un nom qui n'est pas un affichage"),
               QStringLiteral("ce n'est pas un nom d'affichage X"));
 
     ServeurXvfb serveur(libre.mid(1).toInt() + 1);
@@ -493,27 +548,28 @@ TEST(ReponseSansFenetre, EssaiDuServeurX)
         return;
     }
     ASSERT_EQ(serveur.raison(), QString()) << "Xvfb " << serveur.affichage().toStdString();
-    EXPECT_EQ(thrx::raisonServeurXInjoignable(serveur.affichage() + QStringLiteral(".3")),
+    EXPECT_EQ(essaiBorne(serveur.affichage() + QStringLiteral(".3"), delai, "l'essai d'un écran absent"),
               QStringLiteral("son serveur X n'a pas cet écran"));
-    serveur.gele();
+    ASSERT_TRUE(serveur.gele()) << "Xvfb a fini avant d'être gelé";
     const std::vector<std::pair<int, QString>> delais{{1000, "une seconde"}, {2500, "2,5 secondes"}};
     for (const auto &ligne : delais)
         testsupport::essaieLigne("gelé, " + std::to_string(ligne.first) + " ms", [&] {
-            const int delai = ligne.first;
             QElapsedTimer duree;
             duree.start();
-            const QString raison = thrx::raisonServeurXInjoignable(serveur.affichage(), delai);
-            EXPECT_EQ(raison, QStringLiteral("son serveur X n'a pas répondu en %1 (il est peut-être suspendu ou "
-                                             "bloqué\u00A0; sur une liaison lente, donnez-lui plus de "
-                                             "temps\u00A0: HORAXIS_DELAI_X=20 Horaxis)")
-                                  .arg(ligne.second));
-            EXPECT_GE(duree.elapsed(), delai);
-            // The attempt ends at its bound, its process killed (a loaded machine may be slow to say so).
-            EXPECT_LT(duree.elapsed(), delai + 5000);
+            const std::optional<QString> raison =
+                essaiBorne(serveur.affichage(), ligne.first,
+                           "l'essai du serveur gelé, borné à " + std::to_string(ligne.first) + " ms");
+            if (!raison)
+                return; // its failure names the trial
+            EXPECT_EQ(*raison, QStringLiteral("son serveur X n'a pas répondu en %1 (il est peut-être suspendu ou "
+                                              "bloqué\u00A0; sur une liaison lente, donnez-lui plus de "
+                                              "temps\u00A0: HORAXIS_DELAI_X=20 Horaxis)")
+                                   .arg(ligne.second));
+            EXPECT_GE(duree.elapsed(), ligne.first);
         });
     // Thawed, it answers again: the connections left behind by the killed attempts harm nothing.
-    serveur.degele();
-    EXPECT_EQ(thrx::raisonServeurXInjoignable(serveur.affichage()), QString());
+    ASSERT_TRUE(serveur.degele()) << "Xvfb a fini pendant qu'il était gelé";
+    EXPECT_EQ(essaiBorne(serveur.affichage(), delai, "l'essai du serveur dégelé"), QString());
 }
 
 // HORAXIS_DELAI_X, the bound given to a slow X server, in seconds: read where the X server is tried
@@ -815,7 +871,7 @@ TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
     if (serveur.raison().startsWith(QLatin1String("Xvfb n'est pas installé")))
         GTEST_SKIP() << serveur.raison().toStdString();
     ASSERT_EQ(serveur.raison(), QString()) << "Xvfb " << serveur.affichage().toStdString();
-    serveur.gele();
+    ASSERT_TRUE(serveur.gele()) << "Xvfb a fini avant d'être gelé";
     const testsupport::DossierTemporaire maison;
     const QString donnees = maison.chemin(QStringLiteral("donnees"));
     const QString affichage = "DISPLAY=" + serveur.affichage();
@@ -897,7 +953,14 @@ TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
                     EXPECT_NE(masque & (1ULL << (SIGALRM - 1)), 0U) << champ;
                 }
             }
-            ::kill(static_cast<pid_t>(tue.processId()), SIGKILL);
+            // Its own child, still running: a program that ended meanwhile has no process to kill
+            // (its number reads 0, which would signal the test's own group).
+            if (!testsupport::signaleEnfant(tue.processId(), SIGKILL)) {
+                tue.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS);
+                FAIL() << "le programme a fini avant d'être tué, pendant qu'il attendait le serveur X pour 600 s "
+                          "(code "
+                       << tue.exitCode() << ") ; ses erreurs : " << tue.readAllStandardError().toStdString();
+            }
             tue.waitForFinished(testsupport::ProcessusEnfant::DELAI_MS);
             // Gone, or a zombie that nobody here reaps.
             const auto fini = [&etat](qint64 aPid) {

@@ -1,18 +1,25 @@
-// The test support itself: a table's broken row hides none of the rows after it, and a failed
-// check prints a Qt text as text, in every unit of every test program (no unit here includes
-// the printers: the build gives them to each).
+// The test support itself: a table's broken row hides none of the rows after it, a failed check
+// prints a Qt text as text, in every unit of every test program (no unit here includes the
+// printers: the build gives them to each), and a signal goes only to a child still running.
 #include "tests/support/TestSupport.h"
+
+#include "tests/support/EcheancesTest.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -76,4 +83,75 @@ TEST(SupportTests, UnTexteQtSImprimeCommeUnTexte)
         essaieLigne(c.nom, [&] { EXPECT_EQ(c.imprime, c.attendu); });
     // And as a failure says it.
     EXPECT_NONFATAL_FAILURE(EXPECT_EQ(QStringLiteral("réunion"), QStringLiteral("réunions")), "\"réunions\"");
+}
+
+namespace {
+
+// A child of the test that ends at once, or lives (a minute at most) until it is signalled.
+pid_t enfant(bool aVit)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (aVit)
+            ::sleep(60);
+        ::_exit(0);
+    }
+    return pid;
+}
+
+// Whether aPid has ended and waits to be reaped, looked at for a minute at most: nothing is reaped.
+bool finiSansEtreRecueilli(pid_t aPid)
+{
+    const QDeadlineTimer limite = EcheancesTest::limite(60000);
+    for (;;) {
+        siginfo_t fin{};
+        if (::waitid(P_PID, static_cast<id_t>(aPid), &fin, WEXITED | WNOHANG | WNOWAIT) != 0)
+            return false;
+        if (fin.si_pid == aPid)
+            return true;
+        if (limite.hasExpired()) {
+            EcheancesTest::depassee();
+            return false;
+        }
+        QThread::msleep(2);
+    }
+}
+
+} // namespace
+
+// Signal 0 only probes, so that a number sent where it must not go harms nothing here: kill(0)
+// would reach the test's whole group, kill(-1) every process the account may signal. Only a child
+// that still runs is signalled; one that ended, reaped or not, is not, nor any other process.
+TEST(SupportTests, UnSignalNeVaQuAUnEnfantEnCours)
+{
+    const pid_t fini = enfant(false);
+    ASSERT_GT(fini, 0);
+    ASSERT_TRUE(finiSansEtreRecueilli(fini)) << "l'enfant fini jamais vu fini";
+    const pid_t recueilli = enfant(false);
+    ASSERT_GT(recueilli, 0);
+    ASSERT_NE(attendsFinEnfant(recueilli, "l'enfant recueilli"), -1);
+    struct Cas
+    {
+        const char *nom;
+        qint64 pid;
+    };
+    const Cas cas[] = {
+        {"0, the test's own group", 0},
+        {"-1, every process", -1},
+        {"the test itself", ::getpid()},
+        {"the test's parent", ::getppid()},
+        {"the first process", 1},
+        {"a child ended, not reaped", fini},
+        {"a child reaped, its number given back", recueilli},
+        {"beyond a process number", qint64(std::numeric_limits<pid_t>::max()) + 2},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] { EXPECT_FALSE(signaleEnfant(c.pid, 0)); });
+    EXPECT_NE(attendsFinEnfant(fini, "l'enfant fini"), -1);
+
+    const pid_t vivant = enfant(true);
+    ASSERT_GT(vivant, 0);
+    EXPECT_TRUE(signaleEnfant(vivant, SIGTERM));
+    const int etat = attendsFinEnfant(vivant, "l'enfant signalé");
+    EXPECT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGTERM) << etat;
 }
