@@ -53,20 +53,6 @@ TEST(TypographieFrancaise, NombreEtNomAccordes)
             << c.nombre;
 }
 
-namespace {
-
-// The string literals of one source line, unescaped only as far as quotes go.
-QStringList litteraux(const QString &aLigne)
-{
-    static const QRegularExpression litteral(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
-    QStringList l;
-    for (auto it = litteral.globalMatch(aLigne); it.hasNext();)
-        l << it.next().captured(1);
-    return l;
-}
-
-} // namespace
-
 // Every text the program writes, as a French reader sees it: a capital keeps its accent,
 // a question or an exclamation is never separated from its mark. Trace lines and
 // includes are not read by the user and are skipped.
@@ -90,20 +76,18 @@ TEST(TypographieFrancaise, LesTextesDuProgrammeSuiventLaTypographie)
          QRegularExpression(QStringLiteral(R"((?<!\\u00A0)(?<!\\u202F)(?<=[\p{L}\d»"'])[?!](\s|$|\\|<))"))},
     };
     QStringList fautes;
-    const int lus = parcoursLignesDesSources(racine, {QStringLiteral("src"), QStringLiteral("zk/src")},
-                                             [&](const QString &aChemin, int aNumero, const QString &aLigne) {
-                                                 if (aLigne.contains(QStringLiteral("ZK_TRACE")) ||
-                                                     aLigne.trimmed().startsWith(QLatin1Char('#')) ||
-                                                     aLigne.trimmed().startsWith(QStringLiteral("//")))
-                                                     return;
-                                                 for (const QString &texte : litteraux(aLigne))
-                                                     for (const auto &r : regles)
-                                                         if (texte.contains(r.motif))
-                                                             fautes << QStringLiteral("%1:%2: %3: \"%4\"")
-                                                                           .arg(aChemin)
-                                                                           .arg(aNumero)
-                                                                           .arg(QString::fromUtf8(r.faute), texte);
-                                             });
+    const int lus = parcoursSources(
+        racine, {QStringLiteral("src"), QStringLiteral("zk/src")}, [&](const QString &aChemin, const QString &aTexte) {
+            const QStringList lignes = aTexte.split(QLatin1Char('\n'));
+            for (const TLitteralSource &l : litterauxDuSource(aTexte)) {
+                if (lignes.at(l.ligne - 1).contains(QStringLiteral("ZK_TRACE")))
+                    continue;
+                for (const auto &r : regles)
+                    if (l.texte.contains(r.motif))
+                        fautes << QStringLiteral("%1:%2: %3: \"%4\"")
+                                      .arg(aChemin, QString::number(l.ligne), QString::fromUtf8(r.faute), l.texte);
+            }
+        });
     EXPECT_GT(lus, 100) << "the sources were not found";
     EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QLatin1Char('\n')).toStdString();
 }
