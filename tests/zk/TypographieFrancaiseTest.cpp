@@ -1,10 +1,14 @@
 // French typography: « de » elided before a name, and the texts of the program checked for
-// unaccented capitals and breakable spaces before « ? » and « ! ».
+// unaccented capitals, breakable spaces before « ? » and « ! », and inside guillemets.
 #include "tests/support/LignesDesSources.h"
 #include "zk/src/FormatFrancais.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
 
 TEST(TypographieFrancaise, ComplementDeEliditDevantUneVoyelle)
 {
@@ -90,4 +94,49 @@ TEST(TypographieFrancaise, LesTextesDuProgrammeSuiventLaTypographie)
         });
     EXPECT_GT(lus, 100) << "the sources were not found";
     EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QLatin1Char('\n')).toStdString();
+}
+
+// « and » hold to the text they quote by a no-break space each (written \u00A0, or as itself),
+// so that a label never breaks a line just inside them. Every literal of the program is read,
+// comments aside; a literal that shows the sign alone, not as a quote, is listed with why.
+TEST(TypographieFrancaise, LesGuillemetsTiennentAuTexteParDesEspacesInsecables)
+{
+    const QDir racine = racineDuDepot();
+    ASSERT_TRUE(racine.exists(QStringLiteral("src/main.cpp"))) << racine.absolutePath().toStdString();
+    const std::map<std::pair<QString, QString>, const char *> signesSeuls{
+        {{QStringLiteral("zk/src/gui/BarreOutils.cpp"), QStringLiteral("\\u00BB")},
+         "the bar's overflow button, whose sign is no quote"},
+    };
+    static const QRegularExpression ouvrant(QStringLiteral("(?:«|\\\\u00[Aa][Bb])(?!\\x{00A0}|\\\\u00[Aa]0)"));
+    static const QRegularExpression fermant(QStringLiteral("(?<!\\x{00A0})(?<!\\\\u00[Aa]0)(?:»|\\\\u00[Bb][Bb])"));
+    QStringList fautes;
+    std::set<std::pair<QString, QString>> servis;
+    int guillemets = 0;
+    const int lus = parcoursSources(
+        racine, {QStringLiteral("src"), QStringLiteral("zk")}, [&](const QString &aChemin, const QString &aTexte) {
+            for (const TLitteralSource &l : litterauxDuSource(aTexte)) {
+                // In a raw literal a backslash is itself, never the start of \u00A0.
+                const QString texte = l.brut ? QString(l.texte).replace(QLatin1Char('\\'), QLatin1Char('/')) : l.texte;
+                const bool ouvrantSeul = texte.contains(ouvrant);
+                const bool fermantSeul = texte.contains(fermant);
+                guillemets += static_cast<int>(texte.count(QChar(0x00AB)) + texte.count(QChar(0x00BB)));
+                if (!ouvrantSeul && !fermantSeul)
+                    continue;
+                if (signesSeuls.count({aChemin, l.texte}) != 0) {
+                    servis.insert({aChemin, l.texte});
+                    continue;
+                }
+                fautes << QStringLiteral("%1:%2: %3: \"%4\"")
+                              .arg(aChemin, QString::number(l.ligne),
+                                   ouvrantSeul ? QStringLiteral("« sans espace insécable après lui")
+                                               : QStringLiteral("» sans espace insécable avant lui"),
+                                   l.texte);
+            }
+        });
+    EXPECT_GT(lus, 100) << "the sources were not found";
+    EXPECT_GT(guillemets, 100) << "the literals were not read";
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QLatin1Char('\n')).toStdString();
+    for (const auto &[signe, pourquoi] : signesSeuls)
+        EXPECT_EQ(servis.count(signe), 1U) << "no longer in the sources, out of the list: " << signe.first.toStdString()
+                                           << " " << signe.second.toStdString() << " (" << pourquoi << ")";
 }
