@@ -182,11 +182,11 @@ TDelaiServeurX delaiServeurX(const QProcessEnvironment &aEnvironnement)
         delai.FMs = static_cast<int>(std::lround(ms));
         return delai;
     }
-    const QString faute = texte.isEmpty()
-                              ? QStringLiteral("La variable %1 est vide").arg(variable)
-                              : QStringLiteral("La valeur « %1 » de la variable %2 n'est pas un nombre de secondes "
-                                               "accepté")
-                                    .arg(valeur, variable);
+    const QString faute =
+        texte.isEmpty() ? QStringLiteral("La variable %1 est vide").arg(variable)
+                        : QStringLiteral("La valeur «\u00A0%1\u00A0» de la variable %2 n'est pas un nombre de secondes "
+                                         "accepté")
+                              .arg(valeur, variable);
     delai.FErreur = QStringLiteral("%1\u00A0: elle donne le temps laissé au serveur X pour répondre, plus de 0 et au "
                                    "plus %2 secondes (par exemple %3=20)")
                         .arg(faute, QString::number(DELAI_MAX_SERVEUR_X_MS / 1000), variable);

@@ -27,7 +27,8 @@ QString decritFenetre(const QWidget &aFenetre)
         if (enfant->objectName().startsWith(QLatin1String("pnl")) && enfant->isVisible())
             panneaux << enfant->objectName();
     std::sort(panneaux.begin(), panneaux.end());
-    return QStringLiteral("%1 « %2 » (%3)").arg(aFenetre.objectName(), aFenetre.windowTitle(), panneaux.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 «\u00A0%2\u00A0» (%3)")
+        .arg(aFenetre.objectName(), aFenetre.windowTitle(), panneaux.join(QStringLiteral(", ")));
 }
 
 // Watches every Show event until the first top-level window, then removes itself and, once the

@@ -5,7 +5,7 @@
 // through and what it showed, and can end the run (SIGTERM) instead of guessing with a delay.
 // Once the first window is shown and the event loop is back, the line lists every visible
 // window (an error box beside or before the main window included), each with its visible
-// panels (the widgets named "pnl..."):
+// panels (the widgets named "pnl..."), the title with a no-break space inside its guillemets:
 //   Horaxis : premier écran affiché : <objectName> « <titre> » (<pnl...>, ...) ; ...
 namespace thrx {
 

@@ -57,11 +57,11 @@ TMarquesEchecEcriture marquesEchecEcriture(const QString &aRaisonSauvegarde, con
         m.FSauvegarde.FTexteCourt = QStringLiteral("Données non sauvées");
         m.FSauvegarde.FHint =
             echec +
-            QStringLiteral("\n\nElles restent ouvertes ici, non enregistrées. Une fois la cause réglée, "
-                           "sauvez-les à nouveau\u00A0: Ctrl+S, ou le menu « Fichier » > « Outils » > « Sauver "
-                           "votre fichier de données dans son emplacement habituel ». En quittant, le programme "
-                           "vous proposera aussi de réessayer ou de les enregistrer dans un autre dossier "
-                           "(« Enregistrer une copie ailleurs… »).");
+            QStringLiteral("\n\nElles restent ouvertes ici, non enregistrées. Une fois la cause réglée, sauvez-les à "
+                           "nouveau\u00A0: Ctrl+S, ou le menu «\u00A0Fichier\u00A0» > «\u00A0Outils\u00A0» > "
+                           "«\u00A0Sauver votre fichier de données dans son emplacement habituel\u00A0». En quittant, "
+                           "le programme vous proposera aussi de réessayer ou de les enregistrer dans un autre dossier "
+                           "(«\u00A0Enregistrer une copie ailleurs…\u00A0»).");
     } else {
         // Nothing changed since the file was read or last written: the failure costs nothing.
         montre(m.FSauvegarde, QStringLiteral("Sauvegarde en échec\u00A0: aucune modification à enregistrer"));

@@ -289,8 +289,9 @@ void TDemarrageFenetrePrincipale::signaleSuiviAPart(const QString &aFichier)
     panneau->setContentsMargins(6, 0, 6, 0);
     // The reason names his account and the paths: plain text.
     panneau->setToolTip(widgets::infobulleTexteBrut(
-        QStringLiteral("« %1 », le suivi de vos modifications, n'est pas à vous\u00A0: %2. Le programme ne le lit "
-                       "pas et ne le remplace pas\u00A0; vos modifications sont notées dans « %3 », à côté.")
+        QStringLiteral(
+            "«\u00A0%1\u00A0», le suivi de vos modifications, n'est pas à vous\u00A0: %2. Le programme ne le lit "
+            "pas et ne le remplace pas\u00A0; vos modifications sont notées dans «\u00A0%3\u00A0», à côté.")
             .arg(QDir::toNativeSeparators(nom), pris, QDir::toNativeSeparators(aFichier))));
     FFenetre.statusBar()->addPermanentWidget(panneau);
 }
@@ -492,19 +493,21 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     // replaces it.
     const QString autreAnnee =
         FContexte.FPenseBete.FCauseIllisible
-            ? QStringLiteral(" Votre fichier de données ne peut pas être lu\u00A0: « Oui » le garde tel quel avant "
-                             "de le remplacer.")
+            ? QStringLiteral(
+                  " Votre fichier de données ne peut pas être lu\u00A0: «\u00A0Oui\u00A0» le garde tel quel avant "
+                  "de le remplacer.")
         : aRecente->FDonneesAutreAnnee
             ? QStringLiteral(" Votre fichier de données contient maintenant une autre année que celle de cette "
                              "séance (un autre programme l'a remplacé ou modifié\u00A0; il a été écrit le %1)\u00A0: "
-                             "« Oui » le garde dans vos sauvegardes avant de le remplacer.")
+                             "«\u00A0Oui\u00A0» le garde dans vos sauvegardes avant de le remplacer.")
                   .arg(formateDateHeureApercu(donnees.lastModified()))
         : plusRecentes
             ? QStringLiteral(" Votre fichier de données, enregistré le %1, est plus récent que cette copie\u00A0: "
-                             "« Oui » le garderait d'abord %2.")
+                             "«\u00A0Oui\u00A0» le garderait d'abord %2.")
                   .arg(formateDateHeureApercu(donnees.lastModified()),
-                       garde.isEmpty() ? QStringLiteral("dans vos sauvegardes")
-                                       : QStringLiteral("dans le fichier « %1 »").arg(QDir::toNativeSeparators(garde)))
+                       garde.isEmpty()
+                           ? QStringLiteral("dans vos sauvegardes")
+                           : QStringLiteral("dans le fichier «\u00A0%1\u00A0»").arg(QDir::toNativeSeparators(garde)))
             : QString();
     zk::TBoiteMessage boite(
         QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
@@ -618,10 +621,9 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
         // Said once: the note is not carried over.
         const std::unique_ptr<QMessageBox> boite = zk::creeMessage(
             zk::TTypeMessage::tmErreur,
-            QStringLiteral(
-                "Le %1, vos données n'avaient pas pu être enregistrées dans votre fichier de données, et "
-                "vous les aviez enregistrées dans le fichier « %2 ». Ce fichier ne vous est pas proposé\u00A0: "
-                "%3.")
+            QStringLiteral("Le %1, vos données n'avaient pas pu être enregistrées dans votre fichier de données, et "
+                           "vous les aviez enregistrées dans le fichier «\u00A0%2\u00A0». Ce fichier ne vous est pas "
+                           "proposé\u00A0: %3.")
                 .arg(quand, chemin,
                      relue.FRaison.isEmpty() ? QStringLiteral("il ne se lit pas comme un fichier de données")
                                              : relue.FRaison),
@@ -635,7 +637,7 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
     // by default, Enter and Escape alike.
     const TDonneesDepuisCopieAilleurs depuis = donneesDepuisCopieAilleurs(fichier, copie, releve.FNotes);
     const QString echec = QStringLiteral("Le %1, vos données n'ont pas pu être enregistrées dans votre fichier de "
-                                         "données\u00A0: vous les avez enregistrées dans le fichier « %2 ».")
+                                         "données\u00A0: vous les avez enregistrées dans le fichier «\u00A0%2\u00A0».")
                               .arg(quand, chemin);
     QString garde;
     if (depuis.FEnregistreesDepuis) {
@@ -649,13 +651,15 @@ void TDemarrageFenetrePrincipale::proposeCopieAilleurs(TReponseOffre &aReponse)
     zk::TBoiteMessage boite(
         QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
         depuis.FEnregistreesDepuis
-            ? QStringLiteral("%1\n\nDepuis, votre fichier de données a été enregistré, le %2, par %3\u00A0: il est "
-                             "plus récent que cette copie.\n\nVoulez-vous garder votre fichier de données\u00A0? "
-                             "« Récupérer la copie » le remplacerait par cette copie, plus ancienne, après l'avoir "
-                             "gardé %4.")
+            ? QStringLiteral(
+                  "%1\n\nDepuis, votre fichier de données a été enregistré, le %2, par %3\u00A0: il est "
+                  "plus récent que cette copie.\n\nVoulez-vous garder votre fichier de données\u00A0? "
+                  "«\u00A0Récupérer la copie\u00A0» le remplacerait par cette copie, plus ancienne, après l'avoir "
+                  "gardé %4.")
                   .arg(echec, depuis.FEcriture.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")), depuis.FAuteur,
-                       garde.isEmpty() ? QStringLiteral("dans vos sauvegardes")
-                                       : QStringLiteral("dans le fichier « %1 »").arg(QDir::toNativeSeparators(garde)))
+                       garde.isEmpty()
+                           ? QStringLiteral("dans vos sauvegardes")
+                           : QStringLiteral("dans le fichier «\u00A0%1\u00A0»").arg(QDir::toNativeSeparators(garde)))
             : QStringLiteral("%1\n\nVoulez-vous les récupérer\u00A0? Votre fichier de données actuel est gardé dans "
                              "vos sauvegardes avant d'être remplacé.")
                   .arg(echec),

@@ -31,7 +31,7 @@ QString modulesAbsents(const QStringList &aNoms)
     QStringList cites;
     bool wayland = false;
     for (const QString &nom : aNoms) {
-        cites << QStringLiteral("« %1 »").arg(nom);
+        cites << QStringLiteral("«\u00A0%1\u00A0»").arg(nom);
         wayland = wayland || nom.startsWith(QLatin1String("wayland"));
     }
     const QString derniere = cites.takeLast();
@@ -88,7 +88,7 @@ QString messageSansAffichage(const QString &aProgramme, const TAffichageLancemen
                               : QStringLiteral("Une session graphique fermée, ou une connexion ssh -X coupée, laisse "
                                                "DISPLAY à une ancienne valeur\u00A0;\n");
     return QStringLiteral("%1\u00A0: le programme a besoin d'une session graphique, et il ne peut pas joindre "
-                          "l'affichage « %2 »\nque nomme %3\u00A0: %4.\n%5%6%7.\n")
+                          "l'affichage «\u00A0%2\u00A0»\nque nomme %3\u00A0: %4.\n%5%6%7.\n")
         .arg(aProgramme, aAffichage.FNomX,
              aAffichage.FParOption ? QStringLiteral("l'option -display") : QStringLiteral("DISPLAY"), aRaisonX, autres,
              cause, horsEcran);
@@ -132,9 +132,9 @@ std::optional<TReponseSansFenetre> reponseSansFenetre(const QStringList &aArgume
     if (joignable)
         return std::nullopt;
     if (!analyse.valide())
-        return TReponseSansFenetre{
-            2, QString(),
-            QStringLiteral("%1\u00A0: %2\n« %1 --help » liste les options.\n").arg(programme, analyse.FErreur)};
+        return TReponseSansFenetre{2, QString(),
+                                   QStringLiteral("%1\u00A0: %2\n«\u00A0%1 --help\u00A0» liste les options.\n")
+                                       .arg(programme, analyse.FErreur)};
     return TReponseSansFenetre{1, QString(), messageSansAffichage(programme, affichage, raisonX)};
 }
 

@@ -904,7 +904,7 @@ bool TFormPrincipale::proposeFichierApparuAuLien()
         return false;
     ZK_TRACE(u"Un fichier est apparu où mène le lien", FContexte.FPenseBete.FLienSansCible);
     if (FContexte.confirme(
-            QStringLiteral("Un fichier se trouve maintenant à l'emplacement « %1 », où mène votre fichier de "
+            QStringLiteral("Un fichier se trouve maintenant à l'emplacement «\u00A0%1\u00A0», où mène votre fichier de "
                            "données\u00A0: son dossier est sans doute devenu accessible.\n\nVoulez-vous redémarrer "
                            "le programme pour l'ouvrir\u00A0?")
                 .arg(QDir::toNativeSeparators(FContexte.FPenseBete.FLienSansCible))))
@@ -920,10 +920,11 @@ void TFormPrincipale::callbackNouvelleAnneeALEmplacementDuLien()
     // Looked at again, before the question and after it: the share may be mounted by now.
     if (proposeFichierApparuAuLien() ||
         !FContexte.confirme(
-            QStringLiteral("Aucun fichier n'existe à l'emplacement « %1 », où mène votre fichier de données.\n\n"
-                           "Voulez-vous vraiment commencer une nouvelle année scolaire, avec des données vides, à cet "
-                           "emplacement ? Si votre fichier de données s'y trouve mais que son dossier n'est pas "
-                           "encore accessible, répondez Non et réessayez une fois le dossier accessible.")
+            QStringLiteral(
+                "Aucun fichier n'existe à l'emplacement «\u00A0%1\u00A0», où mène votre fichier de données.\n\n"
+                "Voulez-vous vraiment commencer une nouvelle année scolaire, avec des données vides, à cet "
+                "emplacement ? Si votre fichier de données s'y trouve mais que son dossier n'est pas "
+                "encore accessible, répondez Non et réessayez une fois le dossier accessible.")
                 .arg(cible)) ||
         proposeFichierApparuAuLien())
         return;
@@ -956,10 +957,11 @@ void TFormPrincipale::callbackRestaurerCopieEntiere(std::size_t aIndice)
     if (visionneuse() || aIndice >= copies.size())
         return;
     const TSauvegardePlusRecente &copie = copies[aIndice];
-    if (!FContexte.confirme(QStringLiteral("Remplacer le fichier de données illisible par la copie entière « %1 », "
-                                           "écrite par %2\u00A0? Le fichier illisible sera gardé tel quel dans vos "
-                                           "sauvegardes, puis le programme redémarrera.")
-                                .arg(QDir::toNativeSeparators(copie.FChemin), ecrivainCopie(copie.FAuteur))))
+    if (!FContexte.confirme(
+            QStringLiteral("Remplacer le fichier de données illisible par la copie entière «\u00A0%1\u00A0», "
+                           "écrite par %2\u00A0? Le fichier illisible sera gardé tel quel dans vos "
+                           "sauvegardes, puis le programme redémarrera.")
+                .arg(QDir::toNativeSeparators(copie.FChemin), ecrivainCopie(copie.FAuteur))))
         return;
     QString conserve;
     try {
@@ -1057,11 +1059,12 @@ void TFormPrincipale::signaleNotesPersonnelles(const QString &aRaison)
     FPanneauNotesPersonnelles->setVisible(true);
     // The reason quotes the notes' path.
     FPanneauNotesPersonnelles->setToolTip(widgets::infobulleTexteBrut(
-        QStringLiteral("Vos notes personnelles, qui disent quelles copies de vos données vous avez écrites, n'ont "
-                       "pas pu être écrites\u00A0:\n\n%1\n\nVos données sont enregistrées. Mais sur un partage qui "
-                       "montre un seul propriétaire pour tous les fichiers, une copie faite pendant cette séance "
-                       "pourrait être dite « écrite par un compte inconnu »\u00A0: elle reste listée par l'écran "
-                       "« Restaurer un fichier de données sauvegardé automatiquement » (menu Fichier, Outils).")
+        QStringLiteral(
+            "Vos notes personnelles, qui disent quelles copies de vos données vous avez écrites, n'ont "
+            "pas pu être écrites\u00A0:\n\n%1\n\nVos données sont enregistrées. Mais sur un partage qui "
+            "montre un seul propriétaire pour tous les fichiers, une copie faite pendant cette séance "
+            "pourrait être dite «\u00A0écrite par un compte inconnu\u00A0»\u00A0: elle reste listée par l'écran "
+            "«\u00A0Restaurer un fichier de données sauvegardé automatiquement\u00A0» (menu Fichier, Outils).")
             .arg(aRaison)));
 }
 

@@ -355,12 +355,13 @@ void TFermetureFenetrePrincipale::afficheAvertissementSauvegarde()
         raison += QLatin1Char('.');
     zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("Vos données ont été enregistrées."), QMessageBox::Ok, &FFenetre);
-    prepareBoite(boite, QStringLiteral("boiteAvertissementSauvegarde"),
-                 QStringLiteral("Votre fichier de données « %1 » contient vos données, mais le système n'a pas pu "
-                                "confirmer que son dossier est à jour sur le disque\u00A0: %2\n\nSi l'ordinateur "
-                                "s'arrêtait brusquement dans les instants qui viennent, l'ancien fichier pourrait "
-                                "revenir à sa place. Le prochain enregistrement réessaiera.")
-                     .arg(QDir::toNativeSeparators(FContexte.nomFichierDonnees()), raison));
+    prepareBoite(
+        boite, QStringLiteral("boiteAvertissementSauvegarde"),
+        QStringLiteral("Votre fichier de données «\u00A0%1\u00A0» contient vos données, mais le système n'a pas pu "
+                       "confirmer que son dossier est à jour sur le disque\u00A0: %2\n\nSi l'ordinateur "
+                       "s'arrêtait brusquement dans les instants qui viennent, l'ancien fichier pourrait "
+                       "revenir à sa place. Le prochain enregistrement réessaiera.")
+            .arg(QDir::toNativeSeparators(FContexte.nomFichierDonnees()), raison));
     boite.exec();
 }
 
@@ -369,10 +370,10 @@ namespace {
 // Her data file named as she knows it and, for a link, the file it leads to: where the other year is.
 QString nommeFichierDonnees(const QString &aFichier)
 {
-    QString nom = QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(aFichier));
+    QString nom = QStringLiteral("«\u00A0%1\u00A0»").arg(QDir::toNativeSeparators(aFichier));
     try {
         if (const QString reel = zk::TFichierAtomique::cheminReel(aFichier); reel != aFichier)
-            nom += QStringLiteral(" (un lien vers le fichier « %1 »)").arg(QDir::toNativeSeparators(reel));
+            nom += QStringLiteral(" (un lien vers le fichier «\u00A0%1\u00A0»)").arg(QDir::toNativeSeparators(reel));
     } catch (const zk::Exception &e) {
         ZK_TRACE(e.message());
     }
@@ -412,18 +413,19 @@ TFermetureFenetrePrincipale::choixFichierDonneesChange(bool aEnFermeture)
                                                         : QStringLiteral("avant l'ouverture de cette séance"));
     }
     texte += QStringLiteral(" Pour ne rien perdre, le programme ne l'a pas remplacé par vos données.\n\n");
-    texte += copie.isEmpty()
-                 ? QStringLiteral("Les modifications de cette séance n'ont pu être copiées nulle part\u00A0: elles ne "
-                                  "sont encore que dans le programme. Enregistrez-les ailleurs avant toute autre "
-                                  "chose.")
-                 : QStringLiteral("Les modifications de cette séance sont enregistrées dans la copie « %1 »%2.")
-                       .arg(QDir::toNativeSeparators(copie),
-                            // Said only where it is: the state or temporary folder when the backups are refused.
-                            QDir(QFileInfo(copie).absolutePath()) ==
-                                    QDir(renvoieRepertoireSauvegarde(FContexte.emplacements()))
-                                ? QStringLiteral(", qui reste dans vos sauvegardes jusqu'à ce qu'une nouvelle "
-                                                 "copie de cette séance la remplace")
-                                : QString());
+    texte +=
+        copie.isEmpty()
+            ? QStringLiteral("Les modifications de cette séance n'ont pu être copiées nulle part\u00A0: elles ne "
+                             "sont encore que dans le programme. Enregistrez-les ailleurs avant toute autre "
+                             "chose.")
+            : QStringLiteral("Les modifications de cette séance sont enregistrées dans la copie «\u00A0%1\u00A0»%2.")
+                  .arg(QDir::toNativeSeparators(copie),
+                       // Said only where it is: the state or temporary folder when the backups are refused.
+                       QDir(QFileInfo(copie).absolutePath()) ==
+                               QDir(renvoieRepertoireSauvegarde(FContexte.emplacements()))
+                           ? QStringLiteral(", qui reste dans vos sauvegardes jusqu'à ce qu'une nouvelle "
+                                            "copie de cette séance la remplace")
+                           : QString());
     texte += QStringLiteral("\n\nQue souhaitez-vous faire\u00A0?");
     zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("Votre fichier de données a changé pendant cette séance."),
@@ -809,14 +811,14 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
     // Promised only once noted somewhere the next start reads; else why not.
     zk::afficheInformation(
         nonNotee.isEmpty()
-            ? QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe prochain démarrage "
-                             "vous proposera de les récupérer (« Récupérer »)\u00A0; le menu « Récupérer un fichier "
-                             "de données » les reprend aussi.")
+            ? QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe prochain démarrage vous "
+                             "proposera de les récupérer («\u00A0Récupérer\u00A0»)\u00A0; le menu «\u00A0Récupérer un "
+                             "fichier de données\u00A0» les reprend aussi.")
                   .arg(cible)
             : QStringLiteral(
                   "Vos données ont été enregistrées dans le fichier \"%1\".\n\nLe programme n'a pas pu "
                   "noter où elles sont (%2)\u00A0: notez ce nom, le prochain démarrage ne vous les proposera "
-                  "pas. Le menu « Récupérer un fichier de données » les reprend.")
+                  "pas. Le menu «\u00A0Récupérer un fichier de données\u00A0» les reprend.")
                   .arg(cible, zk::suiteApresDeuxPoints(nonNotee)));
     return true;
 }

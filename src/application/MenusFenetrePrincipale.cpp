@@ -402,8 +402,9 @@ void TMenusFenetrePrincipale::sauverLesDonnees()
     // A warning said instead: not « correctement ».
     if (FContexte.FDonnees->parametresApplication().autres()->messageQuandOnSauveDonnees() &&
         FFenetre.fermeture().avertissementSauvegarde().isEmpty())
-        zk::afficheInformation(QStringLiteral("Vos données ont été sauvées correctement dans le répertoire « %1 ».")
-                                   .arg(QDir::toNativeSeparators(repertoireEcrit(FContexte.nomFichierDonnees()))));
+        zk::afficheInformation(
+            QStringLiteral("Vos données ont été sauvées correctement dans le répertoire «\u00A0%1\u00A0».")
+                .arg(QDir::toNativeSeparators(repertoireEcrit(FContexte.nomFichierDonnees()))));
     FFenetre.miseAJourStatusBar();
 }
 

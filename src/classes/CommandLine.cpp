@@ -231,8 +231,9 @@ TResultatLigneCommande analyseLigneCommande(const QStringList &aArguments)
     if (!parseur.positionalArguments().isEmpty()) {
         const QString &argument = parseur.positionalArguments().constFirst();
         // Quoted, so that spaces show.
-        resultat.FErreur = argument.isEmpty() ? QStringLiteral("Argument vide inattendu")
-                                              : QStringLiteral("Argument inattendu\u00A0: « %1 »").arg(argument);
+        resultat.FErreur = argument.isEmpty()
+                               ? QStringLiteral("Argument vide inattendu")
+                               : QStringLiteral("Argument inattendu\u00A0: «\u00A0%1\u00A0»").arg(argument);
         return resultat;
     }
     // The help before the version, as the longer answer: "--version --help" prints the help.

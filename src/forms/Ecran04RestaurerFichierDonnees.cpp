@@ -83,9 +83,10 @@ TGenreAffiche genreAffiche(const TSauvegardeRestaurable &aCopie)
         // Both recoveries keep it so: « Récupérer » that a start offers for her year saved elsewhere,
         // and the menu's.
         return {QStringLiteral("Fichier remplacé par une récupération"),
-                QStringLiteral("Votre fichier de données tel qu'il était avant qu'une récupération le remplace (vos "
-                               "données enregistrées ailleurs reprises par « Récupérer » au démarrage, ou un fichier "
-                               "choisi par « Récupérer un fichier de données »)\u00A0; il avait été écrit le %1.")
+                QStringLiteral(
+                    "Votre fichier de données tel qu'il était avant qu'une récupération le remplace (vos "
+                    "données enregistrées ailleurs reprises par «\u00A0Récupérer\u00A0» au démarrage, ou un fichier "
+                    "choisi par «\u00A0Récupérer un fichier de données\u00A0»)\u00A0; il avait été écrit le %1.")
                     .arg(formateDateHeureApercu(aCopie.FDateFichier))};
     case TGenreCopie::nonSauvegarde:
         return {QStringLiteral("Copie mise de côté"),

@@ -110,12 +110,11 @@ QString grandeZoneAssistant(const TAssistantDemarrage &aAssistantDemarrage)
 QString texteVacancesAAjouter()
 {
     return QStringLiteral(
-        "Ce calendrier, créé à partir des cinq dates, ne contient que les grandes vacances\u00A0: ajoutez-y "
-        "maintenant les vacances scolaires de l'année (Toussaint, Noël, hiver, printemps), d'un clic droit sur "
-        "le premier jour de chacune puis « Ajouter une période de vacances à partir du… ». Sans elles, le "
-        "semainier prévoit du service pendant ces semaines et les totaux annuels les comptent. Une fois l'année "
-        "créée, son calendrier (menu « Année scolaire » > « Calendrier scolaire actuel ») se consulte sans se "
-        "modifier.");
+        "Ce calendrier, créé à partir des cinq dates, ne contient que les grandes vacances\u00A0: ajoutez-y maintenant "
+        "les vacances scolaires de l'année (Toussaint, Noël, hiver, printemps), d'un clic droit sur le premier jour de "
+        "chacune puis «\u00A0Ajouter une période de vacances à partir du…\u00A0». Sans elles, le semainier prévoit du "
+        "service pendant ces semaines et les totaux annuels les comptent. Une fois l'année créée, son calendrier (menu "
+        "«\u00A0Année scolaire\u00A0» > «\u00A0Calendrier scolaire actuel\u00A0») se consulte sans se modifier.");
 }
 
 QString texteJoursFeriesAAjouter(const std::vector<TJourFerieNational> &aJours)

@@ -80,8 +80,9 @@ QStringList htmlPanneauFormatNonPrisEnCharge(const QString &aFormat)
     l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Fichier de données d'une version plus récente"), QString(),
                                             true) +
              zk::THtml::br(1);
-    l << QStringLiteral("Votre fichier de données est au format « %1 », que cette version du programme ne sait pas "
-                        "lire (elle lit les formats 1.0 à 1.7).")
+    l << QStringLiteral(
+             "Votre fichier de données est au format «\u00A0%1\u00A0», que cette version du programme ne sait pas "
+             "lire (elle lit les formats 1.0 à 1.7).")
                  .arg(aFormat.toHtmlEscaped()) +
              zk::THtml::br(2);
     l << QStringLiteral("Il a sans doute été enregistré par une version plus récente d'Horaxis\u00A0: ouvrez-le avec "

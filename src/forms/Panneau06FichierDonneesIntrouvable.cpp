@@ -15,7 +15,7 @@ QStringList htmlPanneauFichierDonneesIntrouvable(const QString &aCible, bool aNo
     QStringList l;
     l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Fichier de données introuvable"), QString(), true) +
              zk::THtml::br(1);
-    l << QStringLiteral("Votre fichier de données est un lien vers « %1 », qui n'existe pas (un dossier non "
+    l << QStringLiteral("Votre fichier de données est un lien vers «\u00A0%1\u00A0», qui n'existe pas (un dossier non "
                         "monté\u00A0?).")
                  .arg(cible) +
              zk::THtml::br(2);

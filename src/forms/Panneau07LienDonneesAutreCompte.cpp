@@ -30,7 +30,7 @@ QStringList htmlPanneauLienDonneesAutreCompte(const QString &aFichier, const zk:
                        "mène.");
     QStringList l;
     l << zk::THtPanelBuilder::AVERTISSEMENT(titre, QString(), true) + zk::THtml::br(1);
-    l << QStringLiteral("À l'emplacement de votre fichier de données « %1 » se trouve %2.")
+    l << QStringLiteral("À l'emplacement de votre fichier de données «\u00A0%1\u00A0» se trouve %2.")
                  .arg(QDir::toNativeSeparators(aFichier), descriptionLienAutreCompte(aLien, aFichier))
                  .toHtmlEscaped() +
              zk::THtml::br(2);

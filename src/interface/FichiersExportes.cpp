@@ -100,8 +100,8 @@ QString choisitFichierExport(QWidget *aParent, const QString &aTitre, const QStr
 QString messageOuvertureImpossible(const QString &aFichier)
 {
     const QFileInfo info(aFichier);
-    return QStringLiteral("Le fichier « %1 » a bien été créé, mais aucun programme de cet ordinateur n'a pu "
-                          "l'ouvrir.\n\nIl se trouve dans le dossier « %2 ».")
+    return QStringLiteral("Le fichier «\u00A0%1\u00A0» a bien été créé, mais aucun programme de cet ordinateur n'a pu "
+                          "l'ouvrir.\n\nIl se trouve dans le dossier «\u00A0%2\u00A0».")
         .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
 }
 

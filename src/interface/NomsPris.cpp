@@ -98,7 +98,7 @@ QString descriptionNomPris(const TNomPris &aPris)
                                                 .arg(zk::horsDuPartage(partage), zk::raisonAuteurLienInconnu(partage))
                                           : QStringLiteral("un lien symbolique ") + autreCompte;
     if (!aPris.FCible.isEmpty())
-        lien += QStringLiteral(", vers « %1 »").arg(QDir::toNativeSeparators(aPris.FCible));
+        lien += QStringLiteral(", vers «\u00A0%1\u00A0»").arg(QDir::toNativeSeparators(aPris.FCible));
     if (!aPris.FCibleExiste)
         lien += QStringLiteral(", qui n'existe pas");
     return lien;
@@ -111,13 +111,13 @@ QString questionNomsPris(const QString &aDossier, const std::vector<TNomPris> &a
     const bool un = aPris.size() == 1;
     QString texte;
     if (un) {
-        texte = QStringLiteral("Le nom « %1 » existe déjà dans le dossier « %2 »\u00A0: c'est %3.")
+        texte = QStringLiteral("Le nom «\u00A0%1\u00A0» existe déjà dans le dossier «\u00A0%2\u00A0»\u00A0: c'est %3.")
                     .arg(aPris.front().FNom, dossier, descriptionNomPris(aPris.front()));
     } else {
-        texte = QStringLiteral("Ces %1 noms existent déjà dans le dossier « %2 »\u00A0:")
+        texte = QStringLiteral("Ces %1 noms existent déjà dans le dossier «\u00A0%2\u00A0»\u00A0:")
                     .arg(QString::number(aPris.size()), dossier);
         for (const TNomPris &p : aPris)
-            texte += QStringLiteral("\n– « %1 »\u00A0: %2").arg(p.FNom, descriptionNomPris(p));
+            texte += QStringLiteral("\n– «\u00A0%1\u00A0»\u00A0: %2").arg(p.FNom, descriptionNomPris(p));
     }
     QString question = un ? QStringLiteral("Voulez-vous le remplacer") : QStringLiteral("Voulez-vous les remplacer");
     if (!aParQuoi.isEmpty())

@@ -133,10 +133,10 @@ TEST(CommandLine, AnalyseEtRegles)
         {{"-l", "-lsc"}, {}, "Il manque la valeur de l'option -lsc"},
         {{"-rr"}, {}, "Il manque la valeur de l'option -rr"},
         {{"-Inconnue"}, {}, "Option inconnue\u00A0: -Inconnue"},
-        {{"fichier.txt"}, {}, "Argument inattendu\u00A0: « fichier.txt »"},
+        {{"fichier.txt"}, {}, "Argument inattendu\u00A0: «\u00A0fichier.txt\u00A0»"},
         // Each refusal says in French what it refuses, never the parser's English, never nothing.
         {{""}, {}, "Argument vide inattendu"},
-        {{"-l", " "}, {}, "Argument inattendu\u00A0: «   »"},
+        {{"-l", " "}, {}, "Argument inattendu\u00A0: «\u00A0 \u00A0»"},
         {{"--help=x"}, {}, "L'option --help ne prend pas de valeur\u00A0: --help=x"},
         {{"-rr", "/tmp/d", "-l=3"}, {}, "L'option -l ne prend pas de valeur\u00A0: -l=3"},
         {{"--=3"}, {}, "Option inconnue\u00A0: --=3"},

@@ -282,8 +282,9 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
             const auto perdu = renvoieTravailPerdu(donnees(), releve, sienne);
             ASSERT_TRUE(perdu);
             const QString texte = messageTravailPerdu(*perdu);
-            EXPECT_TRUE(texte.contains(QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »")
-                                           .arg(QDir::toNativeSeparators(sienne))))
+            EXPECT_TRUE(
+                texte.contains(QStringLiteral("que vous venez de refuser, reste dans le fichier «\u00A0%1\u00A0»")
+                                   .arg(QDir::toNativeSeparators(sienne))))
                 << texte.toStdString();
             // An autosave is the rotation's: no bound of emergency copies to tell.
             EXPECT_FALSE(texte.contains(QStringLiteral("dernières copies de secours"))) << texte.toStdString();
@@ -1108,7 +1109,7 @@ TEST_F(CopiesDeSecours, CeQuUnCollegueAPoseAuNomDuSuiviResteTelQuelEtEstDit)
                 ASSERT_TRUE(perdu);
                 const QString texte = messageTravailPerdu(*perdu);
                 std::printf("%s\n", qPrintable(texte));
-                EXPECT_TRUE(texte.contains(QStringLiteral("« %1 », n'a pas pu être lu, car ").arg(session)))
+                EXPECT_TRUE(texte.contains(QStringLiteral("«\u00A0%1\u00A0», n'a pas pu être lu, car ").arg(session)))
                     << texte.toStdString();
                 EXPECT_TRUE(texte.contains(nomAutreUtilisateur())) << texte.toStdString();
                 EXPECT_FALSE(texte.contains(QStringLiteral("non suivies"))) << texte.toStdString();
@@ -1290,7 +1291,7 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
             std::printf("%s\n", qPrintable(message));
             EXPECT_EQ(message.isEmpty(), c.lieu == Lieu::sauvegardes);
             if (c.lieu != Lieu::sauvegardes) {
-                EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(copie))) << message.toStdString();
+                EXPECT_TRUE(message.contains(QStringLiteral("«\u00A0%1\u00A0»").arg(copie))) << message.toStdString();
                 EXPECT_EQ(message.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")),
                           c.lienSauvegardes);
                 EXPECT_EQ(message.contains(QStringLiteral("Récupérer un fichier de données")),

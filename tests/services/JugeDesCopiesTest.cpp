@@ -55,68 +55,15 @@ const std::map<std::pair<QString, QString>, const char *> &permises()
 }
 
 // aTexte with its comments, string and character literals and preprocessor lines blanked (line
-// breaks kept), so that only code is read.
+// breaks kept, a literal's quotes too), so that only code is read.
 QString codeSeul(const QString &aTexte)
 {
     QString code = aTexte;
-    enum class E { code, ligne, bloc, chaine, caractere } etat = E::code;
-    bool debutDeLigne = true;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code.at(i);
-        const QChar suivant = i + 1 < code.size() ? code.at(i + 1) : QChar();
-        const auto blanc = [&] {
+    for (const TMorceauSource &m : morceauxHorsCode(aTexte)) {
+        const bool litteral = m.genre == TMorceauSource::TGenre::chaine || m.genre == TMorceauSource::TGenre::caractere;
+        for (qsizetype i = litteral ? m.debut + 1 : m.debut; i < (litteral ? m.fin - 1 : m.fin); ++i)
             if (code.at(i) != QLatin1Char('\n'))
                 code[i] = QLatin1Char(' ');
-        };
-        switch (etat) {
-        case E::code:
-            if (debutDeLigne && c == QLatin1Char('#')) {
-                etat = E::ligne;
-                blanc();
-            } else if (c == QLatin1Char('/') && suivant == QLatin1Char('/')) {
-                etat = E::ligne;
-                blanc();
-            } else if (c == QLatin1Char('/') && suivant == QLatin1Char('*')) {
-                etat = E::bloc;
-                blanc();
-            } else if (c == QLatin1Char('"')) {
-                etat = E::chaine;
-            } else if (c == QLatin1Char('\'') && !(i > 0 && code.at(i - 1).isDigit())) {
-                etat = E::caractere;
-            }
-            break;
-        case E::ligne:
-            if (c == QLatin1Char('\n'))
-                etat = E::code;
-            else
-                blanc();
-            break;
-        case E::bloc:
-            if (c == QLatin1Char('*') && suivant == QLatin1Char('/')) {
-                blanc();
-                code[++i] = QLatin1Char(' ');
-                etat = E::code;
-            } else {
-                blanc();
-            }
-            break;
-        case E::chaine:
-        case E::caractere:
-            if (c == QLatin1Char('\\')) {
-                blanc();
-                if (i + 1 < code.size())
-                    code[++i] = QLatin1Char(' ');
-            } else if (c == (etat == E::chaine ? QLatin1Char('"') : QLatin1Char('\''))) {
-                etat = E::code;
-            } else {
-                blanc();
-            }
-            break;
-        }
-        if (c == QLatin1Char('\n'))
-            debutDeLigne = true;
-        else if (!c.isSpace())
-            debutDeLigne = false;
     }
     return code;
 }

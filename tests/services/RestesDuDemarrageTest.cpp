@@ -208,7 +208,7 @@ TEST_F(RestesDuDemarrage, SaCopieRefuseeEstDiteCommeLaSienne)
     EXPECT_FALSE(texte.contains(QStringLiteral("Une copie de vos données"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Une copie de ce fichier de données, écrite par un autre compte que le "
                                               "vôtre (%1), que vous avez refusée à un démarrage précédent, reste dans "
-                                              "le fichier « %2 ».")
+                                              "le fichier «\u00A0%2\u00A0».")
                                    .arg(nomAutreUtilisateur(), QDir::toNativeSeparators(secours))))
         << texte.toStdString();
 }

@@ -959,7 +959,7 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
             EXPECT_EQ(avis.vue(), c.suivi);
             if (c.offerte)
                 EXPECT_TRUE(avis.texte().contains(
-                    QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »").arg(copie)))
+                    QStringLiteral("que vous venez de refuser, reste dans le fichier «\u00A0%1\u00A0»").arg(copie)))
                     << avis.texte().toStdString();
             if (c.suivi && !c.offerte)
                 EXPECT_TRUE(avis.texte().contains(copie) &&
@@ -1178,9 +1178,9 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
         const QStringList gardes = remplaces();
         ASSERT_EQ(gardes.size(), 1) << gardes.join(QLatin1Char(' ')).toStdString();
         precedent = dossierDonnees() + QLatin1Char('/') + gardes.constFirst();
-        EXPECT_TRUE(texteRestauration.contains(QStringLiteral("« %1 »").arg(precedent)))
+        EXPECT_TRUE(texteRestauration.contains(QStringLiteral("«\u00A0%1\u00A0»").arg(precedent)))
             << texteRestauration.toStdString();
-        EXPECT_TRUE(texteRestauration.contains(QStringLiteral("« Récupérer un fichier de données »")));
+        EXPECT_TRUE(texteRestauration.contains(QStringLiteral("«\u00A0Récupérer un fichier de données\u00A0»")));
         EXPECT_EQ(lireOctets(precedent), avant);
         EXPECT_EQ(modeDe(precedent), 0600);
 
@@ -1215,7 +1215,8 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
         const QString apres = dossierDonnees() + QLatin1Char('/') +
                               (deux.constFirst() == gardes.constFirst() ? deux.constLast() : deux.constFirst());
         EXPECT_EQ(titrePlanningActifFichier(apres).toStdString(), "Après la reprise");
-        EXPECT_TRUE(texteRecuperation.contains(QStringLiteral("« %1 »").arg(apres))) << texteRecuperation.toStdString();
+        EXPECT_TRUE(texteRecuperation.contains(QStringLiteral("«\u00A0%1\u00A0»").arg(apres)))
+            << texteRecuperation.toStdString();
     }
     // The backups still refused, no later start tells of the work taken back.
     {
@@ -1331,14 +1332,14 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
          QString(),
          {QStringLiteral("REFUS lecture"), QStringLiteral("MODIFIE Sans suivi")},
          true,
-         "ses modifications ne pouvaient plus être notées (« Modifications non suivies »)",
+         "ses modifications ne pouvaient plus être notées («\u00A0Modifications non suivies\u00A0»)",
          true},
         {"a change once the folder is full",
          {},
          QString(),
          {QStringLiteral("REFUS plein"), QStringLiteral("MODIFIE Sans suivi")},
          true,
-         "ses modifications ne pouvaient plus être notées (« Modifications non suivies »)",
+         "ses modifications ne pouvaient plus être notées («\u00A0Modifications non suivies\u00A0»)",
          true},
         {"« Non » to an emergency copy, then a change",
          offreSecours,
@@ -1354,7 +1355,7 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
          QString(),
          {QStringLiteral("REFUS plein"), QStringLiteral("MODIFIE Sans suivi")},
          true,
-         "ses modifications ne pouvaient plus être notées (« Modifications non suivies »)",
+         "ses modifications ne pouvaient plus être notées («\u00A0Modifications non suivies\u00A0»)",
          true,
          "NON",
          true},
@@ -1378,7 +1379,8 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
                         const Modale avis(enfant.attends(QStringLiteral("MODALE ")));
                         EXPECT_EQ(avis.nom, thrx::NOM_BOITE_TRAVAIL_REFUSE);
                         EXPECT_TRUE(avis.texte.contains(
-                            QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »").arg(offerte)))
+                            QStringLiteral("que vous venez de refuser, reste dans le fichier «\u00A0%1\u00A0»")
+                                .arg(offerte)))
                             << avis.texte.toStdString();
                         enfant.envoie(QStringLiteral("ACCEPTE"));
                     }
@@ -1413,7 +1415,8 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
             if (!avis.vue())
                 return;
             EXPECT_EQ(texte.contains(
-                          QStringLiteral("que vous avez refusée à un démarrage précédent, reste dans le fichier « %1 »")
+                          QStringLiteral(
+                              "que vous avez refusée à un démarrage précédent, reste dans le fichier «\u00A0%1\u00A0»")
                               .arg(offerte)),
                       c.refusee)
                 << texte.toStdString();
@@ -1487,7 +1490,7 @@ TEST_F(ArretsSysteme, SaCopieEstProposeeAvantCelleDUnCollegue)
             EXPECT_EQ(avis.vue(), reponse == QMessageBox::No);
             if (reponse == QMessageBox::No)
                 EXPECT_TRUE(avis.texte().contains(
-                    QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »").arg(autosave)))
+                    QStringLiteral("que vous venez de refuser, reste dans le fichier «\u00A0%1\u00A0»").arg(autosave)))
                     << avis.texte().toStdString();
             EXPECT_EQ(titrePlanningActifFichier(sienne).toStdString(), "Son année à lui") << "his copy left alone";
             QFile::remove(sienne);

@@ -552,7 +552,7 @@ TEST_F(EcransDonnees, RecupererLeFichierDUneCle)
     const QTableWidget &g = *liste.grille();
     ASSERT_EQ(g.rowCount(), 1);
     EXPECT_EQ(g.item(0, 4)->text(), QStringLiteral("Fichier remplacé par une récupération"));
-    EXPECT_TRUE(g.item(0, 4)->toolTip().contains(QStringLiteral("« Récupérer un fichier de données »")))
+    EXPECT_TRUE(g.item(0, 4)->toolTip().contains(QStringLiteral("«\u00A0Récupérer un fichier de données\u00A0»")))
         << g.item(0, 4)->toolTip().toStdString();
 }
 
@@ -577,10 +577,11 @@ TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
             [&cle](QWidget *w) {
                 auto *b = qobject_cast<QMessageBox *>(w);
                 return b &&
-                       b->text() == QStringLiteral("Le nom « NE_SURTOUT_PAS_EFFACER.hrxdonnees » existe déjà dans le "
-                                                   "dossier « %1 »\u00A0: c'est un de vos fichiers.\n\nVoulez-vous le "
-                                                   "remplacer par votre fichier de données actuel\u00A0?")
-                                        .arg(QDir::toNativeSeparators(cle));
+                       b->text() ==
+                           QStringLiteral("Le nom «\u00A0NE_SURTOUT_PAS_EFFACER.hrxdonnees\u00A0» existe déjà dans le "
+                                          "dossier «\u00A0%1\u00A0»\u00A0: c'est un de vos fichiers.\n\nVoulez-vous le "
+                                          "remplacer par votre fichier de données actuel\u00A0?")
+                               .arg(QDir::toNativeSeparators(cle));
             },
             [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
         EXPECT_FALSE(form.callbackHote());
@@ -626,9 +627,10 @@ TEST_F(EcransDonnees, CopierSurUnLienVersRien)
     if (!collegue)
         testsupport::preparationRefusee("the link given to a colleague");
     const QString question =
-        QStringLiteral("Le nom « NE_SURTOUT_PAS_EFFACER.hrxdonnees » existe déjà dans le dossier « %1 »\u00A0: c'est "
-                       "%2, vers « %3 », qui n'existe pas.\n\nVoulez-vous le remplacer par votre fichier de données "
-                       "actuel\u00A0? Le lien lui-même sera remplacé, jamais ce vers quoi il pointe.")
+        QStringLiteral(
+            "Le nom «\u00A0NE_SURTOUT_PAS_EFFACER.hrxdonnees\u00A0» existe déjà dans le dossier "
+            "«\u00A0%1\u00A0»\u00A0: c'est %2, vers «\u00A0%3\u00A0», qui n'existe pas.\n\nVoulez-vous le remplacer "
+            "par votre fichier de données actuel\u00A0? Le lien lui-même sera remplacé, jamais ce vers quoi il pointe.")
             .arg(QDir::toNativeSeparators(cle),
                  collegue ? QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1)")
                                 .arg(testsupport::nomAutreUtilisateur())

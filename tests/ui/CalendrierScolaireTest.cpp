@@ -1128,8 +1128,8 @@ TEST_F(FrameCalendrier, Ecran08AvisDesVacancesApresLesCinqDates)
     TFrameCalendrierScolaire &f = *form.frame();
     EXPECT_TRUE(form.avisVacances()->isVisible());
     const QString avis = form.avisVacances()->text();
-    for (const char *partie : {"vacances scolaires", "clic droit", "« Ajouter une période de vacances à partir du",
-                               "« Année scolaire » > « Calendrier scolaire actuel »"})
+    for (const char *partie : {"vacances scolaires", "clic droit", "«\u00A0Ajouter une période de vacances à partir du",
+                               "«\u00A0Année scolaire\u00A0» > «\u00A0Calendrier scolaire actuel\u00A0»"})
         EXPECT_TRUE(avis.contains(QString::fromUtf8(partie))) << partie << "\n" << avis.toStdString();
     enregistre(form, QStringLiteral("ecran08_vacances_a_ajouter.png"));
 
@@ -1437,11 +1437,12 @@ TEST_F(FrameCalendrier, OrganisationSauveeSurUnLienVersRien)
             EXPECT_TRUE(dialogue.vue());
             EXPECT_TRUE(question.vue());
             EXPECT_EQ(ok.vue(), reponse == QMessageBox::Yes);
-            EXPECT_TRUE(texte.startsWith(
-                QStringLiteral("Le nom « semaine.hrxorganisation » existe déjà dans le dossier « %1 »\u00A0: c'est un "
-                               "de vos liens symboliques, vers « %2 », qui n'existe pas.")
-                    .arg(QDir::toNativeSeparators(dossier.chemin(QStringLiteral("choisi"))),
-                         QDir::toNativeSeparators(cible))))
+            EXPECT_TRUE(
+                texte.startsWith(QStringLiteral("Le nom «\u00A0semaine.hrxorganisation\u00A0» existe déjà dans le "
+                                                "dossier «\u00A0%1\u00A0»\u00A0: c'est un "
+                                                "de vos liens symboliques, vers «\u00A0%2\u00A0», qui n'existe pas.")
+                                     .arg(QDir::toNativeSeparators(dossier.chemin(QStringLiteral("choisi"))),
+                                          QDir::toNativeSeparators(cible))))
                 << texte.toStdString();
             EXPECT_FALSE(QFileInfo::exists(cible)) << "written at the link's target";
             EXPECT_EQ(QFileInfo(lien).isSymLink(), reponse == QMessageBox::No);

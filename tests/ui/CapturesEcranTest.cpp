@@ -168,8 +168,8 @@ TEST(CapturesEcran, PanneauHtml)
     QStringList html;
     html << THtPanelBuilder::INFORMATION(QStringLiteral("Planning de la semaine 38"), QString(), true) + THtml::br(2);
     html << THtPanelBuilder::ALERTE(
-        QStringLiteral("Deux AED sont absents lundi\u00A0: le poste « Grille » n'est pas couvert."), TAlertes::taDanger,
-        TCoinsAlerte::arrondis);
+        QStringLiteral("Deux AED sont absents lundi\u00A0: le poste «\u00A0Grille\u00A0» n'est pas couvert."),
+        TAlertes::taDanger, TCoinsAlerte::arrondis);
     html << THtml::br();
     html << THtPanelBuilder::ALERTE(QStringLiteral("Les services peuvent encore être modifiés."), TAlertes::taInfo,
                                     TCoinsAlerte::carres);

@@ -126,8 +126,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         Etat apres = {};      // what else holds once the start is over
         QString capture = {}; // the warning's picture, for the eye (empty: none)
     };
-    const QString perdues =
-        QStringLiteral("alors que ses modifications ne pouvaient plus être notées (« Modifications non suivies »)");
+    const QString perdues = QStringLiteral(
+        "alors que ses modifications ne pouvaient plus être notées («\u00A0Modifications non suivies\u00A0»)");
     const auto modeSession = [this] {
         struct stat etat
         {};
@@ -218,8 +218,9 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              });
          },
          "",
-         {QStringLiteral("la seule copie de ses modifications, « %1 », n'existe plus (le système vide son dossier "
-                         "temporaire à chaque redémarrage)")
+         {QStringLiteral(
+              "la seule copie de ses modifications, «\u00A0%1\u00A0», n'existe plus (le système vide son dossier "
+              "temporaire à chaque redémarrage)")
               .arg(disparue),
           QStringLiteral("depuis le dernier enregistrement de vos données, le 30/03/2026 à 09:42, sont perdues")}},
         {"two kept aside, the newer taken back by « Récupérer », the backups refused",
@@ -246,7 +247,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          "",
          {QStringLiteral("Les dernières modifications faites lors d'une séance du programme qui ne s'est pas "
                          "terminée normalement n'ont pas pu être copiées dans vos sauvegardes"),
-          QStringLiteral("« %1 »").arg(aPart)}},
+          QStringLiteral("«\u00A0%1\u00A0»").arg(aPart)}},
         {"killed with nothing changed since its last save",
          [&] { session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); }); },
          "",
@@ -285,7 +286,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              }
          },
          "",
-         {QStringLiteral("« %1 », n'a pas pu être lu, car c'est un lien symbolique d'un autre utilisateur (%2)\u00A0: ")
+         {QStringLiteral(
+              "«\u00A0%1\u00A0», n'a pas pu être lu, car c'est un lien symbolique d'un autre utilisateur (%2)\u00A0: ")
               .arg(thrx::renvoieNomFichierSession(FEmplacements), nomAutreUtilisateur()),
           QStringLiteral("le 29/03/2026 à 08:15, ont pu être perdues")},
          [&] {
@@ -433,8 +435,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          // His copy taken, her own changes are still lost, and her file opens with his copy.
          {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
           QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées. Votre fichier de données "
-                         "s'ouvre avec la copie « "),
-          QStringLiteral("», que vous venez de restaurer.")}},
+                         "s'ouvre avec la copie «\u00A0"),
+          QStringLiteral("\u00A0», que vous venez de restaurer.")}},
         {"the record's temporary files that kills left, hers and another's",
          [&] {
              session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); });
@@ -481,7 +483,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          {QStringLiteral("n'ont pas pu être copiées dans vos sauvegardes")},
          [&] {
              EXPECT_FALSE(QFileInfo::exists(lienVole)) << "nothing written through the link";
-             EXPECT_TRUE(dernierAvis.contains(QStringLiteral("« %1 »").arg(gardee))) << dernierAvis.toStdString();
+             EXPECT_TRUE(dernierAvis.contains(QStringLiteral("«\u00A0%1\u00A0»").arg(gardee)))
+                 << dernierAvis.toStdString();
              EXPECT_EQ(lireOctets(gardee), travail) << "kept aside under the next second's name";
              EXPECT_FALSE(QFileInfo::exists(passe));
          }},
@@ -501,7 +504,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
                          "échoué"),
           QStringLiteral("vous n'avez pas l'autorisation d'y accéder")},
          [&] {
-             EXPECT_TRUE(dernierAvis.contains(QStringLiteral("« %1 »").arg(gardee))) << dernierAvis.toStdString();
+             EXPECT_TRUE(dernierAvis.contains(QStringLiteral("«\u00A0%1\u00A0»").arg(gardee)))
+                 << dernierAvis.toStdString();
              EXPECT_EQ(lireOctets(gardee), travail) << "her work kept aside";
              EXPECT_FALSE(QFileInfo::exists(passe));
          }},
@@ -524,10 +528,11 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
                          "n'a pas pu être ouvert"),
           QStringLiteral("d'autres utilisateurs peuvent y écrire")},
          [&] {
-             EXPECT_TRUE(dernierAvis.contains(QStringLiteral("Elles sont restées dans le fichier « %1 »\u00A0: une "
-                                                             "fois ce problème corrigé, un prochain démarrage les "
-                                                             "copiera dans vos sauvegardes")
-                                                  .arg(passe)))
+             EXPECT_TRUE(
+                 dernierAvis.contains(QStringLiteral("Elles sont restées dans le fichier «\u00A0%1\u00A0»\u00A0: une "
+                                                     "fois ce problème corrigé, un prochain démarrage les "
+                                                     "copiera dans vos sauvegardes")
+                                          .arg(passe)))
                  << dernierAvis.toStdString();
              EXPECT_EQ(lireOctets(passe), travail) << "her work left where it was";
          },

@@ -171,7 +171,7 @@ TEST_F(DialoguesPetitEcran, ChaqueDialogueTientEtSesBoutonsSontAtteignables)
     // The boxes of the start and of the program's questions, with a long text that quotes a path.
     const QString longue =
         QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de données existe dans le dossier "
-                       "« /home/conseil/Documents/Horaxis/sauvegardes/automatiques/2026 ». ")
+                       "«\u00A0/home/conseil/Documents/Horaxis/sauvegardes/automatiques/2026\u00A0». ")
             .repeated(6);
     // As wide as the screen, it holds the first; the second scrolls.
     for (const auto &[nom, texte] : {std::pair{"boite_confirmation_longue", longue},

@@ -337,17 +337,20 @@ TEST(Ecran45FichesDePostes, FichiersIndividuelsDansUnDossierQuiEnContientDeja)
 
             ASSERT_EQ(bureau.questions.size(), 1);
             const QString question = bureau.questions.front();
-            EXPECT_TRUE(question.startsWith(QStringLiteral("Ces 2 noms existent déjà dans le dossier « %1 »\u00A0:")
-                                                .arg(QDir::toNativeSeparators(dossier))))
+            EXPECT_TRUE(
+                question.startsWith(QStringLiteral("Ces 2 noms existent déjà dans le dossier «\u00A0%1\u00A0»\u00A0:")
+                                        .arg(QDir::toNativeSeparators(dossier))))
                 << question.toStdString();
-            EXPECT_TRUE(question.contains(QStringLiteral("« %1 »\u00A0: un de vos fichiers").arg(nomFichier(0))))
+            EXPECT_TRUE(
+                question.contains(QStringLiteral("«\u00A0%1\u00A0»\u00A0: un de vos fichiers").arg(nomFichier(0))))
                 << question.toStdString();
             const QString proprietaire = c.lienDUnCollegue
                                              ? QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1)")
                                                    .arg(testsupport::nomAutreUtilisateur())
                                              : QStringLiteral("un de vos liens symboliques");
-            EXPECT_TRUE(question.contains(QStringLiteral("« %1 »\u00A0: %2, vers « %3 », qui n'existe pas")
-                                              .arg(nomFichier(1), proprietaire, QDir::toNativeSeparators(cible))))
+            EXPECT_TRUE(
+                question.contains(QStringLiteral("«\u00A0%1\u00A0»\u00A0: %2, vers «\u00A0%3\u00A0», qui n'existe pas")
+                                      .arg(nomFichier(1), proprietaire, QDir::toNativeSeparators(cible))))
                 << question.toStdString();
             EXPECT_TRUE(question.contains(QStringLiteral("Si vous répondez Non, aucun fichier n'est créé.")))
                 << question.toStdString();
@@ -457,11 +460,13 @@ TEST(Ecran45FichesDePostes, UnLienAuNomChoisiDansLeDialogue)
                                              ? QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1)")
                                                    .arg(testsupport::nomAutreUtilisateur())
                                              : QStringLiteral("un de vos liens symboliques");
-            EXPECT_EQ(boites.front(),
-                      QStringLiteral("Le nom « fiche.pdf » existe déjà dans le dossier « %1 »\u00A0: c'est %2, vers "
-                                     "« %3 », qui n'existe pas.\n\nVoulez-vous le remplacer par le fichier "
-                                     "exporté\u00A0? Le lien lui-même sera remplacé, jamais ce vers quoi il pointe.")
-                          .arg(QDir::toNativeSeparators(dossier), proprietaire, QDir::toNativeSeparators(cible)));
+            EXPECT_EQ(
+                boites.front(),
+                QStringLiteral(
+                    "Le nom «\u00A0fiche.pdf\u00A0» existe déjà dans le dossier «\u00A0%1\u00A0»\u00A0: c'est %2, vers "
+                    "«\u00A0%3\u00A0», qui n'existe pas.\n\nVoulez-vous le remplacer par le fichier "
+                    "exporté\u00A0? Le lien lui-même sera remplacé, jamais ce vers quoi il pointe.")
+                    .arg(QDir::toNativeSeparators(dossier), proprietaire, QDir::toNativeSeparators(cible)));
             EXPECT_FALSE(QFileInfo::exists(cible)) << "written at the link's target";
             EXPECT_EQ(QFileInfo(lien).isSymLink(), c.reponse == QMessageBox::No);
             if (c.reponse == QMessageBox::Yes)

@@ -951,7 +951,7 @@ TEST_F(DemarrageFenetre, FichierApparuOuMeneLeLienEstProposeJamaisCouvert)
                 EXPECT_EQ(f->donnees(), nullptr);
                 ASSERT_FALSE(FQuestions.isEmpty());
                 EXPECT_TRUE(FQuestions.back().startsWith(
-                    QStringLiteral("Un fichier se trouve maintenant à l'emplacement « %1 »").arg(cible)))
+                    QStringLiteral("Un fichier se trouve maintenant à l'emplacement «\u00A0%1\u00A0»").arg(cible)))
                     << FQuestions.back().toStdString();
                 EXPECT_EQ(FQuestions.filter(QStringLiteral("Aucun fichier n'existe")).size(),
                           c.pendantLaQuestion ? 1 : 0);
@@ -1049,10 +1049,11 @@ TEST_F(DemarrageFenetre, FichierApparuApresLaNouvelleAnneeNEstJamaisCouvert)
                 // Her link and the file it leads to, where the other year is.
                 const QString attendu =
                     c.ecriteAvant
-                        ? QStringLiteral("Votre fichier de données « %1 » (un lien vers le fichier « %2 ») a été "
-                                         "modifié ou remplacé par un autre programme")
+                        ? QStringLiteral("Votre fichier de données «\u00A0%1\u00A0» (un lien vers le fichier "
+                                         "«\u00A0%2\u00A0») a été modifié ou remplacé par un autre programme")
                         : QStringLiteral("Un fichier se trouve désormais à l'emplacement de votre fichier de données "
-                                         "« %1 » (un lien vers le fichier « %2 »), alors qu'il n'y en avait aucun");
+                                         "«\u00A0%1\u00A0» (un lien vers le fichier «\u00A0%2\u00A0»), alors qu'il n'y "
+                                         "en avait aucun");
                 EXPECT_TRUE(texte.contains(attendu.arg(fichierDonnees(), cible))) << texte.toStdString();
                 EXPECT_TRUE(texte.contains(QStringLiteral("Le fichier présent a été écrit le"))) << texte.toStdString();
                 EXPECT_EQ(gardee.has_value(), gardee && gardee->vue());

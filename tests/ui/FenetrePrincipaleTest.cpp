@@ -819,7 +819,8 @@ TEST_F(FenetrePrincipaleTest, CtrlSSauveEtLaBoiteNommeLeDossier)
     EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé par Ctrl S"));
     EXPECT_FALSE(f->donnees()->donneesModifiees(false));
     ASSERT_TRUE(boite.vue());
-    EXPECT_TRUE(boite.texte().contains(QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(dossierDonnees()))))
+    EXPECT_TRUE(
+        boite.texte().contains(QStringLiteral("«\u00A0%1\u00A0»").arg(QDir::toNativeSeparators(dossierDonnees()))))
         << boite.texte().toStdString();
     EXPECT_FALSE(boite.texte().contains(QStringLiteral("répertoire utilisateur"))) << boite.texte().toStdString();
     f->close();
@@ -925,8 +926,8 @@ TEST_F(FenetrePrincipaleTest, BarreDEtatApresUneSauvegardeEnEchecAChaqueLargeur)
     auto f = lanceEnLargeurPortable();
     // Changed, so that the mark says the longest it says.
     modifieTitrePlanningActif(*f, QStringLiteral("Pas encore sauvé"));
-    f->signaleEchecSauvegarde(QStringLiteral("Impossible d'écrire le fichier « /srv/partage/vie scolaire/"
-                                             "NE_SURTOUT_PAS_EFFACER.hrxdonnees »\u00A0: disque plein"));
+    f->signaleEchecSauvegarde(QStringLiteral("Impossible d'écrire le fichier «\u00A0/srv/partage/vie scolaire/"
+                                             "NE_SURTOUT_PAS_EFFACER.hrxdonnees\u00A0»\u00A0: disque plein"));
     thrx::widgets::TLibelleCoupe &marque = *f->panneauSauvegardeEnEchec();
     ASSERT_FALSE(marque.texteCourt().isEmpty());
     std::vector<int> largeurs{f->minimumWidth(), 600, 700, 800, 1024, 1280, 1366, 1600, 1920};
@@ -1032,7 +1033,8 @@ TEST_F(FenetrePrincipaleTest, LAvisDesVacancesNommeLeMenuTelQuIlEst)
         if (auto *m = qobject_cast<QMenu *>(o))
             menu = m;
     ASSERT_NE(menu, nullptr);
-    const QString chemin = QStringLiteral("« %1 » > « %2 »").arg(menu->title().remove(u'&'), calendrier->text());
+    const QString chemin =
+        QStringLiteral("«\u00A0%1\u00A0» > «\u00A0%2\u00A0»").arg(menu->title().remove(u'&'), calendrier->text());
     EXPECT_TRUE(thrx::texteVacancesAAjouter().contains(chemin)) << chemin.toStdString();
 }
 
@@ -1168,7 +1170,7 @@ TEST_F(FenetrePrincipaleTest, EffacerMetLeFichierDeCoteSelonLEntreeEtSonEtat)
         EXPECT_TRUE(gardes.front().startsWith(lisible ? QStringLiteral("remplace_") : QStringLiteral("endommage_")))
             << gardes.front().toStdString();
         const QString garde = dossierDonnees() + QLatin1Char('/') + gardes.front();
-        EXPECT_TRUE(dit.contains(QStringLiteral("« %1 »").arg(garde))) << dit.toStdString();
+        EXPECT_TRUE(dit.contains(QStringLiteral("«\u00A0%1\u00A0»").arg(garde))) << dit.toStdString();
         EXPECT_EQ(inodeDe(garde), inode) << "moved, not copied";
         EXPECT_EQ(modeDe(garde), static_cast<int>(e.mode)) << "its mode kept";
         EXPECT_EQ(lireOctetsSousSonMode(garde), octets);
@@ -1400,8 +1402,9 @@ TEST(BarreStatutPrincipale, MarquesDesEchecsDEcriture)
                 EXPECT_TRUE(bulle.contains(raison)) << bulle.toStdString();
             if (!c.raisonSauvegarde.isEmpty()) {
                 EXPECT_TRUE(bulle.startsWith(QStringLiteral("Vos données n'ont pas pu être sauvées")));
-                for (const char *quoi : {"Ctrl+S", "« Sauver votre fichier de données dans son emplacement habituel »",
-                                         "« Enregistrer une copie ailleurs… »"})
+                for (const char *quoi :
+                     {"Ctrl+S", "«\u00A0Sauver votre fichier de données dans son emplacement habituel\u00A0»",
+                      "«\u00A0Enregistrer une copie ailleurs…\u00A0»"})
                     EXPECT_EQ(bulle.contains(QString::fromUtf8(quoi)), c.resteAEnregistrer) << quoi;
                 EXPECT_EQ(bulle.contains(QStringLiteral("Aucune modification n'est à enregistrer")),
                           !c.resteAEnregistrer);

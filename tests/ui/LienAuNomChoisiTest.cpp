@@ -169,8 +169,9 @@ TEST(LienAuNomChoisi, SonLienVersUnFichierAElleAppelleLaQuestionDuProgramme)
                 EXPECT_EQ(modeDe(cible), 0600);
                 ASSERT_EQ(questions.size(), 1) << questions.join(u'\n').toStdString();
                 EXPECT_TRUE(questions.front().startsWith(
-                    QStringLiteral("Le nom « %1 » existe déjà dans le dossier « %2 »\u00A0: c'est un lien "
-                                   "symbolique d'un autre compte que le vôtre (%3), vers « %4 ».")
+                    QStringLiteral(
+                        "Le nom «\u00A0%1\u00A0» existe déjà dans le dossier «\u00A0%2\u00A0»\u00A0: c'est un lien "
+                        "symbolique d'un autre compte que le vôtre (%3), vers «\u00A0%4\u00A0».")
                         .arg(QLatin1String(e.nomChoisi), QDir::toNativeSeparators(partage), nomAutreUtilisateur(),
                              QDir::toNativeSeparators(cible)) +
                     QStringLiteral("\n\nVoulez-vous le remplacer")))

@@ -346,12 +346,13 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
         QStringList modules = {"xcb", "offscreen"};
     };
     const QString inconnue =
-        QStringLiteral("Horaxis\u00A0: Option inconnue\u00A0: -zz\n« Horaxis --help » liste les options.\n");
+        QStringLiteral("Horaxis\u00A0: Option inconnue\u00A0: -zz\n«\u00A0Horaxis --help\u00A0» liste les options.\n");
     // :0 answers, :57 does not (below).
-    const QString mort = QStringLiteral("« :57 »\nque nomme DISPLAY\u00A0: ") + SANS_SERVEUR_X;
+    const QString mort = QStringLiteral("«\u00A0:57\u00A0»\nque nomme DISPLAY\u00A0: ") + SANS_SERVEUR_X;
     const QStringList avecWayland{"xcb", "offscreen", "wayland"};
-    const QString sansWayland = QStringLiteral("Qt n'a pas ici de module pour la plateforme « wayland »\n(le paquet "
-                                               "qt6-wayland apporte celui de Wayland)");
+    const QString sansWayland =
+        QStringLiteral("Qt n'a pas ici de module pour la plateforme «\u00A0wayland\u00A0»\n(le paquet "
+                       "qt6-wayland apporte celui de Wayland)");
     const QString waylandSansX =
         QStringLiteral("WAYLAND_DISPLAY ou XDG_SESSION_TYPE annonce une session Wayland, mais ") + sansWayland +
         QStringLiteral("\u00A0;\nDISPLAY ne nomme aucun affichage X");
@@ -391,8 +392,8 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
          {"DISPLAY=:0"},
          1,
          {},
-         "« :57 »\nque nomme l'option -display"},
-        {"--display mort", {"--display", ":57"}, {}, 1, {}, "« :57 »\nque nomme l'option -display"},
+         "«\u00A0:57\u00A0»\nque nomme l'option -display"},
+        {"--display mort", {"--display", ":57"}, {}, 1, {}, "«\u00A0:57\u00A0»\nque nomme l'option -display"},
         {"DISPLAY mort, -platform xcb", {"-platform", "xcb"}, {"DISPLAY=:57"}, 1, {}, mort},
         {"DISPLAY mort, QT_QPA_PLATFORM=xcb", {}, {"DISPLAY=:57", "QT_QPA_PLATFORM=xcb"}, 1, {}, mort},
         {"xcb sans affichage nommé", {}, {"QT_QPA_PLATFORM=xcb"}, 1, {}, "ni DISPLAY ni l'option -display"},
@@ -480,14 +481,20 @@ TEST(ReponseSansFenetre, VersionAideEtAffichage)
          1,
          {},
          "-platform choisit la plateforme d'affichage, et Qt n'a pas ici de module pour la plateforme "
-         "« wayland-egl »"},
+         "«\u00A0wayland-egl\u00A0»"},
         {"-platform vide",
          {"-platform", ""},
          {"DISPLAY=:0"},
          1,
          {},
          "-platform ne nomme aucune plateforme d'affichage"},
-        {"xcb sans module", {}, {"DISPLAY=:0"}, 1, {}, "Qt n'a pas ici de module pour la plateforme « xcb »", {}},
+        {"xcb sans module",
+         {},
+         {"DISPLAY=:0"},
+         1,
+         {},
+         "Qt n'a pas ici de module pour la plateforme «\u00A0xcb\u00A0»",
+         {}},
         {"plateformes écrites en capitales", {}, {"DISPLAY=:57", "QT_QPA_PLATFORM=XCB"}, 1, {}, mort},
     };
     for (const Cas &c : cas)
@@ -592,7 +599,8 @@ TEST(ReponseSansFenetre, DelaiDuServeurX)
     };
     const auto valeurRefusee = [&refus](const QString &aValeur) {
         return refus(
-            QStringLiteral("La valeur « %1 » de la variable HORAXIS_DELAI_X n'est pas un nombre de secondes accepté")
+            QStringLiteral(
+                "La valeur «\u00A0%1\u00A0» de la variable HORAXIS_DELAI_X n'est pas un nombre de secondes accepté")
                 .arg(aValeur));
     };
     const QString x = QStringLiteral("DISPLAY=:0");
@@ -665,7 +673,7 @@ TEST(ReponseSansFenetre, DelaiDuServeurX)
                 EXPECT_EQ(r->FCode, 2);
                 EXPECT_EQ(delaiRecu, 0);
                 EXPECT_TRUE(r->FErreurs.contains(valeur.trimmed().isEmpty() ? QStringLiteral("est vide")
-                                                                            : "« " + valeur + " »"))
+                                                                            : "«\u00A0" + valeur + "\u00A0»"))
                     << r->FErreurs.toStdString();
                 return;
             }
@@ -789,8 +797,9 @@ TEST(ReponseSansFenetre, LeProgrammeSansAffichage)
     };
     const QString pasEcrite =
         QStringLiteral("la réponse n'a pas pu être écrite sur la sortie standard\u00A0: le disque est plein");
-    const QString injoignable = QStringLiteral("il ne peut pas joindre l'affichage « %1 »").arg(mort);
-    const QString sansModuleWayland = QStringLiteral("Qt n'a pas ici de module pour la plateforme « wayland »");
+    const QString injoignable = QStringLiteral("il ne peut pas joindre l'affichage «\u00A0%1\u00A0»").arg(mort);
+    const QString sansModuleWayland =
+        QStringLiteral("Qt n'a pas ici de module pour la plateforme «\u00A0wayland\u00A0»");
     const QStringList dansDonnees{"-RepertoireRacine", donnees};
     const std::vector<Cas> cas{
         {{"--version"}, 0, VERSION, {}},
@@ -894,9 +903,10 @@ TEST(ReponseSansFenetre, LeProgrammeSurUnServeurXGele)
     const QString erreurs = QString::fromUtf8(p.readAllStandardError());
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << erreurs.toStdString();
     EXPECT_EQ(p.exitCode(), 1) << erreurs.toStdString();
-    EXPECT_TRUE(erreurs.contains(QStringLiteral("il ne peut pas joindre l'affichage « %1 »\nque nomme DISPLAY\u00A0: "
-                                                "son serveur X n'a pas répondu en une seconde (")
-                                     .arg(serveur.affichage())))
+    EXPECT_TRUE(
+        erreurs.contains(QStringLiteral("il ne peut pas joindre l'affichage «\u00A0%1\u00A0»\nque nomme DISPLAY\u00A0: "
+                                        "son serveur X n'a pas répondu en une seconde (")
+                             .arg(serveur.affichage())))
         << erreurs.toStdString();
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString());
     EXPECT_FALSE(QFileInfo::exists(donnees));

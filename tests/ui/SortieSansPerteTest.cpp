@@ -460,7 +460,7 @@ TEST_F(SortieSansPerte, UneCopieAilleursEstProposeeAuDemarrageSuivant)
                     if (liste.grille()->item(r, 4)->text() == QStringLiteral("Fichier remplacé par une récupération"))
                         bulles << liste.grille()->item(r, 4)->toolTip();
                 ASSERT_EQ(bulles.size(), 1);
-                EXPECT_TRUE(bulles.constFirst().contains(QStringLiteral("« Récupérer » au démarrage")))
+                EXPECT_TRUE(bulles.constFirst().contains(QStringLiteral("«\u00A0Récupérer\u00A0» au démarrage")))
                     << bulles.constFirst().toStdString();
             } else {
                 EXPECT_EQ(lireOctets(fichierDonnees()), avant);
@@ -611,9 +611,10 @@ TEST_F(SortieSansPerte, CopieAilleursSurUnLienVersRien)
         EXPECT_EQ(boites.vues(), 2U);
     }
     const QString question =
-        QStringLiteral("Le nom « NE_SURTOUT_PAS_EFFACER.hrxdonnees » existe déjà dans le dossier « %1 »\u00A0: c'est "
-                       "%2, vers « %3 », qui n'existe pas.\n\nVoulez-vous le remplacer par vos données\u00A0? Le lien "
-                       "lui-même sera remplacé, jamais ce vers quoi il pointe.")
+        QStringLiteral(
+            "Le nom «\u00A0NE_SURTOUT_PAS_EFFACER.hrxdonnees\u00A0» existe déjà dans le dossier "
+            "«\u00A0%1\u00A0»\u00A0: c'est %2, vers «\u00A0%3\u00A0», qui n'existe pas.\n\nVoulez-vous le remplacer "
+            "par vos données\u00A0? Le lien lui-même sera remplacé, jamais ce vers quoi il pointe.")
             .arg(QDir::toNativeSeparators(cle),
                  collegue ? QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1)")
                                 .arg(nomAutreUtilisateur())
@@ -1469,9 +1470,10 @@ TEST_F(SortieSansPerte, AnnulerRepeteNeGardeQueLaDerniereCopie)
         EXPECT_EQ(titrePlanningActifFichier(dossierSauvegardes() + siennes.front()), titre);
         EXPECT_TRUE(texte.contains(dossierSauvegardes() + siennes.front())) << texte.toStdString();
         // The box says that the copy stays only until the next one of the session.
-        EXPECT_TRUE(texte.contains(QStringLiteral("« %1 », qui reste dans vos sauvegardes jusqu'à ce qu'une nouvelle "
-                                                  "copie de cette séance la remplace.")
-                                       .arg(dossierSauvegardes() + siennes.front())))
+        EXPECT_TRUE(
+            texte.contains(QStringLiteral("«\u00A0%1\u00A0», qui reste dans vos sauvegardes jusqu'à ce qu'une nouvelle "
+                                          "copie de cette séance la remplace.")
+                               .arg(dossierSauvegardes() + siennes.front())))
             << texte.toStdString();
     }
     modifieTitrePlanningActif(*f, QStringLiteral("Au signal"));

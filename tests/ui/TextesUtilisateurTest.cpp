@@ -327,8 +327,9 @@ TEST(SaisieEnregistrable, LeDialogueAEDNeLaissePasserLEmoji)
     const auto cree =
         afficheEcran12CreerSurveillantAssistant(nullptr, &theme, journal, {}, {}, *assistant, nullptr, nullptr);
     ASSERT_NE(cree, nullptr);
-    EXPECT_EQ(refusDiminutif, QString::fromUtf8("Le caractère « \xF0\x9F\x98\x80 » (U+1F600) ne peut pas être "
-                                                "enregistré dans le fichier de données."));
+    EXPECT_EQ(refusDiminutif,
+              QString::fromUtf8("Le caractère «\u00A0\xF0\x9F\x98\x80\u00A0» (U+1F600) ne peut pas être "
+                                "enregistré dans le fichier de données."));
     EXPECT_EQ(cree->diminutif().trimmed(), QStringLiteral("Inès"));
     for (const QString &t : {cree->nom(), cree->prenom(), cree->diminutif(), cree->remarqueEventuelle()})
         EXPECT_TRUE(zk::texteEnregistrable(t)) << t.toStdString();

@@ -1,6 +1,8 @@
 // The test support itself: a table's broken row hides none of the rows after it, a failed check
 // prints a Qt text as text, in every unit of every test program (no unit here includes the
-// printers: the build gives them to each), and a signal goes only to a child still running.
+// printers: the build gives them to each), a signal goes only to a child still running, and the
+// sources' literals are read as written.
+#include "tests/support/LignesDesSources.h"
 #include "tests/support/TestSupport.h"
 
 #include "tests/support/EcheancesTest.h"
@@ -154,4 +156,27 @@ TEST(SupportTests, UnSignalNeVaQuAUnEnfantEnCours)
     EXPECT_TRUE(signaleEnfant(vivant, SIGTERM));
     const int etat = attendsFinEnfant(vivant, "l'enfant signalé");
     EXPECT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGTERM) << etat;
+}
+
+// The string literals of a source, each at its line and as written, and nothing of what only
+// looks like one: a comment, an include's name, a character, a digit separator.
+TEST(SupportTests, LesLitterauxDUnSourceSansSesCommentaires)
+{
+    const QString source = QStringLiteral(R"source(#include "«x».h"
+// « commentaire » "pas un littéral"
+/* ni « ceci » "non plus",
+   sur deux lignes */ int n = 1'000'000 + 0x1'F; const char c = '"', d = '\'';
+QString a = QStringLiteral("un «\u00A0mot\u00A0»"); // "en fin de ligne"
+auto b = u8"deux" "trois\"quatre" L'x';
+auto r = R"x(brut " \u00A0 )" )x";
+auto m = uR"(sur
+deux lignes)"; QString f = "après";
+)source");
+    QStringList lus;
+    for (const TLitteralSource &l : litterauxDuSource(source))
+        lus << QStringLiteral("%1%2 %3").arg(QString::number(l.ligne), l.brut ? QStringLiteral("R") : QString(),
+                                             l.texte);
+    EXPECT_EQ(lus, (QStringList{QStringLiteral(R"(5 un «\u00A0mot\u00A0»)"), QStringLiteral("6 deux"),
+                                QStringLiteral(R"(6 trois\"quatre)"), QStringLiteral(R"x(7R brut " \u00A0 )" )x"),
+                                QStringLiteral("8R sur\ndeux lignes"), QStringLiteral("9 après")}));
 }

@@ -1,10 +1,14 @@
 // French typography: « de » elided before a name, and the texts of the program checked for
-// unaccented capitals and breakable spaces before « ? » and « ! ».
+// unaccented capitals, breakable spaces before « ? » and « ! », and inside guillemets.
 #include "tests/support/LignesDesSources.h"
 #include "zk/src/FormatFrancais.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
 
 TEST(TypographieFrancaise, ComplementDeEliditDevantUneVoyelle)
 {
@@ -53,20 +57,6 @@ TEST(TypographieFrancaise, NombreEtNomAccordes)
             << c.nombre;
 }
 
-namespace {
-
-// The string literals of one source line, unescaped only as far as quotes go.
-QStringList litteraux(const QString &aLigne)
-{
-    static const QRegularExpression litteral(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
-    QStringList l;
-    for (auto it = litteral.globalMatch(aLigne); it.hasNext();)
-        l << it.next().captured(1);
-    return l;
-}
-
-} // namespace
-
 // Every text the program writes, as a French reader sees it: a capital keeps its accent,
 // a question or an exclamation is never separated from its mark. Trace lines and
 // includes are not read by the user and are skipped.
@@ -90,20 +80,63 @@ TEST(TypographieFrancaise, LesTextesDuProgrammeSuiventLaTypographie)
          QRegularExpression(QStringLiteral(R"((?<!\\u00A0)(?<!\\u202F)(?<=[\p{L}\d»"'])[?!](\s|$|\\|<))"))},
     };
     QStringList fautes;
-    const int lus = parcoursLignesDesSources(racine, {QStringLiteral("src"), QStringLiteral("zk/src")},
-                                             [&](const QString &aChemin, int aNumero, const QString &aLigne) {
-                                                 if (aLigne.contains(QStringLiteral("ZK_TRACE")) ||
-                                                     aLigne.trimmed().startsWith(QLatin1Char('#')) ||
-                                                     aLigne.trimmed().startsWith(QStringLiteral("//")))
-                                                     return;
-                                                 for (const QString &texte : litteraux(aLigne))
-                                                     for (const auto &r : regles)
-                                                         if (texte.contains(r.motif))
-                                                             fautes << QStringLiteral("%1:%2: %3: \"%4\"")
-                                                                           .arg(aChemin)
-                                                                           .arg(aNumero)
-                                                                           .arg(QString::fromUtf8(r.faute), texte);
-                                             });
+    const int lus = parcoursSources(
+        racine, {QStringLiteral("src"), QStringLiteral("zk/src")}, [&](const QString &aChemin, const QString &aTexte) {
+            const QStringList lignes = aTexte.split(QLatin1Char('\n'));
+            for (const TLitteralSource &l : litterauxDuSource(aTexte)) {
+                if (lignes.at(l.ligne - 1).contains(QStringLiteral("ZK_TRACE")))
+                    continue;
+                for (const auto &r : regles)
+                    if (l.texte.contains(r.motif))
+                        fautes << QStringLiteral("%1:%2: %3: \"%4\"")
+                                      .arg(aChemin, QString::number(l.ligne), QString::fromUtf8(r.faute), l.texte);
+            }
+        });
     EXPECT_GT(lus, 100) << "the sources were not found";
     EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QLatin1Char('\n')).toStdString();
+}
+
+// « and » hold to the text they quote by a no-break space each (written \u00A0, or as itself),
+// so that a label never breaks a line just inside them. Every literal of the program is read,
+// comments aside; a literal that shows the sign alone, not as a quote, is listed with why.
+TEST(TypographieFrancaise, LesGuillemetsTiennentAuTexteParDesEspacesInsecables)
+{
+    const QDir racine = racineDuDepot();
+    ASSERT_TRUE(racine.exists(QStringLiteral("src/main.cpp"))) << racine.absolutePath().toStdString();
+    const std::map<std::pair<QString, QString>, const char *> signesSeuls{
+        {{QStringLiteral("zk/src/gui/BarreOutils.cpp"), QStringLiteral("\\u00BB")},
+         "the bar's overflow button, whose sign is no quote"},
+    };
+    static const QRegularExpression ouvrant(QStringLiteral("(?:«|\\\\u00[Aa][Bb])(?!\\x{00A0}|\\\\u00[Aa]0)"));
+    static const QRegularExpression fermant(QStringLiteral("(?<!\\x{00A0})(?<!\\\\u00[Aa]0)(?:»|\\\\u00[Bb][Bb])"));
+    QStringList fautes;
+    std::set<std::pair<QString, QString>> servis;
+    int guillemets = 0;
+    const int lus = parcoursSources(
+        racine, {QStringLiteral("src"), QStringLiteral("zk")}, [&](const QString &aChemin, const QString &aTexte) {
+            for (const TLitteralSource &l : litterauxDuSource(aTexte)) {
+                // In a raw literal a backslash is itself, never the start of \u00A0.
+                const QString texte = l.brut ? QString(l.texte).replace(QLatin1Char('\\'), QLatin1Char('/')) : l.texte;
+                const bool ouvrantSeul = texte.contains(ouvrant);
+                const bool fermantSeul = texte.contains(fermant);
+                guillemets += static_cast<int>(texte.count(QChar(0x00AB)) + texte.count(QChar(0x00BB)));
+                if (!ouvrantSeul && !fermantSeul)
+                    continue;
+                if (signesSeuls.count({aChemin, l.texte}) != 0) {
+                    servis.insert({aChemin, l.texte});
+                    continue;
+                }
+                fautes << QStringLiteral("%1:%2: %3: \"%4\"")
+                              .arg(aChemin, QString::number(l.ligne),
+                                   ouvrantSeul ? QStringLiteral("« sans espace insécable après lui")
+                                               : QStringLiteral("» sans espace insécable avant lui"),
+                                   l.texte);
+            }
+        });
+    EXPECT_GT(lus, 100) << "the sources were not found";
+    EXPECT_GT(guillemets, 100) << "the literals were not read";
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QLatin1Char('\n')).toStdString();
+    for (const auto &[signe, pourquoi] : signesSeuls)
+        EXPECT_EQ(servis.count(signe), 1U) << "no longer in the sources, out of the list: " << signe.first.toStdString()
+                                           << " " << signe.second.toStdString() << " (" << pourquoi << ")";
 }

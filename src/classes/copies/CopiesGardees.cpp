@@ -168,13 +168,14 @@ QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFi
         return QString();
     const QString chemin = QDir::toNativeSeparators(aCopie);
     // « Récupérer » refuses a file it cannot read: it is named only for a readable one.
-    QString message = estCopie(QFileInfo(aCopie).fileName(), &TDescriptionGenreCopie::FIllisible)
-                          ? QStringLiteral("Votre fichier de données précédent, illisible, est gardé tel quel dans le "
-                                           "fichier « %1 ».")
-                                .arg(chemin)
-                          : QStringLiteral("Votre fichier de données précédent est gardé dans le fichier « %1 », que "
-                                           "« Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre.")
-                                .arg(chemin);
+    QString message =
+        estCopie(QFileInfo(aCopie).fileName(), &TDescriptionGenreCopie::FIllisible)
+            ? QStringLiteral("Votre fichier de données précédent, illisible, est gardé tel quel dans le "
+                             "fichier «\u00A0%1\u00A0».")
+                  .arg(chemin)
+            : QStringLiteral("Votre fichier de données précédent est gardé dans le fichier «\u00A0%1\u00A0», que "
+                             "«\u00A0Récupérer un fichier de données\u00A0» (menu Fichier, Outils) peut reprendre.")
+                  .arg(chemin);
     // Why, when the folder is refused; a write that failed there is in the trace.
     const QString raison = renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::sans);
     message += raison.isEmpty() ? QStringLiteral(" Il n'a pas pu être copié dans vos sauvegardes.")
@@ -187,8 +188,8 @@ QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFi
 QString messageFichierPlusRecentGarde(const QString &aCopie)
 {
     return QStringLiteral("Votre fichier de données précédent, plus récent que ce qui l'a remplacé, est gardé dans le "
-                          "fichier « %1 »\u00A0: l'écran « Restaurer un fichier de données sauvegardé "
-                          "automatiquement » (menu Fichier, Outils) le liste, et peut le restaurer.")
+                          "fichier «\u00A0%1\u00A0»\u00A0: l'écran «\u00A0Restaurer un fichier de données sauvegardé "
+                          "automatiquement\u00A0» (menu Fichier, Outils) le liste, et peut le restaurer.")
         .arg(QDir::toNativeSeparators(aCopie));
 }
 
@@ -218,10 +219,11 @@ QString gardeFichierRemplace(const QString &aCheminCompletFichier, const TEmplac
 
 QString messageFichierRemplaceGarde(const QString &aCopie)
 {
-    return QStringLiteral("Le fichier qui se trouvait à la place de votre fichier de données est gardé dans le "
-                          "fichier « %1 », jusqu'à ce que vous le supprimiez\u00A0: l'écran « Restaurer un fichier "
-                          "de données sauvegardé automatiquement » (menu Fichier, Outils) le liste, et « Récupérer "
-                          "un fichier de données » peut le reprendre. Vos données vont maintenant le remplacer.")
+    return QStringLiteral(
+               "Le fichier qui se trouvait à la place de votre fichier de données est gardé dans le "
+               "fichier «\u00A0%1\u00A0», jusqu'à ce que vous le supprimiez\u00A0: l'écran «\u00A0Restaurer un fichier "
+               "de données sauvegardé automatiquement\u00A0» (menu Fichier, Outils) le liste, et «\u00A0Récupérer "
+               "un fichier de données\u00A0» peut le reprendre. Vos données vont maintenant le remplacer.")
         .arg(QDir::toNativeSeparators(aCopie));
 }
 
@@ -254,11 +256,12 @@ QString messageFichierMisDeCote(const QString &aCopie)
     const QString chemin = QDir::toNativeSeparators(aCopie);
     if (estCopie(QFileInfo(aCopie).fileName(), &TDescriptionGenreCopie::FIllisible))
         return QStringLiteral("Votre fichier de données illisible n'a pas été effacé\u00A0: il est gardé tel quel "
-                              "dans le fichier « %1 ». Le programme redémarre avec des données vides.")
+                              "dans le fichier «\u00A0%1\u00A0». Le programme redémarre avec des données vides.")
             .arg(chemin);
-    return QStringLiteral("Votre fichier de données n'a pas été effacé\u00A0: il est gardé dans le fichier « %1 », "
-                          "que « Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre. Le "
-                          "programme redémarre avec des données vides.")
+    return QStringLiteral(
+               "Votre fichier de données n'a pas été effacé\u00A0: il est gardé dans le fichier «\u00A0%1\u00A0», "
+               "que «\u00A0Récupérer un fichier de données\u00A0» (menu Fichier, Outils) peut reprendre. Le "
+               "programme redémarre avec des données vides.")
         .arg(chemin);
 }
 
@@ -266,7 +269,7 @@ QString messageLienMisDeCote(const QString &aCopie, const zk::TLiensASoi &aLien,
 {
     return QStringLiteral(
                "À l'emplacement de votre fichier de données se trouvait %1. Il n'a pas été suivi\u00A0: il "
-               "est gardé tel quel sous le nom « %2 », et le fichier où il mène n'a été ni lu ni modifié. Le "
+               "est gardé tel quel sous le nom «\u00A0%2\u00A0», et le fichier où il mène n'a été ni lu ni modifié. Le "
                "programme redémarre avec des données vides.")
         .arg(descriptionLienAutreCompte(aLien, aFichier), QDir::toNativeSeparators(aCopie));
 }

@@ -473,14 +473,16 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
         // autosave writes there any more; a later start copies it once it may.
         const QString ou =
             estCopie(QFileInfo(aTravail.FChemin).fileName(), &TDescriptionGenreCopie::FRecuperable)
-                ? QStringLiteral("Elles sont gardées dans le fichier « %1 », que « Récupérer un fichier de données » "
-                                 "(menu Fichier, Outils) peut reprendre. Une fois ce problème corrigé, elles seront "
-                                 "copiées dans vos sauvegardes au prochain démarrage, et l'écran « Restaurer un "
-                                 "fichier de données sauvegardé automatiquement » les listera.")
+                ? QStringLiteral("Elles sont gardées dans le fichier «\u00A0%1\u00A0», que «\u00A0Récupérer un fichier "
+                                 "de données\u00A0» (menu Fichier, Outils) peut reprendre. Une fois ce problème "
+                                 "corrigé, elles seront copiées dans vos sauvegardes au prochain démarrage, et l'écran "
+                                 "«\u00A0Restaurer un fichier de données sauvegardé automatiquement\u00A0» les "
+                                 "listera.")
                       .arg(chemin)
-                : QStringLiteral("Elles sont restées dans le fichier « %1 »\u00A0: une fois ce problème corrigé, un "
-                                 "prochain démarrage les copiera dans vos sauvegardes, et l'écran « Restaurer un "
-                                 "fichier de données sauvegardé automatiquement » les listera.")
+                : QStringLiteral(
+                      "Elles sont restées dans le fichier «\u00A0%1\u00A0»\u00A0: une fois ce problème corrigé, un "
+                      "prochain démarrage les copiera dans vos sauvegardes, et l'écran «\u00A0Restaurer un "
+                      "fichier de données sauvegardé automatiquement\u00A0» les listera.")
                       .arg(chemin);
         return QStringLiteral("Les dernières modifications faites %1 n'ont pas pu être copiées dans vos sauvegardes, "
                               "car %2\u00A0: %3\n\n%4")
@@ -489,12 +491,13 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
     const QString quoi = aTravail.FGenre == TTravailRefuse::TGenre::copieSecours
                              ? QStringLiteral("Une copie de secours de vos données a été écrite")
                              : QStringLiteral("Une sauvegarde automatique de vos données a été faite");
-    const QString ou = aTravail.FDansLesSauvegardes
-                           ? QStringLiteral("Elle se trouve ici\u00A0: « %1 ». L'écran « Restaurer un fichier de "
-                                            "données sauvegardé automatiquement » (menu Fichier, Outils) la liste, "
-                                            "avec cette raison.")
-                                 .arg(chemin)
-                           : QStringLiteral("Elle se trouve ici\u00A0: « %1 », où elle reste.").arg(chemin);
+    const QString ou =
+        aTravail.FDansLesSauvegardes
+            ? QStringLiteral("Elle se trouve ici\u00A0: «\u00A0%1\u00A0». L'écran «\u00A0Restaurer un fichier de "
+                             "données sauvegardé automatiquement\u00A0» (menu Fichier, Outils) la liste, "
+                             "avec cette raison.")
+                  .arg(chemin)
+            : QStringLiteral("Elle se trouve ici\u00A0: «\u00A0%1\u00A0», où elle reste.").arg(chemin);
     return QStringLiteral("%1 %2, mais elle ne vous est pas proposée, car un autre utilisateur pourrait "
                           "l'avoir modifiée\u00A0:\n%3\n\n%4")
         .arg(quoi, seance, aTravail.FRaison, ou);
@@ -786,7 +789,8 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
     // How the data file opens: as it was then, or with the copy she has just restored.
     const QString ouverture =
         !aTravail.FCopieRestauree.isEmpty()
-            ? QStringLiteral("Votre fichier de données s'ouvre avec la copie « %1 », que vous venez de restaurer.")
+            ? QStringLiteral(
+                  "Votre fichier de données s'ouvre avec la copie «\u00A0%1\u00A0», que vous venez de restaurer.")
                   .arg(QDir::toNativeSeparators(aTravail.FCopieRestauree))
         : aTravail.FEnregistreDepuis
             ? QStringLiteral("Votre fichier de données s'ouvre tel qu'une autre séance du programme l'a enregistré "
@@ -820,27 +824,29 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                                : ouverture);
     } else if (!aTravail.FCopieDisparue.isEmpty()) {
         const bool temporaire = aTravail.FCopieDisparue.startsWith(zk::renvoieDossierTemporaire());
-        message =
-            QStringLiteral("%7 ne s'est pas terminée normalement, et la seule copie de ses modifications, « %1 », "
-                           "n'existe plus%2\u00A0: les modifications faites depuis %3, le %4 à %5, sont perdues. %6")
-                .arg(QDir::toNativeSeparators(aTravail.FCopieDisparue),
-                     temporaire ? QStringLiteral(" (le système vide son dossier temporaire à chaque redémarrage)")
-                                : QString(),
-                     depuis, date, heure, ouverture, seance);
+        message = QStringLiteral(
+                      "%7 ne s'est pas terminée normalement, et la seule copie de ses modifications, «\u00A0%1\u00A0», "
+                      "n'existe plus%2\u00A0: les modifications faites depuis %3, le %4 à %5, sont perdues. %6")
+                      .arg(QDir::toNativeSeparators(aTravail.FCopieDisparue),
+                           temporaire ? QStringLiteral(" (le système vide son dossier temporaire à chaque redémarrage)")
+                                      : QString(),
+                           depuis, date, heure, ouverture, seance);
     } else if (aTravail.FSuiviPerdu && !aTravail.FSuiviRefuse.isEmpty()) {
         // What stood at the record's name, not hers: its run may well have noted them there.
-        message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et le fichier où "
-                                 "le programme note vos modifications, « %1 », n'a pas pu être lu, car %2\u00A0: les "
-                                 "modifications faites depuis le dernier enregistrement de votre fichier de données, "
-                                 "le %3 à %4, ont pu être perdues. %5")
+        message = QStringLiteral(
+                      "La dernière séance du programme ne s'est pas terminée normalement, et le fichier où "
+                      "le programme note vos modifications, «\u00A0%1\u00A0», n'a pas pu être lu, car %2\u00A0: les "
+                      "modifications faites depuis le dernier enregistrement de votre fichier de données, "
+                      "le %3 à %4, ont pu être perdues. %5")
                       .arg(QDir::toNativeSeparators(aTravail.FSuiviRefuse), aTravail.FRaisonSuiviRefuse, date, heure,
                            ouverture);
     } else if (aTravail.FSuiviPerdu) {
         // In her words: what the status bar showed her, and since when.
-        message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, alors que ses "
-                                 "modifications ne pouvaient plus être notées (« Modifications non suivies »)\u00A0: "
-                                 "les modifications faites depuis le dernier enregistrement de votre fichier de "
-                                 "données, le %1 à %2, ont pu être perdues. %3")
+        message = QStringLiteral(
+                      "La dernière séance du programme ne s'est pas terminée normalement, alors que ses "
+                      "modifications ne pouvaient plus être notées («\u00A0Modifications non suivies\u00A0»)\u00A0: "
+                      "les modifications faites depuis le dernier enregistrement de votre fichier de "
+                      "données, le %1 à %2, ont pu être perdues. %3")
                       .arg(date, heure, ouverture);
     } else if (aTravail.FRefuseeACeDemarrage || !aTravail.FCopieNonProposee.isEmpty()) {
         // A copy holds them: where it stays is said below.
@@ -850,10 +856,11 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
     } else if (!aTravail.FCopieSansAuteur.isEmpty()) {
         // A whole copy that the share does not say who wrote: never « no copy » while it may be hers.
         message =
-            QStringLiteral("%1 ne s'est pas terminée normalement. Une copie entière de ce fichier de données, "
-                           "écrite depuis par un compte que ce partage ne nomme pas, se trouve dans le fichier "
-                           "« %2 »\u00A0: elle peut contenir les modifications faites depuis %3, le %4 à %5\u00A0; "
-                           "sinon, elles n'ont pas pu être gardées. %6")
+            QStringLiteral(
+                "%1 ne s'est pas terminée normalement. Une copie entière de ce fichier de données, "
+                "écrite depuis par un compte que ce partage ne nomme pas, se trouve dans le fichier "
+                "«\u00A0%2\u00A0»\u00A0: elle peut contenir les modifications faites depuis %3, le %4 à %5\u00A0; "
+                "sinon, elles n'ont pas pu être gardées. %6")
                 .arg(seance, QDir::toNativeSeparators(aTravail.FCopieSansAuteur), depuis, date, heure, ouverture);
     } else {
         message = seance + QStringLiteral(" ne s'est pas terminée normalement, et aucune copie de vos données n'a "
@@ -876,7 +883,7 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                                  ? QStringLiteral("Une copie de vos données,")
                                  : QStringLiteral("Une copie de ce fichier de données, %1,")
                                        .arg(ecriteParAutreCompte(aTravail.FAuteurCopieRefusee));
-        message += QStringLiteral("\n\n%1 que vous %2, reste dans le fichier « %3 ».")
+        message += QStringLiteral("\n\n%1 que vous %2, reste dans le fichier «\u00A0%3\u00A0».")
                        .arg(quoi,
                             aTravail.FRefuseeACeDemarrage ? QStringLiteral("venez de refuser")
                                                           : QStringLiteral("avez refusée à un démarrage précédent"),
@@ -899,9 +906,11 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                                                              : aTravail.FAuteurDonnees)
                 : QStringLiteral(
                       "Une copie de vos données faite pendant cette séance, qui ne vous a pas été proposée,");
-        message += QStringLiteral("\n\n%1 se trouve dans le fichier « %2 »\u00A0: l'écran « Restaurer un fichier de "
-                                  "données sauvegardé automatiquement » (menu Fichier, Outils) la liste.")
-                       .arg(quelle, QDir::toNativeSeparators(aTravail.FCopieNonProposee));
+        message +=
+            QStringLiteral(
+                "\n\n%1 se trouve dans le fichier «\u00A0%2\u00A0»\u00A0: l'écran «\u00A0Restaurer un fichier de "
+                "données sauvegardé automatiquement\u00A0» (menu Fichier, Outils) la liste.")
+                .arg(quelle, QDir::toNativeSeparators(aTravail.FCopieNonProposee));
     }
     return message;
 }

@@ -99,7 +99,8 @@ std::vector<TSauvegardePlusRecente> offresDonneesIllisibles(const QString &aChem
 
 QString texteCopieEntiere(const TSauvegardePlusRecente &aCopie)
 {
-    return QStringLiteral("Une copie entière de ce fichier de données, écrite par %1 le %2, se trouve dans « %3 ».")
+    return QStringLiteral(
+               "Une copie entière de ce fichier de données, écrite par %1 le %2, se trouve dans «\u00A0%3\u00A0».")
         .arg(ecrivainCopie(aCopie.FAuteur), aCopie.FDate.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")),
              QDir::toNativeSeparators(aCopie.FChemin));
 }

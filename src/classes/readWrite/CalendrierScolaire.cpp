@@ -151,8 +151,9 @@ void TCalendrierScolaire::completeEteVerrouille()
     for (TPeriodeVacances *p : FListePeriodesVacances->elements())
         if (!p->dateDebutModifiable() && !p->dateFinModifiable() && !p->supprimable() &&
             p->dateFin() == FDernierJourAnneeScolaire->date()) {
-            ZK_TRACE(QStringLiteral("Les vacances « %1 » couvrent désormais le dernier jour de l'année scolaire")
-                         .arg(p->intitule()));
+            ZK_TRACE(
+                QStringLiteral("Les vacances «\u00A0%1\u00A0» couvrent désormais le dernier jour de l'année scolaire")
+                    .arg(p->intitule()));
             p->setDateFin(repriseApresEte());
         }
 }

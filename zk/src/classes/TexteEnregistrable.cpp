@@ -103,13 +103,15 @@ QString raisonTexteNonEnregistrable(QStringView aTexte, TLigneUnique aLigne)
         // cannot be shown, by its code alone.
         if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(aTexte[i + 1].unicode())) {
             const char32_t code = QChar::surrogateToUcs4(u, aTexte[i + 1].unicode());
-            return QStringLiteral("Le caractère « %1 » (%2) ne peut pas être enregistré dans le fichier de données.")
+            return QStringLiteral(
+                       "Le caractère «\u00A0%1\u00A0» (%2) ne peut pas être enregistré dans le fichier de données.")
                 .arg(aTexte.mid(i, 2).toString(), codeCaractere(code));
         }
         if (QChar::isSurrogate(u))
             return QStringLiteral("Le caractère %1 ne peut pas être enregistré dans le fichier de données.")
                 .arg(codeCaractere(u));
-        return QStringLiteral("Le caractère « %1 » (%2) ne peut pas être enregistré dans le fichier de données.")
+        return QStringLiteral(
+                   "Le caractère «\u00A0%1\u00A0» (%2) ne peut pas être enregistré dans le fichier de données.")
             .arg(QString(QChar(u)), codeCaractere(u));
     }
     if (n > LONGUEUR_MAXIMALE_TEXTE)
