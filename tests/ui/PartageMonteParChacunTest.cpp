@@ -324,10 +324,13 @@ TEST_F(PartageMonteParChacun, AucunDeSesActesNePrendSesFichiersPourLesSiens)
                         anneeIntitulee(QStringLiteral("L'année de lui"), fichierDonneesFacticeLeger()));
         EXPECT_EQ(apres(actes({nomPris}), QStringLiteral("PRIS ")),
                   QStringList{QStringLiteral("un fichier modifié depuis que vous l'avez écrit")});
-        // His own file at that name: nobody's she can tell.
-        QFile::remove(pointLui() + QStringLiteral("/ailleurs/") + nom);
-        ecrireOctets(pointLui() + QStringLiteral("/ailleurs/") + nom,
-                     anneeIntitulee(QStringLiteral("L'année de lui"), fichierDonneesFacticeLeger()));
+        // His own file put at that name (made while hers still stands: another inode): nobody's she
+        // can tell.
+        const QString saNouvelle = pointLui() + QStringLiteral("/ailleurs/sa_nouvelle");
+        ecrireOctets(saNouvelle, anneeIntitulee(QStringLiteral("L'année de lui"), fichierDonneesFacticeLeger()));
+        ASSERT_EQ(::rename(QFile::encodeName(saNouvelle).constData(),
+                           QFile::encodeName(pointLui() + QStringLiteral("/ailleurs/") + nom).constData()),
+                  0);
         const QStringList pris = apres(actes({nomPris}), QStringLiteral("PRIS "));
         ASSERT_EQ(pris.size(), 1);
         EXPECT_FALSE(pris.constFirst().contains(QStringLiteral("vos fichiers"))) << pris.constFirst().toStdString();
