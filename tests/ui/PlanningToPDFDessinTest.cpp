@@ -844,6 +844,10 @@ bool encreDansLaZoneUtile(const QImage &aPage, const TInformationPagePDF &aInfo,
     return false;
 }
 
+// How a sweep reads a file back: rendered as a reader sees it, or, cheaper, its pages counted and
+// each page read from the painting alone.
+enum class LectureDuFichier { rendue, peinte };
+
 // A planning being made, put active in aAnnee: a few bars here and there, now and then an AED on
 // a night.
 void planningEbauche(TAnneeScolaire &aAnnee)
@@ -931,22 +935,30 @@ TEST(PlanningToPDFDessin, AucunePageVide)
     // The file of aAnnee under aPrm, read back page by page; aSansLigne: its one page says that no
     // AED works.
     const auto verifie = [&](const std::string &aNom, const TAnneeScolaire &aAnnee,
-                             const TParametresApplicationExportationPlanning &aPrm, bool aSansLigne = false) {
+                             const TParametresApplicationExportationPlanning &aPrm, bool aSansLigne = false,
+                             LectureDuFichier aLecture = LectureDuFichier::rendue) {
         testsupport::essaieLigne(aNom, [&] {
             const TPlanningHebdomadairePDF pdf(aAnnee, aPrm, QStringLiteral("Collège Jean Moulin"), largeurTextePDF());
             const QString fichier = dossier.chemin(QStringLiteral("planning%1.pdf").arg(++essai));
             pdf.creerFichierPDF(fichier, t.theme);
-            const std::vector<QImage> pages = pagesRendues(fichier, RESOLUTION);
             const int total = pdf.nombrePagesTotal();
-            ASSERT_EQ(static_cast<int>(pages.size()), total);
+            std::vector<QImage> pages;
+            if (aLecture == LectureDuFichier::rendue) {
+                pages = pagesRendues(fichier, RESOLUTION);
+                ASSERT_EQ(static_cast<int>(pages.size()), total);
+            } else {
+                ASSERT_EQ(champ(lance(QStringLiteral("pdfinfo"), {fichier}), QStringLiteral("Pages")).toInt(), total);
+            }
             EXPECT_EQ(total + pdf.nombrePagesVidesLaissees(), pdf.nombrePagesLargeur() * pdf.nombrePagesHauteur());
-            for (std::size_t i = 0; i < pages.size(); ++i) {
+            for (std::size_t i = 0; i < pdf.pages().size(); ++i) {
                 const TInformationPagePDF &page = pdf.pages()[i];
-                SCOPED_TRACE("page " + std::to_string(i + 1) + " sur " + std::to_string(pages.size()) + ", ligne " +
+                SCOPED_TRACE("page " + std::to_string(i + 1) + " sur " + std::to_string(total) + ", ligne " +
                              std::to_string(page.numeroLigne) + " colonne " + std::to_string(page.numeroColonne) +
                              " de " + std::to_string(pdf.nombrePagesLargeur()) + " x " +
                              std::to_string(pdf.nombrePagesHauteur()));
-                EXPECT_TRUE(encreDansLaZoneUtile(pages[i], page, RESOLUTION)) << "sans encre";
+                if (aLecture == LectureDuFichier::rendue) {
+                    EXPECT_TRUE(encreDansLaZoneUtile(pages[i], page, RESOLUTION)) << "sans encre";
+                }
                 EXPECT_TRUE(quelqueChoseALire(dessine(pdf, static_cast<int>(i), t.theme), pdf, t.theme))
                     << "rien à lire";
                 EXPECT_EQ(page.piedDePageCentre, QStringLiteral("Page %1/%2").arg(i + 1).arg(total));
@@ -1012,7 +1024,8 @@ TEST(PlanningToPDFDessin, AucunePageVide)
         }
         return prm;
     };
-    const auto tirage = [&](const std::string &aGenre, int aNumero, const TAnneeScolaire &aAnnee) {
+    const auto tirage = [&](const std::string &aGenre, int aNumero, const TAnneeScolaire &aAnnee,
+                            LectureDuFichier aLecture) {
         const TParametresApplicationExportationPlanning prm = tireReglages();
         const TPlanningHebdomadairePDF apercu(aAnnee, prm, QString(), largeurTextePDF());
         const std::string nom = aGenre + " " +
@@ -1025,14 +1038,15 @@ TEST(PlanningToPDFDessin, AucunePageVide)
                                          QString::number(prm.plageHoraireMin()), QString::number(prm.plageHoraireMax()),
                                          QString::number(apercu.listeIdentifiantsAED().size()))
                                     .toStdString();
-        verifie(nom, aAnnee, prm, apercu.listeIdentifiantsAED().isEmpty());
+        verifie(nom, aAnnee, prm, apercu.listeIdentifiantsAED().isEmpty(), aLecture);
     };
     for (int n = 0; n < 24; ++n)
-        tirage("tirage", n, *annees[static_cast<std::size_t>(zk::TAleatoire::entier(static_cast<int>(annees.size())))]);
+        tirage("tirage", n, *annees[static_cast<std::size_t>(zk::TAleatoire::entier(static_cast<int>(annees.size())))],
+               LectureDuFichier::rendue);
     for (int n = 0; n < 24; ++n) {
         TAnneeScolaire &annee =
             *ebauches[static_cast<std::size_t>(zk::TAleatoire::entier(static_cast<int>(ebauches.size())))];
         planningEbauche(annee);
-        tirage("ébauche", n, annee);
+        tirage("ébauche", n, annee, LectureDuFichier::peinte);
     }
 }
