@@ -34,8 +34,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace thrx {
@@ -82,6 +84,85 @@ constexpr double RETRAIT_BARRETTE = 1.5;
 QFontMetricsF metriques(int aTaille)
 {
     return QFontMetricsF(zk::policeCanevas(TPlanningHebdomadairePDF::famillePolice(), aTaille));
+}
+
+// The minutes of aBarrette drawn on a page of [aTempsMin, aTempsMax): a day bar given to an AED,
+// cut to the page; none when nothing of it falls there.
+std::optional<std::pair<int, int>> morceauSurPage(const TBarrette &aBarrette, int aTempsMin, int aTempsMax)
+{
+    if (!aBarrette.barretteJour() || !aBarrette.attribuee())
+        return std::nullopt;
+    const int debut = std::max(aBarrette.heureDebutEnMinutes(), aTempsMin);
+    const int fin = std::min(aBarrette.heureFinEnMinutes(), aTempsMax);
+    if (fin <= debut)
+        return std::nullopt;
+    return std::pair{debut, fin};
+}
+
+// The hours of a row when the school is closed: a boarding night, or closed.
+struct TCelluleFermee
+{
+    int debut, fin;
+    bool nuit;
+};
+
+// The closed cells of a row of aJour on a page of [aTempsMin, aTempsMax): before the opening and
+// after the closing; the whole row on a day not worked (which may start a boarding night).
+std::vector<TCelluleFermee> cellulesFermees(const TOrganisationSemaine &aOrganisation, zk::TJours aJour, int aTempsMin,
+                                            int aTempsMax)
+{
+    std::vector<TCelluleFermee> cellules;
+    if (aTempsMax <= aTempsMin)
+        return cellules;
+    const TPlageHoraireQuotidienne *plage = aOrganisation.renvoiePlageHoraire(aJour);
+    if (plage == nullptr) {
+        cellules.push_back({aTempsMin, aTempsMax, false});
+        return cellules;
+    }
+    const bool internat = aOrganisation.internat();
+    const int ouverture = plage->heureDebutEnMinutes();
+    const int fermeture = plage->heureFinEnMinutes();
+    if (ouverture > aTempsMin)
+        cellules.push_back(
+            {aTempsMin, std::min(ouverture, aTempsMax), internat && aOrganisation.nuitPrecedenteInternat(aJour)});
+    if (fermeture < aTempsMax)
+        cellules.push_back({std::max(fermeture, aTempsMin), aTempsMax, internat && aOrganisation.nuitInternat(aJour)});
+    return cellules;
+}
+
+// The day bars of a planning by row, (day, AED).
+using TBarrettesParLigne = std::multimap<std::pair<int, qint64>, const TBarrette *>;
+
+TBarrettesParLigne barrettesParLigne(const TPlanningHebdomadaire *aPlanning)
+{
+    TBarrettesParLigne barrettes;
+    if (aPlanning != nullptr)
+        for (const TBarrette *b : aPlanning->listeDesBarrettes().elements())
+            if (b->barretteJour())
+                barrettes.emplace(std::pair{static_cast<int>(b->jour()), b->AEDid()}, b);
+    return barrettes;
+}
+
+// Whether a reader finds anything on aPage as it is drawn: a day or an AED name (with its boarding
+// nights), a bar, a boarding night in a row, or the words of a planning without a row. Else it
+// shows only the grid, closed hours, the time scales, the header and the footer.
+bool pageALire(const TInformationPagePDF &aPage, const TOrganisationSemaine &aOrganisation,
+               const TBarrettesParLigne &aBarrettes)
+{
+    if (aPage.nombreLignes == 0 || aPage.blocJoursGauche || aPage.blocAEDGauche || aPage.blocJoursDroite ||
+        aPage.blocAEDDroite)
+        return true;
+    for (int i = 0; i < aPage.nombreLignes; ++i) {
+        const zk::TJours jour = aPage.listeJours[i];
+        const auto [premiere, fin] = aBarrettes.equal_range({static_cast<int>(jour), aPage.listeIdentifiantsAED[i]});
+        for (auto it = premiere; it != fin; ++it)
+            if (morceauSurPage(*it->second, aPage.tempsMin, aPage.tempsMax))
+                return true;
+        for (const TCelluleFermee &c : cellulesFermees(aOrganisation, jour, aPage.tempsMin, aPage.tempsMax))
+            if (c.nuit)
+                return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -488,24 +569,22 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
 
     FNombrePagesLargeur = l.nombrePages();
     FNombrePagesHauteur = static_cast<int>(hb.lignesParBande.size());
-    FNombrePagesTotal = FNombrePagesLargeur * FNombrePagesHauteur;
 
     const QList<double> epaisseurs = renvoieEpaisseurs(FJours);
     const TPlanningHebdomadaire *planning = FAnnee.renvoiePlanningHebdomadaireActif();
+    const TBarrettesParLigne barrettes = barrettesParLigne(planning);
     const QString titre = planning != nullptr ? planning->intitule() : QString();
     const QString anneeTexte = FAnnee.chaine();
     const auto &prm = FParametres;
 
     const std::vector<std::pair<int, int>> plages = renvoiePlagesColonnes(l, FHoraireMin, FHoraireMax);
-    FPages.reserve(static_cast<std::size_t>(FNombrePagesTotal));
+    FPages.reserve(static_cast<std::size_t>(FNombrePagesLargeur * FNombrePagesHauteur));
     int debut = 0;
     const int N = FNombrePagesLargeur;
     for (int bande = 1; bande <= FNombrePagesHauteur; ++bande) {
         const int lignes = hb.lignesParBande[static_cast<std::size_t>(bande - 1)];
         for (int colonne = 1; colonne <= N; ++colonne) {
             TInformationPagePDF page;
-            page.numeroPage = (bande - 1) * N + colonne;
-            ZK_TRACE(QStringLiteral("numeroPage : %1/%2").arg(page.numeroPage).arg(FNombrePagesTotal));
             page.numeroLigne = bande;
             page.numeroColonne = colonne;
             page.tempsMin = plages[static_cast<std::size_t>(colonne - 1)].first;
@@ -520,19 +599,6 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
             page.listeIdentifiantsAED = FIdentifiants.mid(debut, lignes);
             page.listeJours = FJours.mid(debut, lignes);
             page.listeEpaisseurs = epaisseurs.mid(debut, lignes);
-
-            using A = TTypeHeaderFooterExportationPlanningAssistant;
-            const auto texte = [&](TTypeHeaderFooterExportationPlanning aType, const QString &aAutre) {
-                return A::renvoieValeur(aType, aNomEtablissement, titre, anneeTexte, page.numeroPage, FNombrePagesTotal,
-                                        colonne, bande, page.tempsMin, page.tempsMax, aAutre);
-            };
-            page.enteteGauche = texte(prm.enTeteGauche(), prm.enTeteGaucheAutre());
-            page.enteteCentre = texte(prm.enTeteCentre(), prm.enTeteCentreAutre());
-            page.enteteDroite = texte(prm.enTeteDroite(), prm.enTeteDroiteAutre());
-            page.piedDePageGauche = texte(prm.piedDePageGauche(), prm.piedDePageGaucheAutre());
-            page.piedDePageCentre = texte(prm.piedDePageCentre(), prm.piedDePageCentreAutre());
-            page.piedDePageDroite = texte(prm.piedDePageDroite(), prm.piedDePageDroiteAutre());
-
             page.margeGauche = page.margeDroite = page.margeHaut = page.margeBas = m;
             page.largeur = largeur;
             page.hauteur = hauteur;
@@ -541,9 +607,34 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
             page.origineBarretteX =
                 m + (page.blocJoursGauche ? FLargeurJours : 0) + (page.blocAEDGauche ? FLargeurAED : 0);
             page.origineBarretteY = m + (page.blocGraduationHaut ? HAUTEUR_BLOC_GRADUATION : 0);
-            FPages.push_back(std::move(page));
+            // A middle page of a band may fall where no bar of its rows does: printed, it would
+            // hold the grid alone.
+            if (pageALire(page, FAnnee.organisationHebdomadaire(), barrettes))
+                FPages.push_back(std::move(page));
+            else
+                ZK_TRACE(QStringLiteral("Page vide laissée de côté : ligne %1, colonne %2")
+                             .arg(QString::number(bande), QString::number(colonne)));
         }
         debut += lignes;
+    }
+
+    // The pages written are numbered in order; their column and band still say where each goes.
+    FNombrePagesTotal = static_cast<int>(FPages.size());
+    using A = TTypeHeaderFooterExportationPlanningAssistant;
+    for (std::size_t i = 0; i < FPages.size(); ++i) {
+        TInformationPagePDF &page = FPages[i];
+        page.numeroPage = static_cast<int>(i) + 1;
+        ZK_TRACE(QStringLiteral("numeroPage : %1/%2").arg(page.numeroPage).arg(FNombrePagesTotal));
+        const auto texte = [&](TTypeHeaderFooterExportationPlanning aType, const QString &aAutre) {
+            return A::renvoieValeur(aType, aNomEtablissement, titre, anneeTexte, page.numeroPage, FNombrePagesTotal,
+                                    page.numeroColonne, page.numeroLigne, page.tempsMin, page.tempsMax, aAutre);
+        };
+        page.enteteGauche = texte(prm.enTeteGauche(), prm.enTeteGaucheAutre());
+        page.enteteCentre = texte(prm.enTeteCentre(), prm.enTeteCentreAutre());
+        page.enteteDroite = texte(prm.enTeteDroite(), prm.enTeteDroiteAutre());
+        page.piedDePageGauche = texte(prm.piedDePageGauche(), prm.piedDePageGaucheAutre());
+        page.piedDePageCentre = texte(prm.piedDePageCentre(), prm.piedDePageCentreAutre());
+        page.piedDePageDroite = texte(prm.piedDePageDroite(), prm.piedDePageDroiteAutre());
     }
 }
 
@@ -680,32 +771,11 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
 
     // 3. The grid: closed hours, lines, bars, day separators.
     if (span > 0) {
-        const bool internat = organisation.internat();
-        for (int i = 0; i < n; ++i) {
-            const zk::TJours d = page.listeJours[i];
-            const double y = y0 + i * h;
-            const TPlageHoraireQuotidienne *plage = organisation.renvoiePlageHoraire(d);
-            if (plage == nullptr) {
-                // A day not worked that starts a boarding night: closed all day.
-                zk::dessineRectangleEncadre(aPeintre, aTheme.couleurCelluleEtablissementFerme(), quadrillage, x0, y,
-                                            span * p, h, 1);
-                continue;
-            }
-            const int o = plage->heureDebutEnMinutes();
-            const int c = plage->heureFinEnMinutes();
-            if (o > tMin) {
-                const bool nuit = internat && organisation.nuitPrecedenteInternat(d);
+        for (int i = 0; i < n; ++i)
+            for (const TCelluleFermee &c : cellulesFermees(organisation, page.listeJours[i], tMin, tMax))
                 zk::dessineRectangleEncadre(
-                    aPeintre, nuit ? aTheme.couleurCelluleInternat() : aTheme.couleurCelluleEtablissementFerme(),
-                    quadrillage, x0, y, std::min(o - tMin, span) * p, h, 1);
-            }
-            if (c < tMax) {
-                const bool nuit = internat && organisation.nuitInternat(d);
-                zk::dessineRectangleEncadre(
-                    aPeintre, nuit ? aTheme.couleurCelluleInternat() : aTheme.couleurCelluleEtablissementFerme(),
-                    quadrillage, x0 + (std::max(c, tMin) - tMin) * p, y, std::min(tMax - c, span) * p, h, 1);
-            }
-        }
+                    aPeintre, c.nuit ? aTheme.couleurCelluleInternat() : aTheme.couleurCelluleEtablissementFerme(),
+                    quadrillage, x0 + (c.debut - tMin) * p, y0 + i * h, (c.fin - c.debut) * p, h, 1);
         for (int i = 0; i <= n; ++i)
             zk::dessineLigne(aPeintre, {x0, y0 + i * h}, {x0 + GW, y0 + i * h}, 0.5, quadrillage);
         for (int t = (tMin + s - 1) / s * s; t < tMax; t += s)
@@ -723,7 +793,8 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
         std::vector<Piece> pieces;
         if (planning != nullptr) {
             for (const TBarrette *b : planning->listeDesBarrettes().elements()) {
-                if (!b->barretteJour() || !b->attribuee())
+                const auto morceau = morceauSurPage(*b, tMin, tMax);
+                if (!morceau)
                     continue;
                 int ligne = -1;
                 for (int i = 0; i < n && ligne < 0; ++i)
@@ -731,10 +802,7 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
                         ligne = i;
                 if (ligne < 0)
                     continue;
-                const int debut = std::max(b->heureDebutEnMinutes(), tMin);
-                const int fin = std::min(b->heureFinEnMinutes(), tMax);
-                if (fin <= debut)
-                    continue;
+                const auto [debut, fin] = *morceau;
                 pieces.push_back({x0 + (debut - tMin) * p, y0 + ligne * h, debut, fin, renvoieChaineBarrette(*b),
                                   TModeColorationBarrettesAssistant::renvoieCouleurBarrette(
                                       FParametres.modeColorationBarrettes(), *b, FAnnee, aTheme, TVueBarrettes::aed)});
@@ -743,8 +811,8 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
         for (const Piece &piece : pieces) {
             const double w = (piece.fin - piece.debut) * p;
             zk::dessineRectangleEncadre(aPeintre, piece.fond, CADRE_BARRETTE, piece.x + RETRAIT_BARRETTE,
-                                        piece.y + RETRAIT_BARRETTE, w - 2 * RETRAIT_BARRETTE,
-                                        h - 2 * RETRAIT_BARRETTE, 1);
+                                        piece.y + RETRAIT_BARRETTE, w - 2 * RETRAIT_BARRETTE, h - 2 * RETRAIT_BARRETTE,
+                                        1);
             zk::dessineTexteCentreTronque(aPeintre, piece.texte, famille(), piece.x, piece.y + baseLigne, w, taille,
                                           renvoieCouleurFonteContrastee(piece.fond));
         }

@@ -2,7 +2,9 @@
 // The weekly planning as PDF pages for the office wall: a time axis from left to right,
 // one row per (day, AED), each day bar a box in its row. The drawing is usually far wider
 // than a page, so it is cut into columns of pages along the time axis and bands of pages
-// along the rows.
+// along the rows. A page of that cut on which a reader would find nothing (no name, no bar, no
+// boarding night: the grid, the time scales, the header and the footer alone, as a middle page
+// falls where the planning has no bar) is left out, and the pages written are numbered in order.
 //
 // TPlanningHebdomadairePDF lays the pages out in its constructor and never fails: the
 // export dialog builds one at each option change to show the page count. It holds no
@@ -38,9 +40,9 @@ struct TInformationPagePDF
 {
     QString enteteGauche, enteteCentre, enteteDroite;
     QString piedDePageGauche, piedDePageCentre, piedDePageDroite;
-    int numeroPage = 1;
+    int numeroPage = 1;    // among the pages written, from 1
     int numeroLigne = 1;   // band, from 1
-    int numeroColonne = 1; // column within the band, from 1
+    int numeroColonne = 1; // column within the band, from 1, whether the pages before it are written or not
     double margeGauche = 0, margeDroite = 0, margeHaut = 0, margeBas = 0;
     double largeur = 0, hauteur = 0;
     double largeurUtile = 0, hauteurUtile = 0;
@@ -120,9 +122,12 @@ public:
     TPlanningHebdomadairePDF(const TPlanningHebdomadairePDF &) = delete;
     TPlanningHebdomadairePDF &operator=(const TPlanningHebdomadairePDF &) = delete;
 
+    // The cut: columns of pages along the time axis, bands along the rows.
     int nombrePagesLargeur() const { return FNombrePagesLargeur; }
     int nombrePagesHauteur() const { return FNombrePagesHauteur; }
+    // The pages written: those of the cut but the ones left out with nothing to read.
     int nombrePagesTotal() const { return FNombrePagesTotal; }
+    int nombrePagesVidesLaissees() const { return FNombrePagesLargeur * FNombrePagesHauteur - FNombrePagesTotal; }
     const std::vector<TInformationPagePDF> &pages() const { return FPages; }
     const TReglagesExportationPlanning &reglages() const { return FReglages; }
     // The day and AED columns leave no room for the time axis on a page.

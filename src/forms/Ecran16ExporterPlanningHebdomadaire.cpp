@@ -17,6 +17,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"
@@ -513,8 +514,15 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::ecritControles(bool &aPer
 void TFormBoiteDeDialogueExporterPlanningHebdomadaire::afficheNombrePages()
 {
     const TPlanningHebdomadairePDF pdf(FAnneeScolaire, FParametres, FNomEtablissement, largeurTextePDF());
-    lblNombrePagesTotal->setText(libellePages(pdf.nombrePagesTotal(), QStringLiteral("1 seule page A4 au total"),
-                                              QStringLiteral("%1 pages A4 au total")));
+    // The pages of the cut with nothing to read are not written: the total counts the pages of the
+    // file and says why it is less than the cut's.
+    QString total = libellePages(pdf.nombrePagesTotal(), QStringLiteral("1 seule page A4 au total"),
+                                 QStringLiteral("%1 pages A4 au total"));
+    if (pdf.nombrePagesVidesLaissees() > 0)
+        total += QStringLiteral(" (%1)").arg(zk::nombreEtNom(pdf.nombrePagesVidesLaissees(),
+                                                             QStringLiteral("page vide laissée de côté"),
+                                                             QStringLiteral("pages vides laissées de côté")));
+    lblNombrePagesTotal->setText(total);
     lblNombrePagesEnLargeur->setText(libellePages(pdf.nombrePagesLargeur(),
                                                   QStringLiteral("1 seule page A4 en largeur"),
                                                   QStringLiteral("%1 pages A4 en largeur")));

@@ -7,29 +7,30 @@
 #include "src/classes/readWrite/ActionBasique.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Surveillant.h"
-#include "src/classes/readWrite/Equipe.h"
-#include "tests/support/TestSupport.h"
+#include "src/interface/FichiersExportes.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/OutilsPdf.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/AdressesOuvertes.h"
 #include "tests/ui/DialoguesModaux.h"
-#include "src/interface/FichiersExportes.h"
+#include "tests/ui/PlanningDeRentree.h"
 
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QSet>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -59,10 +60,10 @@ struct Ecran
     bool programmePourOuvrir = true; // whether the desktop has a program to open the file
     std::unique_ptr<TFormBoiteDeDialogueExporterPlanningHebdomadaire> form;
 
-    Ecran()
+    explicit Ecran(TAnneeScolaire &aAnnee = annee())
     {
         form = std::make_unique<TFormBoiteDeDialogueExporterPlanningHebdomadaire>(
-            nullptr, annee(), theme, collector, parametres, QStringLiteral("Collège Jean Moulin"), false);
+            nullptr, aAnnee, theme, collector, parametres, QStringLiteral("Collège Jean Moulin"), false);
         form->choisitFichier = [this](const QString &, const QString &filtre) {
             EXPECT_EQ(filtre, QStringLiteral("Fichier PDF (*.pdf)"));
             return fichier;
@@ -323,6 +324,32 @@ TEST(Ecran16, LaTailleDeLaFonteDansLeFichier)
                             QStringLiteral("100"), QStringLiteral("-W"), QStringLiteral("1100"), QStringLiteral("-H"),
                             QStringLiteral("450"), dossier.chemin(nom + ".pdf"),
                             captures + QStringLiteral("/ecran16_fonte_") + nom});
+}
+
+// The count the dialog shows is the file's: on a first morning's planning, the page of the cut
+// where no bar falls is not written, and the total says so beside the cut's columns and bands;
+// without a cut, one page and nothing left out.
+TEST(Ecran16, LeCompteDesPagesEstCeluiDuFichier)
+{
+    const auto rentree = testsupport::anneeDeRentree(false);
+    testsupport::DossierTemporaire dossier;
+    Ecran e(*rentree);
+    e.form->cbOuvrirFichierExport->setChecked(false);
+    const auto pagesDuFichier = [&](const QString &aNom) {
+        e.fichier = dossier.chemin(aNom);
+        EXPECT_TRUE(e.form->exporte());
+        return testsupport::champ(testsupport::lance(QStringLiteral("pdfinfo"), {e.fichier}), QStringLiteral("Pages"))
+            .toInt();
+    };
+    EXPECT_EQ(e.form->lblNombrePagesTotal->text(), QStringLiteral("3 pages A4 au total (1 page vide laissée de côté)"));
+    EXPECT_EQ(e.form->lblNombrePagesEnLargeur->text(), QStringLiteral("4 pages A4 en largeur"));
+    EXPECT_EQ(e.form->lblNombrePagesEnHauteur->text(), QStringLiteral("x 1 seule page A4 en hauteur"));
+    EXPECT_EQ(pagesDuFichier(QStringLiteral("decoupe.pdf")), 3);
+    enregistre(*e.form, QStringLiteral("ecran16_pages_rentree.png"));
+
+    e.clique(e.form->cbToutSurUnePage);
+    EXPECT_EQ(e.form->lblNombrePagesTotal->text(), QStringLiteral("1 seule page A4 au total"));
+    EXPECT_EQ(pagesDuFichier(QStringLiteral("une-page.pdf")), 1);
 }
 
 TEST(Ecran16, LeNomProposeEstLeTitreDuPlanning)

@@ -19,6 +19,7 @@
 #include "tests/support/OutilsPdf.h"
 #include "tests/support/TestSupport.h"
 #include "ui/PeintreEnregistreur.h"
+#include "ui/PlanningDeRentree.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TAleatoire.h"
@@ -108,7 +109,87 @@ int ligneDe(const TInformationPagePDF &page, TJours j, qint64 id)
     return -1;
 }
 
+// Whether a reader finds anything on a page as drawn: a bar (its grey frame), a boarding night (a
+// cell of its colour), an AED's or a day's name, or the words of a planning without a row. The
+// grid, the closed hours, the time scales, the header and the footer are nothing to read alone.
+bool quelqueChoseALire(const std::vector<TTraceDessin> &aTraces, const TPlanningHebdomadairePDF &aPdf,
+                       const TTheme &aTheme)
+{
+    QSet<QString> noms{aPdf.texteSansLigne()};
+    for (const TSurveillant *a : aPdf.annee().equipe().elements())
+        noms.insert(a->renvoieNomAAfficher(aPdf.parametres().afficherDiminutifs()));
+    for (int j = 0; j < zk::NOMBRE_JOURS; ++j) {
+        noms.insert(zk::TJoursAssistant::renvoieJour(static_cast<TJours>(j), true));
+        noms.insert(zk::TJoursAssistant::renvoieJourCourt(static_cast<TJours>(j)));
+    }
+    const QColor cadreBarrette(0xA9, 0xA9, 0xA9);
+    const QColor nuit = zk::versQColor(aTheme.couleurCelluleInternat());
+    return std::ranges::any_of(aTraces, [&](const TTraceDessin &t) {
+        if (t.genre == TTraceDessin::texte)
+            return noms.contains(t.chaine);
+        return t.genre == TTraceDessin::rectangle && ((t.pen.style() != Qt::NoPen && t.pen.color() == cadreBarrette) ||
+                                                      (t.brush.style() != Qt::NoBrush && t.brush.color() == nuit));
+    });
+}
+
 } // namespace
+
+// A counsellor's first morning at the default settings: her planning has bars until noon and from
+// 16:30, and the cut leaves a column of pages between them where no bar falls. That page is not
+// written: the others are numbered among themselves, each keeps its column, and the page count
+// says as much. With the nights shown until midnight, the evening pages hold the boarding nights
+// and stay.
+TEST(PlanningToPDFDessin, RentreeSansPageVide)
+{
+    const Theme t;
+    const testsupport::DossierTemporaire dossier;
+    struct Cas
+    {
+        const char *nom;
+        bool internat;
+        TAffichageNuits nuits;
+        int colonnes;             // of the cut, in one band
+        std::vector<int> ecrites; // the columns written
+    } cas[] = {
+        {"réglages par défaut", false, TAffichageNuits::tanMasquerNuits, 4, {1, 2, 4}},
+        {"nuits jusqu'à minuit", true, TAffichageNuits::tanMontrerNuitsSaufMatinees, 6, {1, 2, 4, 5, 6}},
+    };
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            const auto annee = testsupport::anneeDeRentree(c.internat);
+            TParametresApplicationExportationPlanning prm;
+            prm.setAffichageNuits(c.nuits);
+            const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Collège Jean Moulin"), largeurTextePDF());
+            ASSERT_EQ(pdf.nombrePagesLargeur(), c.colonnes);
+            ASSERT_EQ(pdf.nombrePagesHauteur(), 1);
+            const int ecrites = static_cast<int>(c.ecrites.size());
+            EXPECT_EQ(pdf.nombrePagesTotal(), ecrites);
+            EXPECT_EQ(pdf.nombrePagesVidesLaissees(), c.colonnes - ecrites);
+            std::vector<int> colonnes;
+            for (const TInformationPagePDF &page : pdf.pages())
+                colonnes.push_back(page.numeroColonne);
+            EXPECT_EQ(colonnes, c.ecrites);
+
+            const QString fichier = dossier.chemin(QStringLiteral("rentree.pdf"));
+            pdf.creerFichierPDF(fichier, t.theme);
+            const std::vector<PagePdf> lues = pagesPdf(fichier);
+            ASSERT_EQ(static_cast<int>(lues.size()), ecrites);
+            for (int i = 0; i < ecrites; ++i) {
+                SCOPED_TRACE("page " + std::to_string(i + 1));
+                const QString texte = lues[static_cast<std::size_t>(i)].texte();
+                EXPECT_TRUE(texte.contains(QStringLiteral("Page %1/%2").arg(i + 1).arg(ecrites)))
+                    << texte.toStdString();
+                EXPECT_TRUE(
+                    texte.contains(QStringLiteral("Ligne 1 - Colonne %1").arg(c.ecrites[static_cast<std::size_t>(i)])))
+                    << texte.toStdString();
+                EXPECT_TRUE(quelqueChoseALire(dessine(pdf, i, t.theme), pdf, t.theme));
+            }
+            if (!c.internat)
+                lance(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), fichier,
+                       dossierCaptures() + QStringLiteral("/planning_pdf_rentree")});
+        });
+}
 
 TEST(PlanningToPDFDessin, BarretteCoupeeParLaPageGardeTouteSonTexte)
 {
@@ -290,7 +371,8 @@ TEST(PlanningToPDFDessin, LaTailleDeLaFonteDansSesLignes)
     {
         int demandee, hauteur;
         int attendue; // 0: the largest that fits
-    } cas[] = {{6, 24, 6}, {12, 24, 12}, {16, 24, 16}, {16, 30, 16}, {40, 24, 16}, {0, 24, 4}, {16, 10, 0}, {14, 16, 0}};
+    } cas[] = {{6, 24, 6},   {12, 24, 12}, {16, 24, 16}, {16, 30, 16},
+               {40, 24, 16}, {0, 24, 4},   {16, 10, 0},  {14, 16, 0}};
     double largeurPrecedente = 0;
     for (const Cas &c : cas)
         testsupport::essaieLigne(std::to_string(c.demandee) + " sur des lignes de " + std::to_string(c.hauteur), [&] {
@@ -531,7 +613,10 @@ TEST(PlanningToPDFDessin, ToutEstDansLaPageEtLesColonnesDeDroiteSurLaDernierePag
             const double D = pdf.largeurBlocJours();
             const double A = pdf.largeurBlocAED();
             const int colonnes = pdf.nombrePagesLargeur();
-            int minutes = 0;
+            // Along the first band the pages follow each other on the axis from its start to its end; a
+            // column left out, with nothing to read, leaves its minutes out between its neighbours.
+            int fin = pdf.renvoieHoraireMinimum();
+            int colonne = 0;
             for (int i = 0; i < pdf.nombrePagesTotal(); ++i)
                 testsupport::essaieLigne(
                     "page " + std::to_string(pdf.pages()[static_cast<std::size_t>(i)].numeroPage), [&] {
@@ -539,8 +624,15 @@ TEST(PlanningToPDFDessin, ToutEstDansLaPageEtLesColonnesDeDroiteSurLaDernierePag
                         const bool derniere = page.numeroColonne == colonnes;
                         EXPECT_EQ(page.blocJoursDroite, derniere && c.deuxColonnesJour);
                         EXPECT_EQ(page.blocAEDDroite, derniere && c.deuxColonnesAED);
-                        if (page.numeroLigne == 1)
-                            minutes += page.tempsMax - page.tempsMin;
+                        if (page.numeroLigne == 1) {
+                            if (page.numeroColonne == colonne + 1) {
+                                EXPECT_EQ(page.tempsMin, fin);
+                            } else {
+                                EXPECT_GE(page.tempsMin, fin);
+                            }
+                            fin = page.tempsMax;
+                            colonne = page.numeroColonne;
+                        }
                         const double occupee = (page.blocJoursGauche ? D : 0) + (page.blocAEDGauche ? A : 0) +
                                                page.renvoieLargeurBlocQuadrillage(pdf.reglages().pixelsParMinute) +
                                                (page.blocAEDDroite ? A : 0) + (page.blocJoursDroite ? D : 0);
@@ -578,7 +670,7 @@ TEST(PlanningToPDFDessin, ToutEstDansLaPageEtLesColonnesDeDroiteSurLaDernierePag
                         if (page.blocAEDDroite)
                             EXPECT_EQ(nomsDroite, page.nombreLignes);
                     });
-            EXPECT_EQ(minutes, pdf.renvoieHoraireMaximum() - pdf.renvoieHoraireMinimum());
+            EXPECT_EQ(fin, pdf.renvoieHoraireMaximum());
         });
 }
 
@@ -627,7 +719,6 @@ TEST(PlanningToPDFDessin, ColonnesDeDroiteEntieresDansLeFichier)
     lance(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), fichier,
                                        captures + QStringLiteral("/planning_pdf_5aed")});
 }
-
 
 // Time ranges x widths x orientations, written and read back: on every band the pages
 // across follow each other along the axis, none without a minute, every word on its page,
@@ -753,11 +844,71 @@ bool encreDansLaZoneUtile(const QImage &aPage, const TInformationPagePDF &aInfo,
     return false;
 }
 
+// How a sweep reads a file back: rendered as a reader sees it, or, cheaper, its pages counted and
+// each page read from the painting alone.
+enum class LectureDuFichier { rendue, peinte };
+
+// A planning being made, put active in aAnnee: a few bars here and there, now and then an AED on
+// a night.
+void planningEbauche(TAnneeScolaire &aAnnee)
+{
+    const TOrganisationSemaine &organisation = aAnnee.organisationHebdomadaire();
+    aAnnee.fixePlanningHebdomadaireActif(aAnnee.ajouteNouveauPlanningHebdomadaireVide(
+        QStringLiteral("Ébauche"), QString(), organisation.renvoieGraduationOptimale()));
+    TPlanningHebdomadaire &planning = *aAnnee.renvoiePlanningHebdomadaireActif();
+    const TEquipe &equipe = aAnnee.equipe();
+    for (int n = zk::TAleatoire::entreBornes(1, 8); n > 0; --n) {
+        const TSurveillant &aed = *equipe.renvoieObjet(zk::TAleatoire::entier(equipe.effectif()));
+        const auto jour = static_cast<TJours>(zk::TAleatoire::entier(5));
+        const TPlageHoraireQuotidienne *plage = organisation.renvoiePlageHoraire(jour);
+        if (plage == nullptr)
+            continue;
+        const int ouverture = plage->heureDebutEnMinutes();
+        const int fermeture = plage->heureFinEnMinutes();
+        const int debut = ouverture + 15 * zk::TAleatoire::entier(std::max(1, (fermeture - ouverture) / 15));
+        const int fin = std::min(fermeture, debut + 15 * zk::TAleatoire::entreBornes(1, 12));
+        if (fin > debut && planning.listeDesBarrettes().plageHoraireDisponible(jour, aed.id(), debut, fin))
+            planning.listeDesBarrettes().ajouteBarrette(jour, aed.id(), aed.contratActuel()->id(),
+                                                        aAnnee.listeDesPostes().renvoieIDAucunPoste(), debut, fin, 1.0f,
+                                                        QString(), false);
+    }
+    for (int j = 0; j < zk::NOMBRE_JOURS; ++j)
+        if (planning.uneNuit(static_cast<TJours>(j)) && zk::TAleatoire::entier(3) == 0)
+            planning.positionneAEDSurNuit(static_cast<TJours>(j),
+                                          equipe.renvoieObjet(zk::TAleatoire::entier(equipe.effectif()))->id(), false);
+}
+
+// Every minute of every bar of a row lies on a page written: a page left out held none.
+void chaqueMinuteDesBarrettesEcrite(const TPlanningHebdomadairePDF &aPdf)
+{
+    const TPlanningHebdomadaire *planning = aPdf.annee().renvoiePlanningHebdomadaireActif();
+    ASSERT_NE(planning, nullptr);
+    const auto recouvre = [](const TBarrette &b, int aDebut, int aFin) {
+        return std::max(0, std::min(b.heureFinEnMinutes(), aFin) - std::max(b.heureDebutEnMinutes(), aDebut));
+    };
+    for (const TBarrette *b : planning->listeDesBarrettes().elements()) {
+        if (!b->barretteJour() || !b->attribuee())
+            continue;
+        bool aSaLigne = false;
+        for (qsizetype i = 0; i < aPdf.listeJours().size(); ++i)
+            aSaLigne = aSaLigne || (aPdf.listeJours()[i] == b->jour() && aPdf.listeIdentifiantsAED()[i] == b->AEDid());
+        int ecrites = 0;
+        for (const TInformationPagePDF &page : aPdf.pages())
+            if (ligneDe(page, b->jour(), b->AEDid()) >= 0)
+                ecrites += recouvre(*b, page.tempsMin, page.tempsMax);
+        EXPECT_EQ(ecrites, aSaLigne ? recouvre(*b, aPdf.renvoieHoraireMinimum(), aPdf.renvoieHoraireMaximum()) : 0)
+            << b->amplitudeFormatee().toStdString() << " le " << static_cast<int>(b->jour());
+    }
+}
+
 } // namespace
 
-// Every page of the file shows something within its printable area, read back as a reader renders
-// it: at the default settings, in the cases where there is little to draw, and over settings and
-// sizes drawn with a fixed seed. A planning without a row is one page that says so.
+// Every page of the file has something for its reader: some ink within its printable area, read
+// back as a reader renders it, and, read from the painting, a bar, a boarding night or a name (the
+// grid and the time scales alone are not enough), while no minute of a bar is lost with a page
+// left out; the pages written are numbered among themselves. At the default settings, in the cases
+// where there is little to draw, and over settings, sizes and plannings being made drawn with a
+// fixed seed. A planning without a row is one page that says so.
 TEST(PlanningToPDFDessin, AucunePageVide)
 {
     static const std::vector<std::unique_ptr<TAnneeScolaire>> annees = [] {
@@ -767,6 +918,16 @@ TEST(PlanningToPDFDessin, AucunePageVide)
                 {.nombreAED = aed, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false}));
         return a;
     }();
+    // Years whose planning is being made, one drawn for each draw: the fixture's week, with its
+    // boarding nights and its short Wednesday, and the first morning's week.
+    static const std::vector<std::unique_ptr<TAnneeScolaire>> ebauches = [] {
+        std::vector<std::unique_ptr<TAnneeScolaire>> a;
+        for (const int aed : {4, 9})
+            a.push_back(testsupport::anneeScolaireFactice(
+                {.nombreAED = aed, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false}));
+        a.push_back(testsupport::anneeDeRentree(false));
+        return a;
+    }();
     const Theme t;
     const testsupport::DossierTemporaire dossier;
     constexpr int RESOLUTION = 24;
@@ -774,19 +935,38 @@ TEST(PlanningToPDFDessin, AucunePageVide)
     // The file of aAnnee under aPrm, read back page by page; aSansLigne: its one page says that no
     // AED works.
     const auto verifie = [&](const std::string &aNom, const TAnneeScolaire &aAnnee,
-                             const TParametresApplicationExportationPlanning &aPrm, bool aSansLigne = false) {
+                             const TParametresApplicationExportationPlanning &aPrm, bool aSansLigne = false,
+                             LectureDuFichier aLecture = LectureDuFichier::rendue) {
         testsupport::essaieLigne(aNom, [&] {
             const TPlanningHebdomadairePDF pdf(aAnnee, aPrm, QStringLiteral("Collège Jean Moulin"), largeurTextePDF());
             const QString fichier = dossier.chemin(QStringLiteral("planning%1.pdf").arg(++essai));
             pdf.creerFichierPDF(fichier, t.theme);
-            const std::vector<QImage> pages = pagesRendues(fichier, RESOLUTION);
-            ASSERT_EQ(static_cast<int>(pages.size()), pdf.nombrePagesTotal());
-            for (std::size_t i = 0; i < pages.size(); ++i)
-                EXPECT_TRUE(encreDansLaZoneUtile(pages[i], pdf.pages()[i], RESOLUTION))
-                    << "page " << i + 1 << " sur " << pages.size() << " vide, " << pdf.nombrePagesLargeur()
-                    << " en largeur x " << pdf.nombrePagesHauteur() << " en hauteur";
+            const int total = pdf.nombrePagesTotal();
+            std::vector<QImage> pages;
+            if (aLecture == LectureDuFichier::rendue) {
+                pages = pagesRendues(fichier, RESOLUTION);
+                ASSERT_EQ(static_cast<int>(pages.size()), total);
+            } else {
+                ASSERT_EQ(champ(lance(QStringLiteral("pdfinfo"), {fichier}), QStringLiteral("Pages")).toInt(), total);
+            }
+            EXPECT_EQ(total + pdf.nombrePagesVidesLaissees(), pdf.nombrePagesLargeur() * pdf.nombrePagesHauteur());
+            for (std::size_t i = 0; i < pdf.pages().size(); ++i) {
+                const TInformationPagePDF &page = pdf.pages()[i];
+                SCOPED_TRACE("page " + std::to_string(i + 1) + " sur " + std::to_string(total) + ", ligne " +
+                             std::to_string(page.numeroLigne) + " colonne " + std::to_string(page.numeroColonne) +
+                             " de " + std::to_string(pdf.nombrePagesLargeur()) + " x " +
+                             std::to_string(pdf.nombrePagesHauteur()));
+                if (aLecture == LectureDuFichier::rendue) {
+                    EXPECT_TRUE(encreDansLaZoneUtile(pages[i], page, RESOLUTION)) << "sans encre";
+                }
+                EXPECT_TRUE(quelqueChoseALire(dessine(pdf, static_cast<int>(i), t.theme), pdf, t.theme))
+                    << "rien à lire";
+                EXPECT_EQ(page.piedDePageCentre, QStringLiteral("Page %1/%2").arg(i + 1).arg(total));
+            }
+            if (!aSansLigne)
+                chaqueMinuteDesBarrettesEcrite(pdf);
             if (aSansLigne) {
-                EXPECT_EQ(pdf.nombrePagesTotal(), 1);
+                EXPECT_EQ(total, 1);
                 EXPECT_TRUE(pagesPdf(fichier).at(0).texte().contains(pdf.texteSansLigne()))
                     << pdf.texteSansLigne().toStdString();
             }
@@ -798,6 +978,7 @@ TEST(PlanningToPDFDessin, AucunePageVide)
         const TParametresApplicationExportationPlanning defaut;
         verifie("défaut, 5 AED", cinqAED, defaut);
         verifie("défaut, aucun AED", sansAED, defaut, true);
+        verifie("défaut, première matinée", *ebauches[2], defaut);
         TParametresApplicationExportationPlanning plageVide;
         plageVide.setPlageHoraireMin(15 * 60);
         plageVide.setPlageHoraireMax(10 * 60);
@@ -812,9 +993,8 @@ TEST(PlanningToPDFDessin, AucunePageVide)
     }
     zk::TAleatoire::fixeGraine(20262027);
     const auto oui = [] { return zk::TAleatoire::entier(2) == 1; };
-    for (int tirage = 0; tirage < 24; ++tirage) {
+    const auto tireReglages = [&] {
         TParametresApplicationExportationPlanning prm;
-        const std::size_t annee = static_cast<std::size_t>(zk::TAleatoire::entier(static_cast<int>(annees.size())));
         prm.setPaysage(oui());
         prm.setToutSurUnePage(zk::TAleatoire::entier(6) == 0);
         prm.setHauteurLigne(zk::TAleatoire::entreBornes(10, 30));
@@ -842,16 +1022,31 @@ TEST(PlanningToPDFDessin, AucunePageVide)
                     jours << static_cast<TJours>(j);
             prm.setJoursAffiches(jours);
         }
-        const TPlanningHebdomadairePDF apercu(*annees[annee], prm, QString(), largeurTextePDF());
-        const std::string nom = QStringLiteral("tirage %1 : %2 AED, %3%4, ligne %5, %6 point(s) par minute, plage "
+        return prm;
+    };
+    const auto tirage = [&](const std::string &aGenre, int aNumero, const TAnneeScolaire &aAnnee,
+                            LectureDuFichier aLecture) {
+        const TParametresApplicationExportationPlanning prm = tireReglages();
+        const TPlanningHebdomadairePDF apercu(aAnnee, prm, QString(), largeurTextePDF());
+        const std::string nom = aGenre + " " +
+                                QStringLiteral("%1 : %2 AED, %3%4, ligne %5, %6 point(s) par minute, plage "
                                                "%7-%8, %9 ligne(s)")
-                                    .arg(QString::number(tirage), QString::number(annees[annee]->equipe().effectif()),
+                                    .arg(QString::number(aNumero), QString::number(aAnnee.equipe().effectif()),
                                          prm.paysage() ? QStringLiteral("paysage") : QStringLiteral("portrait"),
                                          prm.toutSurUnePage() ? QStringLiteral(", une seule page") : QString(),
                                          QString::number(prm.hauteurLigne()), QString::number(prm.pixelsParMinute()),
                                          QString::number(prm.plageHoraireMin()), QString::number(prm.plageHoraireMax()),
                                          QString::number(apercu.listeIdentifiantsAED().size()))
                                     .toStdString();
-        verifie(nom, *annees[annee], prm, apercu.listeIdentifiantsAED().isEmpty());
+        verifie(nom, aAnnee, prm, apercu.listeIdentifiantsAED().isEmpty(), aLecture);
+    };
+    for (int n = 0; n < 24; ++n)
+        tirage("tirage", n, *annees[static_cast<std::size_t>(zk::TAleatoire::entier(static_cast<int>(annees.size())))],
+               LectureDuFichier::rendue);
+    for (int n = 0; n < 24; ++n) {
+        TAnneeScolaire &annee =
+            *ebauches[static_cast<std::size_t>(zk::TAleatoire::entier(static_cast<int>(ebauches.size())))];
+        planningEbauche(annee);
+        tirage("ébauche", n, annee, LectureDuFichier::peinte);
     }
 }
