@@ -84,7 +84,7 @@ struct TPlace
     bool enPlace() const { return fenetre && clients.contains(fenetre->geometry().topLeft()); }
 };
 
-// The places the filter keeps: a window's, and the most places of one window it remembers.
+// The most places of one showing remembered: only a few echoes are ever on their way.
 constexpr qsizetype PLACES_RETENUES = 16;
 
 QList<TPlace> &places()
@@ -177,7 +177,7 @@ protected:
         QList<QPointer<QWidget>> aSuivre;
         for (const TPlace &p : places())
             if ((p.reference == aFenetre || (aChangement == TChangement::taille && p.fenetre == aFenetre)) &&
-                p.fenetre->isVisible() && p.enPlace())
+                p.enPlace() && p.fenetre->isVisible())
                 aSuivre.append(p.fenetre);
         for (const QPointer<QWidget> &f : aSuivre)
             centreFenetre(f);
