@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -92,11 +93,11 @@ TEST(CentrageFenetres, CoinDuCadreCentreDansLaZone)
 }
 
 // Where a window is moved so that its frame, title bar included, is centred and on the screen:
-// once framed, the move places the frame; before, it places the client area and the window
-// manager adds the frame around it (the title bar above), so the place is shifted by the frame.
+// QWidget::move puts its client area at the point plus the frame's top-left sides that Qt counts for
+// it then: its frame once framed, none before (the window manager then adds the frame around the
+// client area, title bar above), or whatever Qt read while the window manager framed it.
 TEST(CentrageFenetres, LeCadreCentreEtSurLEcranAvantCommeApresLeGestionnaire)
 {
-    using zk::TCadrePose;
     const QRect ecran(0, 0, 1366, 768);
     const QMargins cadre(1, 19, 1, 1);
     const struct
@@ -104,24 +105,27 @@ TEST(CentrageFenetres, LeCadreCentreEtSurLEcranAvantCommeApresLeGestionnaire)
         const char *nom;
         QSize taille;
         QMargins cadre;
-        TCadrePose pose;
+        QPoint decalage;
         QRect reference;
         QRect zone;
         QPoint point;
     } cas[] = {
-        {"encadrée", QSize(500, 100), cadre, TCadrePose::oui, ecran, ecran, QPoint(432, 324)},
-        {"pas encore encadrée", QSize(500, 100), cadre, TCadrePose::non, ecran, ecran, QPoint(433, 343)},
-        {"sans cadre (hors écran)", QSize(500, 100), QMargins(), TCadrePose::non, ecran, ecran, QPoint(433, 334)},
-        {"collée en haut, encadrée", QSize(584, 380), cadre, TCadrePose::oui, QRect(0, 0, 300, 200),
+        {"encadrée", QSize(500, 100), cadre, QPoint(1, 19), ecran, ecran, QPoint(432, 324)},
+        {"pas encore encadrée", QSize(500, 100), cadre, QPoint(0, 0), ecran, ecran, QPoint(433, 343)},
+        {"sans cadre (hors écran)", QSize(500, 100), QMargins(), QPoint(0, 0), ecran, ecran, QPoint(433, 334)},
+        {"cadre lu de travers pendant l'encadrement", QSize(500, 100), cadre, QPoint(0, 40), ecran, ecran,
+         QPoint(433, 303)},
+        {"collée en haut, encadrée", QSize(584, 380), cadre, QPoint(1, 19), QRect(0, 0, 300, 200),
          QRect(0, 0, 600, 400), QPoint(0, 0)},
-        {"collée en haut, pas encore encadrée", QSize(584, 380), cadre, TCadrePose::non, QRect(0, 0, 300, 200),
+        {"collée en haut, pas encore encadrée", QSize(584, 380), cadre, QPoint(0, 0), QRect(0, 0, 300, 200),
          QRect(0, 0, 600, 400), QPoint(1, 19)},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(zk::pointDeplacement(c.taille, c.cadre, c.pose, c.reference, c.zone), c.point) << c.nom;
+        EXPECT_EQ(zk::pointDeplacement(c.taille, c.cadre, c.decalage, c.reference, c.zone), c.point) << c.nom;
 
-    // Whatever the sizes, frames and places: the frame's corner where the title bar starts lies on
-    // the screen, the whole frame too when it fits, centred on the reference where that allows.
+    // Whatever the sizes, frames, places and what Qt counts of the frame: the frame's corner where
+    // the title bar starts lies on the screen, the whole frame too when it fits, centred on the
+    // reference where that allows.
     std::mt19937 alea(20261216);
     const auto tirage = [&alea](int aMin, int aMax) { return std::uniform_int_distribution<int>(aMin, aMax)(alea); };
     for (int essai = 0; essai < 5000; ++essai) {
@@ -130,11 +134,12 @@ TEST(CentrageFenetres, LeCadreCentreEtSurLEcranAvantCommeApresLeGestionnaire)
         const QSize taille(tirage(50, 3000), tirage(50, 1800));
         const QRect reference(zone.left() + tirage(-1500, zone.width()), zone.top() + tirage(-1000, zone.height()),
                               tirage(1, 3000), tirage(1, 2000));
-        const TCadrePose pose = TCadrePose{tirage(0, 1) == 1};
-        const QPoint point = zk::pointDeplacement(taille, marges, pose, reference, zone);
-        // Where the frame lands: at the point once framed, around the client area placed there before.
-        const QPoint coin = pose == TCadrePose::oui ? point : point - QPoint(marges.left(), marges.top());
-        const QRect cadreFinal(coin, taille.grownBy(marges));
+        const QPoint decalages[] = {QPoint(0, 0), QPoint(marges.left(), marges.top()),
+                                    QPoint(tirage(-600, 600), tirage(-400, 400))};
+        const QPoint decalage = decalages[tirage(0, 2)];
+        // Where the client area lands, and the frame around it.
+        const QPoint client = zk::pointDeplacement(taille, marges, decalage, reference, zone) + decalage;
+        const QRect cadreFinal(client - QPoint(marges.left(), marges.top()), taille.grownBy(marges));
         ASSERT_TRUE(zone.contains(cadreFinal.topLeft())) << essai;
         if (cadreFinal.width() <= zone.width() && cadreFinal.height() <= zone.height()) {
             ASSERT_TRUE(zone.contains(cadreFinal)) << essai;
@@ -144,6 +149,68 @@ TEST(CentrageFenetres, LeCadreCentreEtSurLEcranAvantCommeApresLeGestionnaire)
                 ASSERT_EQ(cadreFinal, centre) << essai;
         }
     }
+}
+
+// A frame read while the window manager frames the window (its frame made 1 x 1, not sized yet)
+// does not surround it: it counts as none, and the box is placed as one not framed yet, never with
+// its corner at its window's centre.
+TEST(CentrageFenetres, UnCadreQuiNEntourePasLaFenetreNeComptePas)
+{
+    const struct
+    {
+        const char *nom;
+        QMargins lues;
+        QMargins comptees;
+    } cas[] = {
+        {"encadrée", QMargins(1, 20, 1, 1), QMargins(1, 20, 1, 1)},
+        {"maximisée, sans bords", QMargins(0, 19, 0, 0), QMargins(0, 19, 0, 0)},
+        {"pas encore encadrée", QMargins(), QMargins()},
+        {"cadre de 1 x 1 autour d'une boîte de 584 x 258", QMargins(0, 0, -583, -257), QMargins()},
+        {"cadre décalé", QMargins(-1, 20, 3, 1), QMargins()},
+    };
+    const auto texte = [](QMargins aMarges) {
+        return QStringLiteral("%1, %2, %3, %4")
+            .arg(QString::number(aMarges.left()), QString::number(aMarges.top()), QString::number(aMarges.right()),
+                 QString::number(aMarges.bottom()));
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(texte(zk::margesValides(c.lues)), texte(c.comptees)) << c.nom;
+}
+
+// A box stands where the filter placed it at any of the places it gave it: a window manager echoes
+// each move, an earlier one after a later one on a busy machine. There, a new size from the program
+// centres it again; a box she moved elsewhere stays.
+TEST(CentrageFenetres, UneBoiteALUneDeSesPlacesSuitSaTaille)
+{
+    initialiseApparenceProgramme();
+    auto principale = fenetrePrincipale();
+    principale->show();
+    QApplication::processEvents();
+    const auto placeClient = [](QWidget &aBoite, QPoint aClient) {
+        aBoite.move(aClient - (aBoite.geometry().topLeft() - aBoite.pos()));
+        QApplication::processEvents();
+        ASSERT_EQ(aBoite.geometry().topLeft(), aClient);
+    };
+    for (const bool echo : {true, false})
+        essaieLigne(echo ? "à sa première place, écho du gestionnaire" : "déplacée par elle", [&] {
+            QDialog boite(principale.get());
+            boite.resize(200, 100);
+            boite.show();
+            QApplication::processEvents();
+            attendCentreSur(boite, principale->frameGeometry());
+            const QPoint premiere = boite.geometry().topLeft();
+            boite.resize(420, 160);
+            QApplication::processEvents();
+            attendCentreSur(boite, principale->frameGeometry());
+            const QPoint ailleurs = premiere + QPoint(37, 23);
+            placeClient(boite, echo ? premiere : ailleurs);
+            boite.resize(300, 130);
+            QApplication::processEvents();
+            if (echo)
+                attendCentreSur(boite, principale->frameGeometry());
+            else
+                EXPECT_EQ(boite.geometry().topLeft(), ailleurs);
+        });
 }
 
 // A message box (its size set by its own show), a dialog of the kit, a dialog opened from a

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -50,25 +51,20 @@ QScreen *ecranDe(const QWidget *aFenetre, const QWidget *aReference)
     return aFenetre->screen() != nullptr ? aFenetre->screen() : QGuiApplication::primaryScreen();
 }
 
-// The room the window manager's frame takes on each side of a window; none before it is framed
-// (and none offscreen).
+// The room the window manager's frame takes on each side of a window, as the system says it now;
+// none before it is framed (and none offscreen), nor while the frame read does not surround it.
+// Read from its native window, which reads them again after each change the window manager
+// reports, not from the widget, which keeps what it read at its last move.
 QMargins margesPropres(const QWidget *aFenetre)
 {
-    const QRect cadre = aFenetre->frameGeometry();
-    const QRect client = aFenetre->geometry();
-    return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
-            cadre.bottom() - client.bottom()};
+    const QWindow *natif = aFenetre->windowHandle();
+    return margesValides(natif != nullptr ? natif->frameMargins() : QMargins());
 }
 
-// The window's frame: its own once framed, else the reference window's, as the window manager
-// will frame it alike.
-QMargins margesCadre(const QWidget *aFenetre, const QWidget *aReference, TCadrePose &aPose)
+// The window's frame on the screen.
+QRect cadreDe(const QWidget *aFenetre)
 {
-    const QMargins propres = margesPropres(aFenetre);
-    aPose = TCadrePose{!propres.isNull()};
-    if (!propres.isNull() || aReference == nullptr)
-        return propres;
-    return margesPropres(aReference);
+    return aFenetre->geometry().marginsAdded(margesPropres(aFenetre));
 }
 
 // Where a window placed by centreFenetre stands, and the window it was centred on: followed while
@@ -77,14 +73,33 @@ struct TPlace
 {
     QPointer<QWidget> fenetre;
     QPointer<const QWidget> reference;
-    // Its client area's top-left corner, where the window manager keeps it when it frames it.
-    QPoint client;
+    // The top-left corners of its client area the filter gave it since it showed, the latest
+    // last: where the window manager keeps it when it frames it, and what its echoes report.
+    QList<QPoint> clients;
+    // The frame counted when it was last placed, and whether it was its own.
+    QMargins marges;
+    bool margesPropres = false;
+
+    // Still where the filter placed it: her moves, or the window manager's own, put it elsewhere.
+    bool enPlace() const { return fenetre && clients.contains(fenetre->geometry().topLeft()); }
 };
+
+// The most places of one showing remembered: only a few echoes are ever on their way.
+constexpr qsizetype PLACES_RETENUES = 16;
 
 QList<TPlace> &places()
 {
     static QList<TPlace> liste;
     return liste;
+}
+
+// The place of a window, found by the window or its native window.
+TPlace *placeDe(const QObject *aFenetre)
+{
+    for (TPlace &p : places())
+        if (p.fenetre && (p.fenetre.data() == aFenetre || p.fenetre->windowHandle() == aFenetre))
+            return &p;
+    return nullptr;
 }
 
 class TCentrageFenetres : public QObject
@@ -96,6 +111,11 @@ protected:
     bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
     {
         const QEvent::Type type = aEvenement->type();
+        // A placed window's native window shown framed: placed again with its own frame.
+        if (type == QEvent::Expose && aObjet->isWindowType()) {
+            revoitCadre(aObjet);
+            return false;
+        }
         if ((type != QEvent::Show && type != QEvent::Resize && type != QEvent::ShowToParent && type != QEvent::Move &&
              type != QEvent::Hide) ||
             !aObjet->isWidgetType())
@@ -132,6 +152,7 @@ protected:
             suit(fenetre, TChangement::place);
             break;
         case QEvent::Hide:
+            // Shown again, it is placed again from its first place.
             places().removeIf([fenetre](const TPlace &p) { return p.fenetre == fenetre || p.fenetre.isNull(); });
             break;
         default:
@@ -153,11 +174,26 @@ protected:
     {
         if (!aFenetre->isWindow())
             return;
-        const QList<TPlace> liste = places();
-        for (const TPlace &p : liste)
+        QList<QPointer<QWidget>> aSuivre;
+        for (const TPlace &p : places())
             if ((p.reference == aFenetre || (aChangement == TChangement::taille && p.fenetre == aFenetre)) &&
-                p.fenetre && p.fenetre->isVisible() && p.fenetre->geometry().topLeft() == p.client)
-                centreFenetre(p.fenetre);
+                p.enPlace() && p.fenetre->isVisible())
+                aSuivre.append(p.fenetre);
+        for (const QPointer<QWidget> &f : aSuivre)
+            centreFenetre(f);
+    }
+
+    // The native window aNatif is shown: the window manager framed it. Placed with another frame
+    // than its own (the reference's, or one read while the window manager framed it), and where
+    // the filter placed it, it is placed again.
+    static void revoitCadre(const QObject *aNatif)
+    {
+        const TPlace *p = placeDe(aNatif);
+        if (p == nullptr || !p->fenetre->isVisible() || !p->enPlace())
+            return;
+        const QMargins propres = margesPropres(p->fenetre);
+        if (!propres.isNull() && (!p->margesPropres || propres != p->marges))
+            centreFenetre(p->fenetre);
     }
 
 private:
@@ -175,11 +211,17 @@ QPoint coinCentre(QSize aCadre, const QRect &aReference, const QRect &aZone)
     return QPoint(x, y);
 }
 
-QPoint pointDeplacement(QSize aTaille, QMargins aCadre, TCadrePose aPose, const QRect &aReference, const QRect &aZone)
+QPoint pointDeplacement(QSize aTaille, QMargins aCadre, QPoint aDecalage, const QRect &aReference, const QRect &aZone)
 {
     const QPoint coin =
         coinCentre(aTaille + QSize(aCadre.left() + aCadre.right(), aCadre.top() + aCadre.bottom()), aReference, aZone);
-    return aPose == TCadrePose::oui ? coin : coin + QPoint(aCadre.left(), aCadre.top());
+    return coin + QPoint(aCadre.left(), aCadre.top()) - aDecalage;
+}
+
+QMargins margesValides(QMargins aMarges)
+{
+    return aMarges.left() >= 0 && aMarges.top() >= 0 && aMarges.right() >= 0 && aMarges.bottom() >= 0 ? aMarges
+                                                                                                      : QMargins();
 }
 
 bool estFenetreACentrer(const QWidget *aFenetre)
@@ -204,21 +246,37 @@ void centreFenetre(QWidget *aFenetre)
     // sees, never pushed to an edge of the screen.
     QRect cible = zone;
     if (reference != nullptr) {
-        const QRect vue = reference->frameGeometry().intersected(zone);
+        const QRect vue = cadreDe(reference).intersected(zone);
         if (!vue.isEmpty())
             cible = vue;
     }
+    // Its own frame once the window manager framed it, else the reference's, as the window
+    // manager will frame it alike.
+    QMargins cadre = margesPropres(aFenetre);
+    const bool propres = !cadre.isNull();
+    if (!propres && reference != nullptr)
+        cadre = margesPropres(reference);
+    // Where QWidget::move puts the client area: the frame Qt counts for the window now, which is
+    // none before it is framed, and may be one read while it was framed.
+    const QPoint decalage = aFenetre->geometry().topLeft() - aFenetre->pos();
     // Moved even to where it stands: a dialog then keeps the place (Qt's own would centre it
     // on a parent not yet shown, in the corner of the screen).
-    TCadrePose pose = TCadrePose::non;
-    const QMargins cadre = margesCadre(aFenetre, reference, pose);
-    const QPoint point = pointDeplacement(aFenetre->size(), cadre, pose, cible, zone);
-    aFenetre->move(point);
+    aFenetre->move(pointDeplacement(aFenetre->size(), cadre, decalage, cible, zone));
     // Followed while it stays there.
     QList<TPlace> &liste = places();
-    liste.removeIf([aFenetre](const TPlace &p) { return p.fenetre == aFenetre || p.fenetre.isNull(); });
-    if (reference != nullptr)
-        liste.append({aFenetre, reference, aFenetre->geometry().topLeft()});
+    liste.removeIf([](const TPlace &p) { return p.fenetre.isNull(); });
+    TPlace *place = placeDe(aFenetre);
+    if (place == nullptr) {
+        liste.append({aFenetre, reference, {}, {}, false});
+        place = &liste.last();
+    }
+    place->reference = reference;
+    place->marges = cadre;
+    place->margesPropres = propres;
+    place->clients.removeAll(aFenetre->geometry().topLeft());
+    place->clients.append(aFenetre->geometry().topLeft());
+    if (place->clients.size() > PLACES_RETENUES)
+        place->clients.removeFirst();
 }
 
 void installeCentrageFenetres()
