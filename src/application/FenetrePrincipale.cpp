@@ -923,7 +923,7 @@ void TFormPrincipale::callbackNouvelleAnneeALEmplacementDuLien()
             QStringLiteral(
                 "Aucun fichier n'existe à l'emplacement «\u00A0%1\u00A0», où mène votre fichier de données.\n\n"
                 "Voulez-vous vraiment commencer une nouvelle année scolaire, avec des données vides, à cet "
-                "emplacement ? Si votre fichier de données s'y trouve mais que son dossier n'est pas "
+                "emplacement\u00A0? Si votre fichier de données s'y trouve mais que son dossier n'est pas "
                 "encore accessible, répondez Non et réessayez une fois le dossier accessible.")
                 .arg(cible)) ||
         proposeFichierApparuAuLien())
@@ -945,8 +945,8 @@ void TFormPrincipale::callbackNouvelleAnneeALaPlaceDuLien()
         return;
     if (!FContexte.confirme(
             QStringLiteral("Commencer une nouvelle année scolaire, avec des données vides, à l'emplacement de votre "
-                           "fichier de données ? Le lien qui s'y trouve sera mis de côté, tel quel, sous un autre "
-                           "nom ; le fichier où il mène ne sera ni lu ni modifié.")))
+                           "fichier de données\u00A0? Le lien qui s'y trouve sera mis de côté, tel quel, sous un autre "
+                           "nom\u00A0; le fichier où il mène ne sera ni lu ni modifié.")))
         return;
     FFermeture->effacerFichierDeDonneesEtRedemarrer();
 }

@@ -261,7 +261,7 @@ void TFermetureFenetrePrincipale::erreurSauvegardeDemarrage(const QString &aMess
     QLabel *panneau = FFenetre.panneauSauvegardeDemarrage();
     panneau->setToolTip(widgets::infobulleTexteBrut(
         QStringLiteral("La copie de votre fichier de données dans vos sauvegardes, faite à chaque démarrage, a "
-                       "échoué : %1\n\nVotre fichier de données n'a pas été modifié. La prochaine sauvegarde "
+                       "échoué\u00A0: %1\n\nVotre fichier de données n'a pas été modifié. La prochaine sauvegarde "
                        "automatique réussie fera disparaître ce signal.")
             .arg(zk::suiteApresDeuxPoints(aMessage))));
     panneau->setVisible(true);

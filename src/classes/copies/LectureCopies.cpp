@@ -891,7 +891,7 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
         // The start deletes the oldest of them past the bound: never unsaid.
         if (aTravail.FAuteurCopieRefusee.estSoi() &&
             estNomFichierSecours(QFileInfo(aTravail.FCopieRefusee).fileName()))
-            message += QStringLiteral(" Les %1 dernières copies de secours que vous avez refusées sont gardées : "
+            message += QStringLiteral(" Les %1 dernières copies de secours que vous avez refusées sont gardées\u00A0: "
                                       "au-delà, la plus ancienne est supprimée.")
                            .arg(NOMBRE_MAXIMUM_COPIES_SECOURS_REFUSEES);
     }
