@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,32 @@ TEST(CentrageFenetres, UneBoiteALUneDeSesPlacesSuitSaTaille)
                 attendCentreSur(boite, principale->frameGeometry());
             else
                 EXPECT_EQ(boite.geometry().topLeft(), ailleurs);
+        });
+}
+
+// The window manager echoes each size a box had, an earlier one after a later one: while an echo
+// gives it a size below its minimum (its text not laid out yet), the box is placed at the size
+// its move gives it back, never at the echoed one.
+TEST(CentrageFenetres, UnEchoDUneTailleAncienneNeDecentrePasLaBoite)
+{
+    initialiseApparenceProgramme();
+    auto principale = fenetrePrincipale();
+    principale->show();
+    QApplication::processEvents();
+    for (const QSize echo : {QSize(420, 216), QSize(300, 258), QSize(120, 40)})
+        essaieLigne(QStringLiteral("écho %1 x %2").arg(echo.width()).arg(echo.height()), [&] {
+            QDialog boite(principale.get());
+            boite.setMinimumSize(420, 258);
+            boite.show();
+            QApplication::processEvents();
+            attendCentreSur(boite, principale->frameGeometry());
+            boite.windowHandle()->resize(echo);
+            QApplication::processEvents();
+            ASSERT_EQ(boite.size(), echo) << "the echo never reached the box";
+            zk::centreFenetre(&boite);
+            QApplication::processEvents();
+            EXPECT_EQ(boite.size(), QSize(420, 258));
+            attendCentreSur(boite, principale->frameGeometry());
         });
 }
 

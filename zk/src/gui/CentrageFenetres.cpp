@@ -259,9 +259,12 @@ void centreFenetre(QWidget *aFenetre)
     // Where QWidget::move puts the client area: the frame Qt counts for the window now, which is
     // none before it is framed, and may be one read while it was framed.
     const QPoint decalage = aFenetre->geometry().topLeft() - aFenetre->pos();
+    // At the size the move gives it: an echo of the window manager may have left it one below
+    // its minimum (an earlier size, before its text was laid out), which the move puts right.
+    const QSize taille = aFenetre->size().boundedTo(aFenetre->maximumSize()).expandedTo(aFenetre->minimumSize());
     // Moved even to where it stands: a dialog then keeps the place (Qt's own would centre it
     // on a parent not yet shown, in the corner of the screen).
-    aFenetre->move(pointDeplacement(aFenetre->size(), cadre, decalage, cible, zone));
+    aFenetre->move(pointDeplacement(taille, cadre, decalage, cible, zone));
     // Followed while it stays there.
     QList<TPlace> &liste = places();
     liste.removeIf([](const TPlace &p) { return p.fenetre.isNull(); });

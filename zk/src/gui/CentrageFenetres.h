@@ -20,7 +20,8 @@
 //
 // A window stays where it was placed while it stands at any of the places the filter gave it
 // since it showed: the window manager echoes each of its moves, an earlier one after a later
-// one on a busy machine, and such an echo is no move of hers.
+// one on a busy machine, and such an echo is no move of hers. It echoes earlier sizes too: a
+// window is placed at the size its move gives it back, within its minimum and maximum.
 #include <QMargins>
 #include <QPoint>
 
