@@ -41,7 +41,6 @@ const std::map<std::pair<QString, QString>, const char *> &permises()
         {{"zk/src/CopieEcrite.cpp", "effaceSiASoi"}, "removes the program's own files: a probe, her notes, her record"},
         {{"src/classes/copies/NotesPersonnelles.cpp", "cheminRetenu"}, "her notes' own path, in her private folder"},
         {{"src/classes/copies/NotesPersonnelles.cpp", "lisFichierNotes"}, "her notes, in her private folder"},
-        {{"src/classes/copies/NotesPersonnelles.cpp", "copiesDesAutresNotes"}, "her notes, in her private folder"},
         {{"src/classes/copies/NotesPersonnelles.cpp", "modifieNotesPersonnelles"}, "her notes, in her private folder"},
         {{"src/classes/copies/SuiviSession.cpp", "raisonNomPris"}, "her session record, named after her account"},
         {{"src/classes/copies/SuiviSession.cpp", "lisEtatSessionFichier"},

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <new>
@@ -370,9 +371,10 @@ struct TLectureNotes
     bool FAbsentes = false;
 };
 
-// The notes that aOctets hold for the data file aDonnees; none when they are no notes, a later
-// version's or another data file's (why in aLecture). A line that cannot be read is kept as it is.
-void notesDe(const QByteArray &aOctets, const QString &aDonnees, TLectureNotes &aLecture)
+// The notes that aOctets hold for the data file aDonnees (for whichever they name, without it);
+// none when they are no notes, a later version's or another data file's (why in aLecture). A line
+// that cannot be read is kept as it is.
+void notesDe(const QByteArray &aOctets, const std::optional<QString> &aDonnees, TLectureNotes &aLecture)
 {
     QList<QByteArray> lignes = aOctets.split('\n');
     const QByteArray entete = lignes.isEmpty() ? QByteArray() : lignes.takeFirst();
@@ -417,7 +419,7 @@ void notesDe(const QByteArray &aOctets, const QString &aDonnees, TLectureNotes &
         }
     }
     // Said inside: a file put at that name for another data file says nothing of this one.
-    if (texteDeLigne(valeurs.value("donnees")) != aDonnees) {
+    if (aDonnees && texteDeLigne(valeurs.value("donnees")) != *aDonnees) {
         aLecture.FRaison =
             QStringLiteral("notes d'un autre fichier de données (%1)").arg(texteDeLigne(valeurs.value("donnees")));
         return;
@@ -467,7 +469,7 @@ QByteArray octetsDe(const TNotesPersonnelles &aNotes, const QString &aDonnees)
 
 // Her notes of aDonnees, the bare name aNom of her notes' folder: only a regular file of hers, no
 // link, in her own folder (what nobody else could have written), bounded in size.
-TLectureNotes lisFichierNotes(const QString &aNom, const QString &aDonnees)
+TLectureNotes lisFichierNotes(const QString &aNom, const std::optional<QString> &aDonnees)
 {
     TLectureNotes lecture;
     if (const TCrochetLectureNotes crochet = crochetLectureNotes.load())
@@ -514,35 +516,24 @@ TLectureNotes lisNotes(const TEmplacementsFichiers &aEmplacements, const QString
 }
 
 // The copies that her notes of her other data files name, the most recently written notes first:
-// every file of her notes' folder of that form but aPropres, read as her notes are (a regular file
-// of hers, bounded), NOTES_AUTRES_LUES of them at most. A file that cannot be read is skipped.
+// every file of her notes' folder of that form but aPropres, read as her notes are,
+// NOTES_AUTRES_LUES of them at most. Notes that cannot be read are skipped.
 std::vector<TCopieNotee> copiesDesAutresNotes(const QStringList &aPropres)
 {
     constexpr int NOTES_AUTRES_LUES = 8;
-    QFileInfoList fichiers = QDir(lieuNotes().chemin())
-                                 .entryInfoList({QStringLiteral("notes_*")}, QDir::Files | QDir::Hidden, QDir::Time);
+    const QFileInfoList fichiers =
+        QDir(lieuNotes().chemin()).entryInfoList({QStringLiteral("notes_*")}, QDir::Files | QDir::Hidden, QDir::Time);
     std::vector<TCopieNotee> copies;
     int lues = 0;
-    for (const QFileInfo &fichier : std::as_const(fichiers)) {
-        if (aPropres.contains(fichier.fileName()) || lues >= NOTES_AUTRES_LUES)
+    for (const QFileInfo &fichier : fichiers) {
+        if (lues >= NOTES_AUTRES_LUES)
+            break;
+        if (aPropres.contains(fichier.fileName()))
             continue;
         ++lues;
-        zk::TCopieRelue relue;
-        try {
-            relue = zk::relisCopie(lieuNotes(), fichier.fileName(), zk::TLectureOctets::avec, TAILLE_MAXIMALE_NOTES,
-                                   zk::jugeParProprietaire());
-        } catch (const std::bad_alloc &) {
-            continue;
-        }
-        if (!relue.raisonPasASoi().isEmpty())
-            continue;
-        QList<QByteArray> lignes = relue.FOctets.split('\n');
-        if (lignes.isEmpty() || lignes.takeFirst() != ENTETE_NOTES)
-            continue;
-        for (const QByteArray &ligne : std::as_const(lignes))
-            if (ligne.startsWith("copie="))
-                if (std::optional<TCopieNotee> copie = copieLue(ligne.mid(6)))
-                    copies.push_back(std::move(*copie));
+        TLectureNotes lecture = lisFichierNotes(fichier.fileName(), std::nullopt);
+        if (lecture.FNotes)
+            std::move(lecture.FNotes->FCopies.begin(), lecture.FNotes->FCopies.end(), std::back_inserter(copies));
     }
     return copies;
 }
@@ -591,9 +582,7 @@ private:
     };
     static TOuvert ouvre(const QString &aDossier)
     {
-        TOuvert ouvert{zk::TDescripteur(::open(QFile::encodeName(aDossier).constData(),
-                                               O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK)),
-                       0};
+        TOuvert ouvert{std::move(zk::ouvreDossierTel(aDossier).FDescripteur), 0};
         struct stat etat
         {};
         if (!ouvert.FDescripteur.estOuvert() || ::fstat(ouvert.FDescripteur.get(), &etat) != 0)
