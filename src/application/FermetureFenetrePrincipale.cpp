@@ -879,17 +879,16 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours(TPorteeCopie aPortee)
             // Never over another copy of the same second; the very file written, looked at as it gets
             // its name, before her notes, which may wait for another run of hers.
             zk::TFichierVu ecrite;
-            cible = aLieu.chemin() + zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::secours, date),
-                                                    octets.FOctets, jugeAuteur(TNotesAuBesoin(FContexte.emplacements())),
-                                                    QDateTime(), zk::TModeCopie::prive, &ecrite);
+            cible = aLieu.chemin() + ecrisCopieASoi(FContexte.emplacements(),
+                                                    TNotesAuBesoin(FContexte.emplacements()), aDossier,
+                                                    renvoieNomsCopie(TGenreCopie::secours, date), octets.FOctets,
+                                                    QDateTime(), &ecrite);
             essai.valide();
             // At the end of the run the copy stands for the save; while the session goes on the
             // data file still owes them.
             if (aPortee == TPorteeCopie::finDeSeance)
                 donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);
-            noteCopieASoi(FContexte.emplacements(), aDossier, QFileInfo(cible).fileName(), ecrite,
-                          zk::TEmpreinteOctets::de(octets.FOctets));
             if (TSuiviSession *suivi = donnees.suiviSession())
                 suivi->noteCopieSecours(cible);
             // The very file written: the next copy of the session removes that one, or nothing.

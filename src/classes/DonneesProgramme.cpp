@@ -454,13 +454,11 @@ zk::TEcritureSurPlace ecritureSurPlace(const TEmplacementsFichiers &aEmplacement
             QString raison = lieu.ouvre(zk::TCreationDossier::avec, dossier);
             if (raison.isEmpty()) {
                 try {
-                    const QString nom =
-                        zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::secours, date), aOctets,
-                                       jugeAuteur(TNotesAuBesoin(aEmplacements)), QDateTime(), zk::TModeCopie::prive,
-                                       ecrite.get());
+                    const QString nom = ecrisCopieASoi(aEmplacements, TNotesAuBesoin(aEmplacements), dossier,
+                                                       renvoieNomsCopie(TGenreCopie::secours, date), aOctets,
+                                                       QDateTime(), ecrite.get());
                     const QString copie = lieu.chemin() + nom;
                     ZK_TRACE(u"Fichier de données écrit sur place, ses octets d'abord copiés", copie);
-                    noteCopieASoi(aEmplacements, dossier, nom, *ecrite, zk::TEmpreinteOctets::de(aOctets));
                     if (aSuivi)
                         aSuivi->noteCopieSecours(copie);
                     return copie;

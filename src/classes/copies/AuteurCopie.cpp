@@ -112,6 +112,33 @@ zk::TJugeAuteur jugeFichierDonnees(const TNotesAuBesoin &aNotes)
     };
 }
 
+QString ecrisCopieASoi(const TEmplacementsFichiers &aEmplacements, const TNotesAuBesoin &aNotes,
+                       const zk::TDossierOuvert &aDossier, const zk::TNomsCopie &aNoms, const zk::TSourceCopie &aSource,
+                       const QDateTime &aDate, zk::TFichierVu *aVu)
+{
+    zk::TCalculEmpreinte ecrits;
+    zk::TFichierVu ecrit;
+    const QString nom = zk::ecrisCopie(aDossier, aNoms, zk::sourceAvecEmpreinte(aSource, ecrits), jugeAuteur(aNotes),
+                                       aDate, zk::TModeCopie::prive, &ecrit);
+    noteCopieASoi(aEmplacements, aDossier, nom, ecrit, ecrits.resultat());
+    if (aVu)
+        *aVu = ecrit;
+    return nom;
+}
+
+QString ecrisCopieASoi(const TEmplacementsFichiers &aEmplacements, const TNotesAuBesoin &aNotes,
+                       const zk::TDossierOuvert &aDossier, const zk::TNomsCopie &aNoms, const QByteArray &aOctets,
+                       const QDateTime &aDate, zk::TFichierVu *aVu)
+{
+    zk::TFichierVu ecrit;
+    const QString nom =
+        zk::ecrisCopie(aDossier, aNoms, aOctets, jugeAuteur(aNotes), aDate, zk::TModeCopie::prive, &ecrit);
+    noteCopieASoi(aEmplacements, aDossier, nom, ecrit, zk::TEmpreinteOctets::de(aOctets));
+    if (aVu)
+        *aVu = ecrit;
+    return nom;
+}
+
 TCopieJugee jugeCopie(const zk::TDossierOuvert &aDossier, const QString &aNom, const TNotesAuBesoin &aNotes)
 {
     TCopieJugee jugee;

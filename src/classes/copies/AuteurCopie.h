@@ -14,6 +14,7 @@
 #include "src/classes/copies/EmplacementsFichiers.h"
 #include "src/classes/copies/NotesPersonnelles.h"
 
+#include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/IdentiteFichier.h"
@@ -60,6 +61,16 @@ zk::TJugeAuteur jugeAuteur(const TNotesAuBesoin &aNotes);
 // the data file, as her notes know it (a save renames a new file into place, and on a share that
 // shows one owner its owner says nothing). Anybody else's bytes are never noted as hers.
 zk::TJugeAuteur jugeFichierDonnees(const TNotesAuBesoin &aNotes);
+
+// A copy of hers written in aDossier (zk::ecrisCopie: a file at one of aNoms stands for it only when
+// it holds those very bytes and is hers by that rule), then noted in her notes as the very file
+// written. Its bare name, and that file in aVu when given; fails as zk::ecrisCopie does.
+QString ecrisCopieASoi(const TEmplacementsFichiers &aEmplacements, const TNotesAuBesoin &aNotes,
+                       const zk::TDossierOuvert &aDossier, const zk::TNomsCopie &aNoms, const zk::TSourceCopie &aSource,
+                       const QDateTime &aDate = QDateTime(), zk::TFichierVu *aVu = nullptr);
+QString ecrisCopieASoi(const TEmplacementsFichiers &aEmplacements, const TNotesAuBesoin &aNotes,
+                       const zk::TDossierOuvert &aDossier, const zk::TNomsCopie &aNoms, const QByteArray &aOctets,
+                       const QDateTime &aDate = QDateTime(), zk::TFichierVu *aVu = nullptr);
 
 // A copy as it stands at aNom of the folder aDossier (no link followed), judged by that rule (a link
 // there is hers only by its owner, off such a share).

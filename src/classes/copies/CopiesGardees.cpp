@@ -147,16 +147,12 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
         // Kept apart from the rotation, under a name that says what it is: the only copy of what
         // the file held.
         const TSourceSauvegarde source(aCheminCompletFichier);
-        zk::TCalculEmpreinte ecrits;
-        zk::TFichierVu ecrit;
-        const QString nom =
-            zk::ecrisCopie(aDossier,
-                           renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
-                                            source.derniereEcriture()),
-                           zk::sourceAvecEmpreinte(source.lecture(), ecrits), jugeAuteur(TNotesAuBesoin(aEmplacements)),
-                           source.derniereEcriture(), zk::TModeCopie::prive, &ecrit);
+        const QString nom = ecrisCopieASoi(
+            aEmplacements, TNotesAuBesoin(aEmplacements), aDossier,
+            renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement, aPar),
+                             source.derniereEcriture()),
+            source.lecture(), source.derniereEcriture());
         ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
-        noteCopieASoi(aEmplacements, aDossier, nom, ecrit, ecrits.resultat());
         return aRepertoire + nom;
     });
 }
@@ -204,15 +200,11 @@ QString gardeFichierRemplace(const QString &aCheminCompletFichier, const TEmplac
     return dansRepertoireSauvegarde(aEmplacements, TRotationSauvegardes::differee,
                                     [&](const QString &aRepertoire, const zk::TDossierOuvert &aDossier) {
                                         const TSourceSauvegarde source(aCheminCompletFichier);
-                                        zk::TCalculEmpreinte ecrits;
-                                        zk::TFichierVu ecrit;
-                                        const QString nom = zk::ecrisCopie(
-                                            aDossier, renvoieNomsCopie(TGenreCopie::remplace, prise),
-                                            zk::sourceAvecEmpreinte(source.lecture(), ecrits),
-                                            jugeAuteur(TNotesAuBesoin(aEmplacements)), source.derniereEcriture(),
-                                            zk::TModeCopie::prive, &ecrit);
+                                        const QString nom = ecrisCopieASoi(
+                                            aEmplacements, TNotesAuBesoin(aEmplacements), aDossier,
+                                            renvoieNomsCopie(TGenreCopie::remplace, prise), source.lecture(),
+                                            source.derniereEcriture());
                                         ZK_TRACE(u"Fichier présent gardé", aRepertoire + nom);
-                                        noteCopieASoi(aEmplacements, aDossier, nom, ecrit, ecrits.resultat());
                                         return aRepertoire + nom;
                                     });
 }

@@ -95,14 +95,10 @@ QString ecrisSauvegarde(const S &aSource, const QDateTime &aDerniereEcriture, co
 {
     // As a copy made by the system, the backup keeps the source's last-write time; a colleague's
     // backup of the same year at its name is his, and hers takes the next.
-    zk::TCalculEmpreinte ecrits;
-    zk::TFichierVu ecrit;
-    const QString nom = zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture),
-                                       zk::sourceAvecEmpreinte(aSource, ecrits),
-                                       jugeAuteur(TNotesAuBesoin(aEmplacements)), aDerniereEcriture,
-                                       zk::TModeCopie::prive, &ecrit);
+    const QString nom = ecrisCopieASoi(aEmplacements, TNotesAuBesoin(aEmplacements), aDossier,
+                                       renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture), aSource,
+                                       aDerniereEcriture);
     ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
-    noteCopieASoi(aEmplacements, aDossier, nom, ecrit, ecrits.resultat());
     return aRepertoire + nom;
 }
 

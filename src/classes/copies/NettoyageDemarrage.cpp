@@ -79,16 +79,14 @@ public:
                 continue;
             try {
                 // Named and dated by its write, as an emergency copy is by the time it is taken.
-                zk::TFichierVu ecrit;
-                const QString nom =
-                    zk::ecrisCopie(lieu.FDossier, renvoieNomsCopie(TGenreCopie::secours, relue.FDerniereEcriture),
-                                   relue.FOctets, jugeAuteur(FReleve.FNotes), relue.FDerniereEcriture,
-                                   zk::TModeCopie::prive, &ecrit);
+                const QString nom = ecrisCopieASoi(
+                    FReleve.FEmplacements, FReleve.FNotes, lieu.FDossier,
+                    renvoieNomsCopie(TGenreCopie::secours, relue.FDerniereEcriture), relue.FOctets,
+                    relue.FDerniereEcriture);
                 ZK_TRACE(QStringLiteral("Travail d'une sauvegarde interrompue \"%1\" gardé").arg(aDossier.chemin(aNom)),
                          lieu.FChemin + nom);
                 // Listed once the cleaning of the places is through: it may be walking that very list.
                 FNomsGardes.append({&lieu, nom});
-                noteCopieASoi(FReleve.FEmplacements, lieu.FDossier, nom, ecrit, empreinte);
                 FNotesChangees = true;
                 FGardes << empreinte;
                 return true;
@@ -208,12 +206,9 @@ QString metDeCoteNonSauvegarde(const zk::TDossierOuvert &aDossier, const QString
                                const TEmplacementsFichiers &aEmplacements)
 {
     try {
-        zk::TFichierVu ecrit;
-        const QString nom =
-            zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::nonSauvegarde, aRelue.FDerniereEcriture),
-                           aRelue.FOctets, jugeAuteur(TNotesAuBesoin(aEmplacements)), aRelue.FDerniereEcriture,
-                           zk::TModeCopie::prive, &ecrit);
-        noteCopieASoi(aEmplacements, aDossier, nom, ecrit, zk::TEmpreinteOctets::de(aRelue.FOctets));
+        const QString nom = ecrisCopieASoi(aEmplacements, TNotesAuBesoin(aEmplacements), aDossier,
+                                           renvoieNomsCopie(TGenreCopie::nonSauvegarde, aRelue.FDerniereEcriture),
+                                           aRelue.FOctets, aRelue.FDerniereEcriture);
         if (const QString raison = zk::effaceCopieRelue(aDossier, aNom, aRelue); !raison.isEmpty())
             ZK_TRACE(u"Le fichier de la sauvegarde automatique reste aussi en place", raison);
         return nom;
